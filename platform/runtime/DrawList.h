@@ -1,0 +1,60 @@
+#pragma once
+// The flat list of draw commands the scene produces each frame. Every back end
+// (the SDL window, the PNG shot, later a browser canvas) draws the same list.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs::rt {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  bool operator==(const Color&) const = default;
+};
+
+// Parses "#RRGGBB" or "#RRGGBBAA"; anything else gives opaque black.
+Color hex(const char* text);
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+// A colour filter over a node and its children: saturation 1 and brightness 0
+// leave colours as they are; brightness runs from -100 to 100.
+struct ColorFilter {
+  double saturation = 1.0;
+  double brightness = 0.0;
+  bool operator==(const ColorFilter&) const = default;
+  Color apply(Color c) const;
+};
+
+enum class Align { Left, Center, Right };
+
+enum class DrawKind { Panel, Picture, Text };
+
+struct DrawCmd {
+  DrawKind kind = DrawKind::Panel;
+  Rect rect;             // on the stage, already scaled
+  float scale = 1;       // accumulated scale, for font sizes and line widths
+  float alpha = 1;       // accumulated opacity
+  std::optional<ColorFilter> filter;
+  // Panel: a rounded rectangle.
+  Color fill, border;
+  float radius = 0, borderWidth = 0;
+  // Picture: a drawn picture by name and frame (portraits, badges, lamps, ...).
+  std::string picture;
+  int frame = 1;
+  // Text.
+  std::string text;
+  float fontSize = 16;
+  Color color;
+  Align align = Align::Left;
+  bool wrap = true;
+  bool caret = false;  // an editable field that has the focus
+};
+
+using DrawList = std::vector<DrawCmd>;
+
+}  // namespace fs::rt

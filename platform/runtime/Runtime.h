@@ -1,0 +1,135 @@
+#pragma once
+// The display runtime: one object owns the stage, the clock, the timer queue,
+// the frame listeners, the tweens and the input. Time comes from the clock the
+// application advances: the real clock in the game, a virtual one in tests and
+// in the driver. Ticks, taps and timers run one at a time, in time order.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Platform.h"
+
+namespace fs::rt {
+
+using Micros = std::int64_t;
+
+inline constexpr int kStageWidth = 960;
+inline constexpr int kStageHeight = 540;
+inline constexpr int kFramesPerSecond = 60;
+
+enum class TweenProp { X, Y, Alpha, ScaleX, ScaleY };
+
+// Ease-in-out cubic over t in [0, 1].
+double easeInOutCubic(double t);
+
+class Runtime {
+ public:
+  explicit Runtime(Platform& platform);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Node& root() { return *root_; }
+  const Node& root() const { return *root_; }
+  Platform& platform() { return platform_; }
+
+  // Clock. Frame n falls at n / 60 s.
+  Micros now() const { return now_; }
+  std::int64_t frameCount() const { return frames_; }
+  // Runs every frame tick and timer due up to `time`, in order, then sets the clock to it.
+  void advanceTo(Micros time);
+  void advanceBy(Micros delta) { advanceTo(now_ + delta); }
+  // Runs exactly n frame ticks (and the timers between them).
+  void runFrames(int n);
+  Micros nextFrameTime() const;
+
+  // Frame listeners run on every frame tick while their owner is on the stage.
+  using ListenerId = std::uint64_t;
+  ListenerId onFrame(const Node& owner, std::function<void()> fn);
+  void offFrame(ListenerId id);
+
+  // One-shot timers and delayed calls; with an owner they die with it.
+  using TimerId = std::uint64_t;
+  TimerId after(double ms, std::function<void()> fn, const Node* owner = nullptr);
+  void cancel(TimerId id);
+  std::size_t pendingTimers() const { return timers_.size(); }
+
+  // Tweens a property of a node from its value now to `to` over ms; done runs at the end.
+  void tween(Node& node, TweenProp prop, float to, double ms, std::function<void()> done = {});
+  std::size_t activeTweens() const { return tweens_.size(); }
+
+  // Detaches a node now and destroys it when the current tick or tap has finished.
+  void destroyLater(Node& node);
+
+  // Input. A tap is a press and a release on the same node; the target is
+  // captured on press. Returns the node the tap reached, or null.
+  Node* hitTest(float x, float y) const;
+  void press(float x, float y);
+  Node* release(float x, float y);
+  Node* tap(float x, float y);
+  void backKey();
+  std::function<void()> onBackKey;
+  // Typing goes to the focused editable text field.
+  void textInput(const std::string& utf8);
+  void textBackspace();
+  TextField* focusedField() const;
+
+  void playSound(const std::string& name) { platform_.playSound(name); }
+
+  // Program exit with an exit code, asked for by the game.
+  void requestExit(int code) { exitCode_ = code; }
+  std::optional<int> exitCode() const { return exitCode_; }
+
+  DrawList drawList() const;
+
+ private:
+  struct Timer {
+    Micros due;
+    std::uint64_t seq;
+    std::function<void()> fn;
+    bool owned;
+    std::weak_ptr<void> owner;
+  };
+  struct Listener {
+    const Node* owner;
+    std::weak_ptr<void> alive;
+    std::function<void()> fn;
+  };
+  struct Tween {
+    Node* node;
+    std::weak_ptr<void> alive;
+    TweenProp prop;
+    float from, to;
+    Micros start, duration;
+    std::function<void()> done;
+  };
+
+  void frameTick();
+  void runTimer(std::map<std::pair<Micros, std::uint64_t>, Timer>::iterator it);
+  void stepTweens();
+  void flushGraveyard();
+  void focus(TextField* field);
+
+  Platform& platform_;
+  std::unique_ptr<Node> root_;
+  Micros now_ = 0;
+  std::int64_t frames_ = 0;
+  std::uint64_t seq_ = 0;
+  std::map<std::pair<Micros, std::uint64_t>, Timer> timers_;
+  std::map<TimerId, std::pair<Micros, std::uint64_t>> timerKeys_;
+  std::map<ListenerId, Listener> listeners_;
+  std::vector<Tween> tweens_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  std::weak_ptr<void> pressedAlive_;
+  Node* pressed_ = nullptr;
+  std::weak_ptr<void> focusAlive_;
+  TextField* focused_ = nullptr;
+  std::optional<int> exitCode_;
+};
+
+}  // namespace fs::rt

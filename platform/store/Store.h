@@ -1,0 +1,71 @@
+#pragma once
+// The save store: a flat map from a key to one typed value. A write stages the
+// value; a flush with a minimum room commits every staged key at once. A value
+// equal to the stored one is not written again.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "players/Player.h"
+
+namespace fs {
+
+using Value = std::variant<std::int32_t, double, std::string, std::vector<std::string>,
+                           std::vector<std::int32_t>, std::vector<Player>>;
+
+enum class ValueType { Integer, Real, Text, Texts, Integers, Players };
+
+// The plain JSON form of a value (numbers, strings, arrays, records as objects).
+nlohmann::json valueToJson(const Value& v);
+// A value of the given type from plain JSON; a value of another shape is absent.
+// A real accepts any number; an integer needs a whole number in 32 bits.
+std::optional<Value> valueFromJson(const nlohmann::json& j, ValueType type);
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  // The stored (or staged) value of the key in its plain JSON form, or null when absent.
+  virtual std::optional<nlohmann::json> readJson(const std::string& key) const = 0;
+  // Stages a write; the flush commits it.
+  virtual void write(const std::string& key, const Value& value) = 0;
+  // Stages a removal; a removed key is absent.
+  virtual void remove(const std::string& key) = 0;
+  // Commits every staged key in one step when at least minRoom bytes of room
+  // are left. On failure nothing is committed and the staged keys stay staged.
+  virtual bool flush(std::size_t minRoom) = 0;
+  // Every key that holds a value, staged ones included, in key order.
+  virtual std::vector<std::string> keys() const = 0;
+
+  // Typed read: absent when the key holds nothing or a value of another type.
+  std::optional<Value> read(const std::string& key, ValueType type) const;
+  std::optional<std::int32_t> readInt(const std::string& key) const;
+  std::optional<double> readReal(const std::string& key) const;
+  std::optional<std::string> readText(const std::string& key) const;
+  std::optional<std::vector<std::string>> readTexts(const std::string& key) const;
+  std::optional<std::vector<std::int32_t>> readInts(const std::string& key) const;
+  std::optional<std::vector<Player>> readPlayers(const std::string& key) const;
+  bool has(const std::string& key) const { return readJson(key).has_value(); }
+};
+
+// A store held in memory only: for tests, and for a game whose store is open elsewhere.
+class MemoryStore : public Store {
+ public:
+  std::optional<nlohmann::json> readJson(const std::string& key) const override;
+  void write(const std::string& key, const Value& value) override;
+  void remove(const std::string& key) override;
+  bool flush(std::size_t minRoom) override;
+  std::vector<std::string> keys() const override;
+  int flushes = 0;       // flushes that committed something
+  int writesCommitted = 0;  // keys committed by those flushes
+
+ private:
+  std::map<std::string, nlohmann::json> committed_;
+  std::map<std::string, std::optional<nlohmann::json>> staged_;
+};
+
+}  // namespace fs

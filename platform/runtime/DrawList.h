@@ -53,6 +53,7 @@ struct DrawCmd {
   Align align = Align::Left;
   bool wrap = true;
   bool caret = false;  // an editable field that has the focus
+  bool pressed = false;  // the node is held down by a press that has not been released
 };
 
 using DrawList = std::vector<DrawCmd>;

@@ -156,6 +156,7 @@ void Node::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
     cmd.border = panel->border;
     cmd.radius = panel->radius;
     cmd.borderWidth = panel->borderWidth;
+    cmd.pressed = pressed;
     out.push_back(std::move(cmd));
   }
   if (!picture.empty()) {
@@ -167,6 +168,7 @@ void Node::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
     cmd.filter = filterAcc;
     cmd.picture = picture;
     cmd.frame = frame_;
+    cmd.pressed = pressed;
     out.push_back(std::move(cmd));
   }
 }

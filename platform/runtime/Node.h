@@ -41,6 +41,7 @@ class Node {
   std::optional<PanelLook> panel;  // drawn as a rounded rectangle
   std::string picture;             // drawn as this picture at `frame`
   int totalFrames = 1;
+  bool pressed = false;  // held down by a press not yet released (drawn darker)
 
   // The node's class as the driver reports it ("ANN", "GGB", "text", ...).
   const std::string& kind() const { return kind_; }

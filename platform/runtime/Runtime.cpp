@@ -196,13 +196,16 @@ Node* Runtime::hitTest(float x, float y) const {
 }
 
 void Runtime::press(float x, float y) {
+  if (pressed_ != nullptr && !pressedAlive_.expired()) pressed_->pressed = false;
   pressed_ = hitTest(x, y);
+  if (pressed_ != nullptr) pressed_->pressed = true;
   pressedAlive_ = pressed_ != nullptr ? pressed_->lifetime() : std::weak_ptr<void>{};
 }
 
 Node* Runtime::release(float x, float y) {
   Node* target = pressed_;
   const bool alive = !pressedAlive_.expired();
+  if (target != nullptr && alive) target->pressed = false;
   pressed_ = nullptr;
   pressedAlive_.reset();
   if (target == nullptr || !alive || hitTest(x, y) != target) return nullptr;

@@ -1,1 +1,186 @@
 #include "platform/store/Store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace fs {
+
+namespace {
+
+// A whole number that fits in 32 bits. A number written as 5.0 is still whole.
+std::optional<std::int32_t> intFromJson(const nlohmann::json& j) {
+  constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+  constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(hi)) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+  }
+  if (j.is_number_integer()) {
+    const auto v = j.get<std::int64_t>();
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+  }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < lo || d > hi) return std::nullopt;
+    return static_cast<std::int32_t>(d);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+nlohmann::json valueToJson(const Value& v) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::vector<Player>>) {
+          nlohmann::json a = nlohmann::json::array();
+          for (const auto& p : x) a.push_back(toJson(p));
+          return a;
+        } else {
+          return nlohmann::json(x);
+        }
+      },
+      v);
+}
+
+std::optional<Value> valueFromJson(const nlohmann::json& j, ValueType type) {
+  switch (type) {
+    case ValueType::Integer:
+      if (auto v = intFromJson(j)) return Value{*v};
+      return std::nullopt;
+    case ValueType::Real:
+      if (j.is_number()) return Value{j.get<double>()};
+      return std::nullopt;
+    case ValueType::Text:
+      if (j.is_string()) return Value{j.get<std::string>()};
+      return std::nullopt;
+    case ValueType::Texts: {
+      if (!j.is_array()) return std::nullopt;
+      std::vector<std::string> out;
+      out.reserve(j.size());
+      for (const auto& e : j) {
+        if (!e.is_string()) return std::nullopt;
+        out.push_back(e.get<std::string>());
+      }
+      return Value{std::move(out)};
+    }
+    case ValueType::Integers: {
+      if (!j.is_array()) return std::nullopt;
+      std::vector<std::int32_t> out;
+      out.reserve(j.size());
+      for (const auto& e : j) {
+        auto v = intFromJson(e);
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+      }
+      return Value{std::move(out)};
+    }
+    case ValueType::Players: {
+      if (!j.is_array()) return std::nullopt;
+      std::vector<Player> out;
+      out.reserve(j.size());
+      for (const auto& e : j) {
+        auto p = playerFromJson(e);
+        if (!p) return std::nullopt;  // one unreadable record spoils the whole squad
+        out.push_back(std::move(*p));
+      }
+      return Value{std::move(out)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Value> Store::read(const std::string& key, ValueType type) const {
+  auto j = readJson(key);
+  if (!j) return std::nullopt;
+  return valueFromJson(*j, type);
+}
+
+namespace {
+template <typename T>
+std::optional<T> readAs(const Store& s, const std::string& key, ValueType type) {
+  auto v = s.read(key, type);
+  if (!v) return std::nullopt;
+  return std::get<T>(std::move(*v));
+}
+}  // namespace
+
+std::optional<std::int32_t> Store::readInt(const std::string& key) const {
+  return readAs<std::int32_t>(*this, key, ValueType::Integer);
+}
+std::optional<double> Store::readReal(const std::string& key) const {
+  return readAs<double>(*this, key, ValueType::Real);
+}
+std::optional<std::string> Store::readText(const std::string& key) const {
+  return readAs<std::string>(*this, key, ValueType::Text);
+}
+std::optional<std::vector<std::string>> Store::readTexts(const std::string& key) const {
+  return readAs<std::vector<std::string>>(*this, key, ValueType::Texts);
+}
+std::optional<std::vector<std::int32_t>> Store::readInts(const std::string& key) const {
+  return readAs<std::vector<std::int32_t>>(*this, key, ValueType::Integers);
+}
+std::optional<std::vector<Player>> Store::readPlayers(const std::string& key) const {
+  return readAs<std::vector<Player>>(*this, key, ValueType::Players);
+}
+
+// MemoryStore keeps only real changes staged: a write of the committed value,
+// or a removal of a key that holds nothing, cancels whatever was staged.
+
+std::optional<nlohmann::json> MemoryStore::readJson(const std::string& key) const {
+  if (auto s = staged_.find(key); s != staged_.end()) return s->second;
+  if (auto c = committed_.find(key); c != committed_.end()) return c->second;
+  return std::nullopt;
+}
+
+void MemoryStore::write(const std::string& key, const Value& value) {
+  nlohmann::json j = valueToJson(value);
+  auto c = committed_.find(key);
+  if (c != committed_.end() && c->second == j) {
+    staged_.erase(key);
+    return;
+  }
+  staged_[key] = std::move(j);
+}
+
+void MemoryStore::remove(const std::string& key) {
+  if (!committed_.contains(key)) {
+    staged_.erase(key);
+    return;
+  }
+  staged_[key] = std::nullopt;
+}
+
+bool MemoryStore::flush(std::size_t /*minRoom*/) {
+  if (staged_.empty()) return true;
+  for (auto& [key, value] : staged_) {
+    if (value)
+      committed_[key] = std::move(*value);
+    else
+      committed_.erase(key);
+  }
+  ++flushes;
+  writesCommitted += static_cast<int>(staged_.size());
+  staged_.clear();
+  return true;
+}
+
+std::vector<std::string> MemoryStore::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : committed_) {
+    auto s = staged_.find(key);
+    if (s == staged_.end() || s->second) out.push_back(key);
+  }
+  for (const auto& [key, value] : staged_) {
+    if (value && !committed_.contains(key)) out.push_back(key);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace fs

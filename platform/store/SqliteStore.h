@@ -1,0 +1,135 @@
+#pragma once
+// The save store "zanbrel" on disk: one SQLite file zanbrel.db in the folder
+// given to open(), a table kv(key, value) with every value as JSON text. The
+// whole store is read into memory at open; writes and removals are staged and
+// a flush commits every changed key in one transaction. See docs/store.md.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/Store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace fs {
+
+// What open() found. Only Opened and RecoveredFromDamage leave the store open.
+enum class OpenResult {
+  Opened,               // the store was read as the last flush left it
+  RecoveredFromDamage,  // the file could not be read: it was moved aside and a fresh store opened
+  OpenElsewhere,        // another running game holds this store; nothing on disk was touched
+  Failed,               // the folder or the file cannot be used; nothing is open
+};
+
+// How the file is written. Only the bench asks for Naive, to compare against.
+enum class StoreMode {
+  Normal,  // WAL journal, synchronous NORMAL, one transaction per flush, background checkpoints
+  Naive,   // rollback journal, synchronous FULL, one transaction per key
+};
+
+class SqliteStore : public Store {
+ public:
+  static constexpr const char* kFileName = "zanbrel.db";    // the store's file in its folder
+  static constexpr const char* kLockName = "zanbrel.lock";  // held locked while a game has it open
+  static constexpr const char* kDamagedTag =
+      ".damaged-";  // moved-aside files: zanbrel.db.damaged-<n>
+  static constexpr std::uint32_t kCheckpointFrames = 256;  // WAL pages that ask for a checkpoint
+
+  // Bytes free for the store's files, or nothing when that cannot be told.
+  using FreeSpaceProbe = std::function<std::optional<std::uint64_t>(const std::filesystem::path&)>;
+
+  explicit SqliteStore(StoreMode mode = StoreMode::Normal);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  // Opens the store in the folder, creating both when missing. Never throws.
+  // Anything staged before is dropped.
+  OpenResult open(const std::filesystem::path& folder) noexcept;
+  // Closes the file and lets go of the lock. Staged keys that were not flushed are lost.
+  void close() noexcept;
+  bool isOpen() const { return db_ != nullptr; }
+
+  // True after an open that had to move a damaged file aside.
+  bool recoveredFromDamage() const { return recovered_; }
+  // Where the damaged file went (zanbrel.db.damaged-<n>); empty when nothing was moved.
+  const std::filesystem::path& movedAsidePath() const { return movedAside_; }
+  // The store's file, zanbrel.db in the opened folder.
+  std::filesystem::path filePath() const { return folder_ / kFileName; }
+
+  std::optional<nlohmann::json> readJson(const std::string& key) const override;
+  void write(const std::string& key, const Value& value) override;
+  void remove(const std::string& key) override;
+  // Commits the staged changes in one transaction, provided the store's
+  // filesystem keeps minRoom bytes free after it. Nothing staged: true at once,
+  // without touching the file. False when not open, short of room or on any
+  // SQLite error; then nothing is committed and everything stays staged.
+  bool flush(std::size_t minRoom) override;
+  std::vector<std::string> keys() const override;
+
+  std::uint64_t commits() const { return commits_; }          // transactions committed to the file
+  std::uint64_t rowsWritten() const { return rowsWritten_; }  // keys written or deleted by them
+  std::uint64_t checkpoints() const { return checkpoints_.load(); }  // background checkpoints run
+
+  // Replaces how free space is measured (tests simulate a full disk with it).
+  void setFreeSpaceProbe(FreeSpaceProbe probe) { probe_ = std::move(probe); }
+  // Free bytes on the filesystem holding the folder, as an ordinary user may use them.
+  static std::optional<std::uint64_t> freeSpaceOf(const std::filesystem::path& folder);
+
+ private:
+  enum class DbOpen { Ok, Damaged, Error };
+
+  OpenResult openLocked();
+  DbOpen openDatabase();
+  DbOpen loadAll();
+  bool prepareStatements();
+  bool moveAside();
+  void closeDatabase() noexcept;
+  bool commitStaged(const std::vector<std::string>& texts);
+  bool runStatement(sqlite3_stmt* stmt);
+  void startCheckpointer();
+  void stopCheckpointer() noexcept;
+  void checkpointLoop();
+  static int onWalCommit(void* self, sqlite3* db, const char* name, int frames);
+
+  StoreMode mode_;
+  std::filesystem::path folder_;
+  std::filesystem::path movedAside_;
+  bool recovered_ = false;
+  int lockFd_ = -1;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  FreeSpaceProbe probe_;
+
+  // What the file holds. An empty entry is a row whose text cannot be read:
+  // it reads as absent but a removal still deletes it.
+  std::map<std::string, std::optional<nlohmann::json>> committed_;
+  // Changes not yet flushed; an empty entry is a removal.
+  std::map<std::string, std::optional<nlohmann::json>> staged_;
+  std::uint64_t commits_ = 0;
+  std::uint64_t rowsWritten_ = 0;
+
+  // Background checkpoints, on their own connection.
+  sqlite3* checkpointDb_ = nullptr;
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointWanted_ = false;
+  bool checkpointStop_ = false;
+  std::atomic<std::uint64_t> checkpoints_{0};
+};
+
+}  // namespace fs

@@ -1,0 +1,141 @@
+// The game can be killed at any moment, in the middle of a flush or of a
+// background checkpoint. A child process writes whole careers to a store and
+// is killed at random moments; after every kill the store must open cleanly and
+// hold one complete career from a single flush.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/store/SqliteStore.h"
+
+namespace fs {
+namespace {
+
+namespace sfs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 150;  // each start of a sanitized child costs several times more
+#else
+constexpr int kKills = 300;
+#endif
+constexpr int kMaxDelayMicros = 15000;
+
+// The career the child writes for generation g; see tests/tools/store_crash_child.cpp.
+void expectWholeCareer(const Store& s, std::int32_t g) {
+  const int spread = g % 7;
+  EXPECT_EQ(s.readInt("fssl"), g);
+  EXPECT_EQ(s.readReal("zhiji"), g + 0.5);
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(s.readReal("zdjf" + std::to_string(k)), static_cast<double>(g)) << "zdjf" << k;
+  EXPECT_EQ(s.readText("zdmc"), "Gen " + std::to_string(g) + " " + std::string(spread * 300, 'x'));
+  EXPECT_EQ(s.readTexts("xxArr"),
+            std::vector<std::string>(spread + 1, "message " + std::to_string(g)));
+  const auto pool = s.readInts("zdArr");
+  ASSERT_TRUE(pool);
+  ASSERT_EQ(pool->size(), 249u);
+  for (int i = 0; i < 249; ++i) ASSERT_EQ((*pool)[i], g + i) << "pool entry " << i;
+  const auto squad = s.readPlayers("heroarr");
+  ASSERT_TRUE(squad);
+  ASSERT_EQ(squad->size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ((*squad)[k].fssl, g);
+    EXPECT_EQ((*squad)[k].namea, "p" + std::to_string(k) + "-" + std::to_string(g));
+    EXPECT_EQ((*squad)[k].scyx.size(), static_cast<std::size_t>(spread + 1));
+  }
+  EXPECT_EQ(s.keys().size(), 17u);
+}
+
+// Starts the child on the folder and returns its pid once it says it is about
+// to open the store; -1 when it does not start.
+pid_t startChild(const std::string& program, const sfs::path& dir) {
+  int ready[2];
+  if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(ready[1], STDOUT_FILENO);
+    ::execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ready[1]);
+  if (pid > 0) {
+    pollfd p{ready[0], POLLIN, 0};
+    char byte = 0;
+    if (::poll(&p, 1, 10000) != 1 || ::read(ready[0], &byte, 1) != 1) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      ::close(ready[0]);
+      return -1;
+    }
+  }
+  ::close(ready[0]);
+  return pid;
+}
+
+int reap(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
+  const std::string program = FIVESTACK_TOOLS_DIR "/store_crash_child";
+  ASSERT_TRUE(sfs::exists(program)) << program;
+  std::string tmpl = (sfs::temp_directory_path() / "fivestack-crash-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const sfs::path dir = tmpl;
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
+
+  std::int32_t lastGeneration = 0;
+  int careersSeen = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const pid_t pid = startChild(program, dir);
+    ASSERT_GT(pid, 0) << "the writer did not start";
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+    ::kill(pid, SIGKILL);
+    const int status = reap(pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer stopped by itself, exit code "
+        << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    const auto g = s.readInt("dqz");
+    if (!g) {
+      // Killed before its first flush ever: nothing may be there at all.
+      ASSERT_EQ(lastGeneration, 0) << "a committed career disappeared";
+      ASSERT_TRUE(s.keys().empty());
+      continue;
+    }
+    ASSERT_GE(*g, lastGeneration) << "an older career came back";
+    if (*g > lastGeneration) ++careersSeen;
+    lastGeneration = *g;
+    expectWholeCareer(s, *g);
+    if (HasFatalFailure() || HasNonfatalFailure()) break;
+  }
+  // The kills must have landed while careers were being written, not only at start.
+  EXPECT_GT(careersSeen, kKills / 4);
+  RecordProperty("generations", lastGeneration);
+
+  std::error_code ec;
+  sfs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace fs

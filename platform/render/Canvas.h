@@ -1,0 +1,80 @@
+#pragma once
+// Filled shapes on an SDL renderer, given in stage units and drawn through a
+// transform to pixels. Every colour passes through the current ink (pressed
+// darkening, colour filter, opacity), so a picture drawn with it obeys the
+// command it belongs to. Edges get a one-pixel soft fringe so small shapes
+// read smoothly without multisampling.
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/runtime/DrawList.h"
+
+namespace fs::render {
+
+// Stage units to pixels: pixel = stage * scale + offset.
+struct Transform {
+  float scale = 1;
+  float x = 0, y = 0;
+};
+
+// How one command changes every colour it draws.
+struct Ink {
+  std::optional<rt::ColorFilter> filter;
+  bool pressed = false;  // held buttons darken by 15%
+  float alpha = 1;
+  rt::Color operator()(rt::Color c) const;
+};
+
+struct Point {
+  float x = 0, y = 0;
+};
+
+// Mixes a towards b by t in [0, 1], alpha included.
+rt::Color mix(rt::Color a, rt::Color b, float t);
+rt::Color withAlpha(rt::Color c, std::uint8_t a);
+
+class Canvas {
+ public:
+  explicit Canvas(SDL_Renderer* renderer);
+
+  void setTransform(const Transform& t) { transform_ = t; }
+  const Transform& transform() const { return transform_; }
+  void setInk(const Ink& ink) { ink_ = ink; }
+  const Ink& ink() const { return ink_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // A convex polygon, with a vertical gradient from `top` at y0 to `bottom` at y1.
+  void polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom, float y0, float y1);
+  void polygon(std::span<const Point> pts, rt::Color c);
+  void rect(const rt::Rect& r, rt::Color c);
+  void roundRect(const rt::Rect& r, float radius, rt::Color c);
+  void roundRect(const rt::Rect& r, float radius, rt::Color top, rt::Color bottom);
+  // The band between a rounded rectangle and the same one inset by width.
+  void roundRectBorder(const rt::Rect& r, float radius, float width, rt::Color c);
+  void circle(float cx, float cy, float r, rt::Color c);
+  void ellipse(float cx, float cy, float rx, float ry, rt::Color c);
+  void ring(float cx, float cy, float r, float width, rt::Color c);
+  // A straight stroke of the given width with square ends.
+  void line(float x0, float y0, float x1, float y1, float width, rt::Color c);
+  // A regular polygon with n corners, the first at `rotation` radians from straight up.
+  void regular(float cx, float cy, float r, int n, float rotation, rt::Color c);
+
+  // Outline points of shapes, in stage units, for building pictures.
+  std::vector<Point> roundRectPoints(const rt::Rect& r, float radius) const;
+  std::vector<Point> ellipsePoints(float cx, float cy, float rx, float ry) const;
+
+ private:
+  void strip(std::span<const Point> outer, std::span<const Point> inner, rt::Color c);
+  int segmentsFor(float radiusStage) const;
+
+  SDL_Renderer* renderer_;
+  Transform transform_;
+  Ink ink_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace fs::render

@@ -107,8 +107,10 @@ void Node::fireTap() {
   // Copy first: a handler may add handlers or destroy the node.
   auto handlers = tapHandlers_;
   std::weak_ptr<void> alive = alive_;
+  const bool wasOnStage = onStage();
   for (auto& h : handlers) {
-    if (alive.expired()) return;
+    // Stop once a handler destroyed the node or took it off the stage.
+    if (alive.expired() || (wasOnStage && !onStage())) return;
     h();
   }
 }

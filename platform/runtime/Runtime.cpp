@@ -255,6 +255,17 @@ void Runtime::textBackspace() {
   if (TextField* f = focusedField()) f->backspace();
 }
 
+void Runtime::clearStage() {
+  focus(nullptr);
+  pressed_ = nullptr;
+  timers_.clear();
+  timerKeys_.clear();
+  listeners_.clear();
+  tweens_.clear();
+  graveyard_.clear();
+  while (!root_->children().empty()) root_->detachChild(root_->children().back().get()).reset();
+}
+
 DrawList Runtime::drawList() const {
   DrawList out;
   root_->emit(out, 0, 0, 1, 1, std::nullopt);

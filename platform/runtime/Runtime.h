@@ -86,6 +86,8 @@ class Runtime {
   std::optional<int> exitCode() const { return exitCode_; }
 
   DrawList drawList() const;
+  // Destroys every node on the stage and every timer, listener and tween.
+  void clearStage();
 
  private:
   struct Timer {

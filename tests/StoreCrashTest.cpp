@@ -24,11 +24,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kKills = 150;  // each start of a sanitized child costs several times more
-#else
 constexpr int kKills = 300;
-#endif
 constexpr int kMaxDelayMicros = 15000;
 
 // The career the child writes for generation g; see tests/tools/store_crash_child.cpp.

@@ -226,6 +226,24 @@ TEST_F(StoreDir, EveryValueTypeSurvivesAReopen) {
   EXPECT_FALSE(s.readInt("missing"));
 }
 
+TEST_F(StoreDir, TextWithBrokenUtf8IsSavedAndDoesNotBlockLaterFlushes) {
+  {
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    s.write("zdmc", std::string("Red Fox\xE7\x8B"));  // cut inside a character
+    s.write("xxArr", std::vector<std::string>{"\xff"});
+    s.write("dqz", 2);
+    ASSERT_TRUE(s.flush(5000));
+    s.write("dqz", 3);
+    ASSERT_TRUE(s.flush(5000));
+  }
+  SqliteStore s;
+  ASSERT_EQ(s.open(dir), OpenResult::Opened);
+  EXPECT_EQ(s.readText("zdmc"), "Red Fox\xEF\xBF\xBD");
+  EXPECT_EQ(s.readTexts("xxArr"), std::vector<std::string>{"\xEF\xBF\xBD"});
+  EXPECT_EQ(s.readInt("dqz"), 3);
+}
+
 TEST_F(StoreDir, UnchangedValuesAreNotCommittedAgain) {
   SqliteStore s;
   ASSERT_EQ(s.open(dir), OpenResult::Opened);

@@ -328,7 +328,11 @@ bool SqliteStore::flush(std::size_t minRoom) {
     texts.reserve(staged_.size());
     std::uint64_t pending = 0;
     for (const auto& [key, value] : staged_) {
-      texts.push_back(value ? value->dump() : std::string());
+      // A text with broken UTF-8 (a name cut inside a character) would make
+      // the JSON encoder throw and block every later flush; such bytes are
+      // saved as U+FFFD instead.
+      texts.push_back(value ? value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                            : std::string());
       pending += key.size() + texts.back().size();
     }
     if (probe_) {

@@ -48,49 +48,53 @@ nlohmann::json valueToJson(const Value& v) {
       v);
 }
 
+namespace {
+
+// Every element through `one`, or nothing when any element does not fit.
+template <typename T, typename Decode>
+std::optional<std::vector<T>> listFromJson(const nlohmann::json& j, Decode one) {
+  if (!j.is_array()) return std::nullopt;
+  std::vector<T> out;
+  out.reserve(j.size());
+  for (const auto& e : j) {
+    std::optional<T> v = one(e);
+    if (!v) return std::nullopt;
+    out.push_back(std::move(*v));
+  }
+  return out;
+}
+
+std::optional<std::string> textFromJson(const nlohmann::json& j) {
+  if (!j.is_string()) return std::nullopt;
+  return j.get<std::string>();
+}
+
+// Wraps a decoded value of one alternative into a Value. Built in place: GCC
+// otherwise warns of an uninitialised variant under the sanitizers.
+template <typename T>
+std::optional<Value> wrap(std::optional<T>&& v) {
+  std::optional<Value> out;
+  if (v) out.emplace(std::in_place_type<T>, std::move(*v));
+  return out;
+}
+
+}  // namespace
+
 std::optional<Value> valueFromJson(const nlohmann::json& j, ValueType type) {
   switch (type) {
     case ValueType::Integer:
-      if (auto v = intFromJson(j)) return Value{*v};
-      return std::nullopt;
+      return wrap(intFromJson(j));
     case ValueType::Real:
-      if (j.is_number()) return Value{j.get<double>()};
-      return std::nullopt;
+      return wrap(j.is_number() ? std::optional<double>(j.get<double>()) : std::nullopt);
     case ValueType::Text:
-      if (j.is_string()) return Value{j.get<std::string>()};
-      return std::nullopt;
-    case ValueType::Texts: {
-      if (!j.is_array()) return std::nullopt;
-      std::vector<std::string> out;
-      out.reserve(j.size());
-      for (const auto& e : j) {
-        if (!e.is_string()) return std::nullopt;
-        out.push_back(e.get<std::string>());
-      }
-      return Value{std::move(out)};
-    }
-    case ValueType::Integers: {
-      if (!j.is_array()) return std::nullopt;
-      std::vector<std::int32_t> out;
-      out.reserve(j.size());
-      for (const auto& e : j) {
-        auto v = intFromJson(e);
-        if (!v) return std::nullopt;
-        out.push_back(*v);
-      }
-      return Value{std::move(out)};
-    }
-    case ValueType::Players: {
-      if (!j.is_array()) return std::nullopt;
-      std::vector<Player> out;
-      out.reserve(j.size());
-      for (const auto& e : j) {
-        auto p = playerFromJson(e);
-        if (!p) return std::nullopt;  // one unreadable record spoils the whole squad
-        out.push_back(std::move(*p));
-      }
-      return Value{std::move(out)};
-    }
+      return wrap(textFromJson(j));
+    case ValueType::Texts:
+      return wrap(listFromJson<std::string>(j, textFromJson));
+    case ValueType::Integers:
+      return wrap(listFromJson<std::int32_t>(j, intFromJson));
+    case ValueType::Players:
+      // One unreadable record spoils the whole squad.
+      return wrap(listFromJson<Player>(j, playerFromJson));
   }
   return std::nullopt;
 }

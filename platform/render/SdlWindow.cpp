@@ -1,0 +1,237 @@
+#include "platform/render/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/Palette.h"
+
+namespace fs::render {
+
+Transform letterbox(float w, float h) {
+  const float sw = static_cast<float>(rt::kStageWidth), sh = static_cast<float>(rt::kStageHeight);
+  if (w <= 0 || h <= 0) return Transform{1, 0, 0};
+  const float scale = std::min(w / sw, h / sh);
+  return Transform{scale, std::floor((w - sw * scale) / 2), std::floor((h - sh * scale) / 2)};
+}
+
+SdlWindow::SdlWindow() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    videoStarted_ = true;
+  }
+  // Touch screens: taps arrive as finger events, so SDL need not copy them as
+  // mouse events (those that still come are ignored in pump).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  window_ = SDL_CreateWindow("Fivestack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) return;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) return;
+  painter_ = std::make_unique<Painter>(renderer_);
+  SDL_StopTextInput();  // SDL starts with text input on; only focused fields want it
+}
+
+SdlWindow::~SdlWindow() {
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  painter_.reset();  // its textures belong to the renderer
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::toStage(float wx, float wy, float& sx, float& sy) const {
+  if (window_ == nullptr) return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));
+  if (t.scale <= 0) return false;
+  sx = (wx - t.x) / t.scale;
+  sy = (wy - t.y) / t.scale;
+  return true;
+}
+
+bool SdlWindow::pump(rt::Runtime& runtime) {
+  SDL_Event e;
+  bool open = true;
+  float sx = 0, sy = 0;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (!toStage(static_cast<float>(e.button.x), static_cast<float>(e.button.y), sx, sy)) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          runtime.press(sx, sy);
+        } else {
+          runtime.release(sx, sy);
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP: {
+        // Fingers copied from the mouse are already handled as mouse buttons,
+        // and only the first finger down presses, until it lifts.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        if (e.type == SDL_FINGERDOWN) {
+          if (finger_) break;
+          finger_ = e.tfinger.fingerId;
+        } else {
+          if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+          finger_.reset();
+        }
+        // Finger positions come as fractions of the window.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (!toStage(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h), sx,
+                     sy))
+          break;
+        if (e.type == SDL_FINGERDOWN) {
+          runtime.press(sx, sy);
+        } else {
+          runtime.release(sx, sy);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          if (e.key.repeat == 0) runtime.backKey();
+        } else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+          runtime.textBackspace();
+        }
+        break;
+      case SDL_TEXTINPUT:
+        runtime.textInput(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void SdlWindow::present(const rt::DrawList& list) {
+  if (renderer_ == nullptr) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const rt::Color bars = palette::kLetterbox, bg = palette::kBackground;
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(renderer_);
+  // The stage itself, clipped so nothing drawn past its edge spills into the bars.
+  const SDL_Rect stage{static_cast<int>(t.x), static_cast<int>(t.y),
+                       static_cast<int>(std::lround(rt::kStageWidth * t.scale)),
+                       static_cast<int>(std::lround(rt::kStageHeight * t.scale))};
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &stage);
+  SDL_RenderSetClipRect(renderer_, &stage);
+  painter_->draw(list, t);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::startTextInput(const rt::Rect& rect) {
+  if (window_ != nullptr) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));
+    SDL_Rect r{static_cast<int>(rect.x * t.scale + t.x), static_cast<int>(rect.y * t.scale + t.y),
+               static_cast<int>(rect.w * t.scale), static_cast<int>(rect.h * t.scale)};
+    SDL_SetTextInputRect(&r);
+  }
+  SDL_StartTextInput();
+}
+
+void SdlWindow::stopTextInput() { SDL_StopTextInput(); }
+
+std::vector<float> SdlWindow::clickSound(int rate) {
+  // "Di-dong": two short notes, a higher one falling to a lower one, each with a
+  // quick attack and a soft decay, about 60 ms in all.
+  const int n = std::max(1, rate * 60 / 1000);
+  std::vector<float> out(static_cast<std::size_t>(n));
+  const int half = n / 2;
+  for (int i = 0; i < n; ++i) {
+    const bool second = i >= half;
+    const int local = second ? i - half : i;
+    const int len = second ? n - half : half;
+    const float t = static_cast<float>(local) / static_cast<float>(rate);
+    const float freq = second ? 880.0f : 1320.0f;
+    const float attack = std::min(1.0f, static_cast<float>(local) / (rate * 0.003f));
+    const float decay = std::exp(-4.0f * static_cast<float>(local) / static_cast<float>(len));
+    const float fadeOut = std::min(1.0f, static_cast<float>(len - local) / (rate * 0.004f));
+    out[static_cast<std::size_t>(i)] =
+        0.25f * attack * decay * fadeOut * std::sin(2 * std::numbers::pi_v<float> * freq * t);
+  }
+  return out;
+}
+
+void SdlWindow::openAudio() {
+  audioTried_ = true;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audioStarted_ = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  SDL_AudioSpec have{};
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio_ == 0) return;
+  audioRate_ = have.freq;
+  click_ = clickSound(audioRate_);
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+void SdlWindow::playSound(const std::string& name) {
+  if (name != "didong") return;
+  if (!audioTried_) openAudio();
+  if (audio_ == 0) return;  // no sound device: the game stays silent
+  // A burst of taps should not pile up seconds of clicks.
+  if (SDL_GetQueuedAudioSize(audio_) > click_.size() * sizeof(float) * 2) return;
+  SDL_QueueAudio(audio_, click_.data(), static_cast<Uint32>(click_.size() * sizeof(float)));
+}
+
+void SdlWindow::askDialog(const rt::DialogRequest& request,
+                          std::function<void(const std::string&)> answered) {
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+    Uint32 flags = 0;
+    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (i + 1 == request.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    buttons.push_back(
+        SDL_MessageBoxButtonData{flags, static_cast<int>(i), request.buttons[i].c_str()});
+  }
+  const std::string fallback = request.buttons.empty() ? std::string() : request.buttons.back();
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  box.window = window_;
+  box.title = request.title.c_str();
+  box.message = request.message.c_str();
+  box.numbuttons = static_cast<int>(buttons.size());
+  box.buttons = buttons.empty() ? nullptr : buttons.data();
+  int chosen = -1;
+  const bool shown = !buttons.empty() && SDL_ShowMessageBox(&box, &chosen) == 0;
+  std::string answer = fallback;
+  if (shown && chosen >= 0 && static_cast<std::size_t>(chosen) < request.buttons.size()) {
+    answer = request.buttons[static_cast<std::size_t>(chosen)];
+  }
+  if (answered) answered(answer);
+}
+
+std::string SdlWindow::storeFolder() {
+  char* path = SDL_GetPrefPath("Fivestack", "fivestack");
+  if (path == nullptr) return {};
+  std::string out(path);
+  SDL_free(path);
+  return out;
+}
+
+}  // namespace fs::render

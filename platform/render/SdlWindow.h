@@ -1,0 +1,69 @@
+#pragma once
+// The desktop back end: a resizable SDL window that shows the 960x540 stage
+// letterboxed at the window's real pixel density, turns mouse, touch and keys
+// into the runtime's input, opens the input method for text fields, plays the
+// game's click and shows native message boxes.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
+#include "platform/runtime/Platform.h"
+#include "platform/runtime/Runtime.h"
+
+namespace fs::render {
+
+// Where the stage sits inside an area of w x h: a uniform scale and the
+// offsets of the bars on either side.
+Transform letterbox(float w, float h);
+
+class SdlWindow : public rt::Platform {
+ public:
+  // Opens the window (1280x720, "Fivestack"). ok() says whether it worked.
+  SdlWindow();
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+
+  // Hands every pending event to the runtime; false once the window is asked to close.
+  bool pump(rt::Runtime& runtime);
+  // Draws one frame of the draw list and shows it.
+  void present(const rt::DrawList& list);
+
+  void startTextInput(const rt::Rect& rect) override;
+  void stopTextInput() override;
+  void playSound(const std::string& name) override;
+  void askDialog(const rt::DialogRequest& request,
+                 std::function<void(const std::string&)> answered) override;
+
+  // The folder the game keeps its store in, created by SDL; empty if there is none.
+  static std::string storeFolder();
+
+  // The click the game plays on taps, as mono float samples at `rate`.
+  static std::vector<float> clickSound(int rate);
+
+ private:
+  // Window coordinates (as events give them) to stage units.
+  bool toStage(float wx, float wy, float& sx, float& sy) const;
+  void openAudio();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  bool videoStarted_ = false;
+  bool audioTried_ = false;
+  bool audioStarted_ = false;
+  SDL_AudioDeviceID audio_ = 0;
+  int audioRate_ = 44100;
+  std::vector<float> click_;
+  std::optional<SDL_FingerID> finger_;  // the finger whose press is held
+};
+
+}  // namespace fs::render

@@ -242,6 +242,33 @@ void Canvas::line(float x0, float y0, float x1, float y1, float width, rt::Color
   polygon(pts, c);
 }
 
+void Canvas::pushClip(const rt::Rect& r) {
+  SavedClip saved{SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE, SDL_Rect{}};
+  SDL_RenderGetClipRect(renderer_, &saved.rect);
+  clips_.push_back(saved);
+  const int x0 = static_cast<int>(std::floor(r.x * transform_.scale + transform_.x));
+  const int y0 = static_cast<int>(std::floor(r.y * transform_.scale + transform_.y));
+  const int x1 = static_cast<int>(std::ceil((r.x + r.w) * transform_.scale + transform_.x));
+  const int y1 = static_cast<int>(std::ceil((r.y + r.h) * transform_.scale + transform_.y));
+  SDL_Rect want{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (saved.enabled) {
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&want, &saved.rect, &both) == SDL_FALSE) both = SDL_Rect{x0, y0, 0, 0};
+    want = both;
+  }
+  // An empty clip rect would switch clipping off, so an empty area clips to one
+  // pixel outside of anything drawn instead.
+  if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &want);
+}
+
+void Canvas::popClip() {
+  if (clips_.empty()) return;
+  const SavedClip saved = clips_.back();
+  clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, saved.enabled ? &saved.rect : nullptr);
+}
+
 void Canvas::regular(float cx, float cy, float r, int n, float rotation, rt::Color c) {
   if (n < 3 || r <= 0) return;
   std::vector<Point> pts;

@@ -62,6 +62,10 @@ class Canvas {
   // A regular polygon with n corners, the first at `rotation` radians from straight up.
   void regular(float cx, float cy, float r, int n, float rotation, rt::Color c);
 
+  // Limits drawing to a stage rect (within any clip already set) until popClip.
+  void pushClip(const rt::Rect& r);
+  void popClip();
+
   // Outline points of shapes, in stage units, for building pictures.
   std::vector<Point> roundRectPoints(const rt::Rect& r, float radius) const;
   std::vector<Point> ellipsePoints(float cx, float cy, float rx, float ry) const;
@@ -75,6 +79,11 @@ class Canvas {
   Ink ink_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  struct SavedClip {
+    bool enabled;
+    SDL_Rect rect;
+  };
+  std::vector<SavedClip> clips_;
 };
 
 }  // namespace fs::render

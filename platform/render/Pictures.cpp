@@ -393,9 +393,10 @@ void calendar(Canvas& c, TextPainter&, const Rect& r, int frame) {
             foot.y + foot.h);
   c.rect(Rect{foot.x, foot.y, foot.w, std::min(radius, foot.h / 2)}, darker(kind, 0.35f));
   c.rect(Rect{r.x + r.w * 0.08f, r.y + headH, r.w * 0.84f, 1}, pal::kBorder);
-  // Two binding rings across the top edge.
-  for (float u : {0.3f, 0.7f}) {
-    c.roundRect(Rect{r.x + r.w * u - 3, r.y - 4, 6, 10}, 3, pal::kSecondary);
+  // Two binding rings that hang the tile from the top edge.
+  for (float u : {0.22f, 0.78f}) {
+    c.roundRect(Rect{r.x + r.w * u - 2.5f, r.y - 5, 5, 9}, 2.5f, pal::kSecondary);
+    c.circle(r.x + r.w * u, r.y + 4, 1.5f, darker(pal::kPanel, 0.3f));
   }
   const float iconH = r.h - headH - footH;
   const float s = std::min(iconH * 0.8f, r.w * 0.62f);
@@ -481,19 +482,13 @@ void title(Canvas& c, TextPainter& text, const Rect& r) {
 
 // Diagonal hatching inside a rect, for the advertisement placeholders.
 void hatch(Canvas& c, const Rect& r, float step, Color col) {
+  c.pushClip(r);
+  const float w = step * 0.35f;
   for (float x = r.x - r.h; x < r.x + r.w; x += step) {
-    // Each stripe is clipped to the rect by hand, as a convex quad.
-    const float w = step * 0.35f;
-    auto clipX = [&](float v) { return std::clamp(v, r.x, r.x + r.w); };
-    const float xa = x, xb = x + w;
-    const float ya = r.y + r.h, yb = r.y;
-    // Points along the stripe's two edges where they cross the top and bottom.
-    const Point quad[] = {{clipX(xa), ya - (clipX(xa) - xa)},
-                          {clipX(xb), ya - (clipX(xb) - xb)},
-                          {clipX(xb + r.h), yb + (xb + r.h - clipX(xb + r.h))},
-                          {clipX(xa + r.h), yb + (xa + r.h - clipX(xa + r.h))}};
+    const Point quad[] = {{x + r.h, r.y}, {x + r.h + w, r.y}, {x + w, r.y + r.h}, {x, r.y + r.h}};
     c.polygon(quad, col);
   }
+  c.popClip();
 }
 
 void adTag(Canvas& c, TextPainter& text, float x, float y, float h) {
@@ -513,12 +508,12 @@ void adPlaceholder(Canvas& c, TextPainter& text, const Rect& r, const char* line
   const Color paper{0xE4, 0xE8, 0xEF};
   c.rect(r, paper);
   hatch(c, r, std::max(10.0f, r.h * 0.25f), Color{0xD2, 0xD8, 0xE2});
-  const float edge = std::max(1.0f, r.h * 0.03f);
+  const float edge = std::clamp(r.h * 0.03f, 1.0f, 4.0f);
   c.rect(Rect{r.x, r.y, r.w, edge}, Color{0x8A, 0x94, 0xA8});
   c.rect(Rect{r.x, r.y + r.h - edge, r.w, edge}, Color{0x8A, 0x94, 0xA8});
   c.rect(Rect{r.x, r.y, edge, r.h}, Color{0x8A, 0x94, 0xA8});
   c.rect(Rect{r.x + r.w - edge, r.y, edge, r.h}, Color{0x8A, 0x94, 0xA8});
-  const float tagH = std::min(r.h * 0.4f, 22.0f);
+  const float tagH = std::min(r.h * 0.4f, std::max(22.0f, r.h * 0.07f));
   adTag(c, text, r.x + edge + 4, r.y + edge + 4, tagH);
   TextStyle style;
   style.color = Color{0x3A, 0x42, 0x56};

@@ -145,20 +145,22 @@ DrawList gallery() {
   text(out, "16 正文 body text", Rect{typeX, rowD + 42, 250, 20}, 16);
   text(out, "20 标题 heading", Rect{typeX, rowD + 66, 250, 26}, 20);
   text(out, "28 大标题 Title", Rect{typeX, rowD + 94, 250, 36}, 28);
-  text(out, "长文本会在框内自动换行，Latin words wrap at spaces.", Rect{typeX, rowD + 136, 240, 40},
+  caption(out, "wrapping", typeX, rowD + 136);
+  text(out, "长文本会在框内自动换行，Latin words wrap at spaces.", Rect{typeX, rowD + 154, 128, 60},
        13, pal::kSecondary);
 
-  // Advertisement placeholders and the veil.
-  const float rowE = 500;
-  caption(out, "banner", 16, rowE - 40);
-  picture(out, "banner", 1, Rect{16, rowE - 22, 320, 50});
-  caption(out, "interstitial (at 0.14), veil", 700, rowE - 42, 250);
-  picture(out, "interstitial", 1, Rect{700, rowE - 24, 960, 540}, 0.14f);
-  panel(out, Rect{848, rowE - 24, 96, 54}, pal::kPanel, pal::kBorder);
-  text(out, "提示", Rect{848, rowE - 14, 96, 20}, pal::kBody, pal::kText, Align::Center);
-  picture(out, "veil", 1, Rect{848, rowE - 24, 48, 54});
-  caption(out, "unknown", 360, rowE - 40);
-  picture(out, "no-such-picture", 1, Rect{360, rowE - 22, 50, 50});
+  // Advertisement placeholders, the veil, and what an unknown name draws.
+  const float rowE = 470;
+  caption(out, "banner", 16, rowE - 20);
+  picture(out, "banner", 1, Rect{16, rowE, 320, 50});
+  caption(out, "unknown name", 352, rowE - 20);
+  picture(out, "no-such-picture", 1, Rect{352, rowE, 50, 50});
+  caption(out, "interstitial (at 0.12)", 562, rowD + 120, 140);
+  picture(out, "interstitial", 1, Rect{562, rowD + 140, 960, 540}, 0.12f);
+  caption(out, "veil", 844, rowD + 136, 100);
+  panel(out, Rect{844, rowD + 156, 100, 56}, pal::kPanel, pal::kBorder);
+  text(out, "提示", Rect{844, rowD + 172, 100, 20}, pal::kBody, pal::kText, Align::Center);
+  picture(out, "veil", 1, Rect{844, rowD + 156, 50, 56});
   return out;
 }
 

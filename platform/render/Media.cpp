@@ -14,13 +14,13 @@ namespace {
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 // Asks fontconfig for a pattern and keeps the answer only when it covers '中'.
-std::optional<FontFile> matchFont(const char* pattern) {
+std::optional<FontFile> matchFont(FcConfig* config, const char* pattern) {
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (pat == nullptr) return std::nullopt;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern* found = FcFontMatch(nullptr, pat, &result);
+  FcPattern* found = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
   if (found == nullptr) return std::nullopt;
   std::optional<FontFile> out;
@@ -51,12 +51,16 @@ bool ensureMedia() {
 
 const FontFile& gameFont() {
   static const FontFile font = [] {
-    if (FcInit()) {
+    // A private configuration, freed after the one look-up the game needs.
+    std::optional<FontFile> found;
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
       for (const char* pattern : {"WenQuanYi Micro Hei", ":lang=zh-cn"}) {
-        if (auto f = matchFont(pattern)) return *f;
+        found = matchFont(config, pattern);
+        if (found) break;
       }
+      FcConfigDestroy(config);
     }
-    return FontFile{kFallbackFont, 0};
+    return found.value_or(FontFile{kFallbackFont, 0});
   }();
   return font;
 }

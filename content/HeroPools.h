@@ -1,0 +1,4 @@
+#pragma once
+#include <string>
+#include <vector>
+namespace fs::content { const std::vector<std::string>& heroPool(int k); }

@@ -1,0 +1,53 @@
+#pragma once
+// The headless driver: runs the real game on the headless back end with a
+// virtual clock and answers one command line with one JSON object. The
+// program fivestack-drive reads commands from standard input; tests call
+// handle() directly.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/HeadlessPlatform.h"
+#include "shell/Game.h"
+
+namespace fs {
+
+class Driver {
+ public:
+  // storeDir: the folder of the save store; empty makes a fresh temporary folder.
+  explicit Driver(std::string storeDir = {}, std::uint64_t seed = 1);
+  ~Driver();
+
+  nlohmann::json handle(const std::string& line);
+  // One command line in, one JSON line out.
+  std::string handleLine(const std::string& line);
+
+  // Set once the game ended (the quit dialog) or quit was asked.
+  std::optional<int> exitCode() const { return exit_; }
+
+  Game& game() { return *game_; }
+  HeadlessPlatform& platform() { return platform_; }
+  const std::string& storeDir() const { return storeDir_; }
+
+  // The JSON forms the commands answer with.
+  static nlohmann::json nodeJson(const rt::Node& node, bool withChildren);
+  static std::string pathOf(const rt::Node& node);
+  nlohmann::json careerJson() const;
+  nlohmann::json storeJson() const;
+
+ private:
+  void start();
+  nlohmann::json tapNode(rt::Node& node);
+
+  HeadlessPlatform platform_;
+  std::string storeDir_;
+  bool ownsTempDir_ = false;
+  std::uint64_t seed_;
+  std::unique_ptr<Game> game_;
+  std::optional<int> exit_;
+};
+
+}  // namespace fs

@@ -1,0 +1,3 @@
+#pragma once
+#include "players/Player.h"
+namespace fs { void FUZHI(Player& into, int dh); }

@@ -1,0 +1,107 @@
+#include "players/XUANS.h"
+
+#include "shell/Screen.h"
+
+namespace fs {
+
+namespace {
+constexpr float kW = 900, kH = 508;
+constexpr float kAttrTop = 176, kRowH = 26.5f, kColW = 290, kColX = 24;
+
+rt::TextField& field(rt::Node& parent, const std::string& name, float x, float y, float w, float h,
+                     float size, rt::Color color = rt::hex("#E8ECF4"),
+                     rt::Align align = rt::Align::Left) {
+  auto& t = parent.make<rt::TextField>(name);
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.fontSize = size;
+  t.color = color;
+  t.align = align;
+  t.wrap = false;
+  return t;
+}
+}  // namespace
+
+XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
+  w = kW;
+  h = kH;
+  x = (rt::kStageWidth - kW) / 2;
+  y = (rt::kStageHeight - kH) / 2;
+  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+  const rt::Color secondary = rt::hex("#9AA6BF");
+
+  // Header: name, team and nationality on the left; ability, money and heroes on the right.
+  d1 = &field(*this, "d1", 24, 18, 420, 36, 28);
+  field(*this, "capd2", 24, 62, 90, 22, 13, secondary).text = "Team";
+  d2 = &field(*this, "d2", 110, 60, 330, 24, 16);
+  field(*this, "capd3", 24, 88, 90, 22, 13, secondary).text = "Nationality";
+  d3 = &field(*this, "d3", 110, 86, 330, 24, 16);
+  field(*this, "capd0", 470, 20, 100, 22, 13, secondary).text = "Ability";
+  d0 = &field(*this, "d0", 470, 38, 100, 40, 28, rt::hex("#FFC24A"));
+  field(*this, "capd4", 590, 22, 80, 22, 13, secondary).text = "Wage";
+  d4 = &field(*this, "d4", 660, 20, 220, 24, 16);
+  field(*this, "capd5", 590, 50, 80, 22, 13, secondary).text = "Transfer";
+  d5 = &field(*this, "d5", 660, 48, 220, 24, 16);
+  field(*this, "cape1", 24, 118, 120, 22, 13, secondary).text = "Favourite heroes";
+  e1 = &field(*this, "e1", 24, 138, 852, 26, 16);
+
+  // Three columns of ten attributes: label, value and lamp.
+  const auto& attrs = attributes();
+  for (int col = 0; col < 3; ++col) {
+    const char* letter = col == 0 ? "a" : col == 1 ? "b" : "c";
+    for (int row = 0; row < 10; ++row) {
+      const int number = col * 10 + row + 1;
+      const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
+      field(*this, std::string("l") + letter + std::to_string(row + 1), cx, cy, 170, 24, 16,
+            secondary)
+          .text = attrs[number - 1].label;
+      auto& value = field(*this, letter + std::to_string(row + 1), cx + 172, cy, 56, 24, 16,
+                          rt::hex("#E8ECF4"), rt::Align::Right);
+      auto& lampNode = make<rt::Node>(std::string(letter) + letter + std::to_string(row + 1), "lamp");
+      lampNode.picture = "lamp";
+      lampNode.totalFrames = 5;
+      lampNode.x = cx + 236;
+      lampNode.y = cy + 3;
+      lampNode.w = 18;
+      lampNode.h = 18;
+      lampNode.mouseEnabled = false;
+      (col == 0 ? a : col == 1 ? b : c)[row] = &value;
+      (col == 0 ? aa : col == 1 ? bb : cc)[row] = &lampNode;
+    }
+  }
+}
+
+rt::TextField& XUANS::valueText(int number) {
+  const int i = (number - 1) % 10;
+  return *(number <= 10 ? a : number <= 20 ? b : c)[i];
+}
+
+rt::Node& XUANS::lamp(int number) {
+  const int i = (number - 1) % 10;
+  return *(number <= 10 ? aa : number <= 20 ? bb : cc)[i];
+}
+
+void XUANS::xianshi() {
+  for (int k = 1; k <= kAttributeCount; ++k) lamp(k).gotoAndStop(bandFrame(*attr(k)));
+  sjxsFun();
+}
+
+void XUANS::sjxsFun() {
+  for (int k = 1; k <= kAttributeCount; ++k) valueText(k).text = std::to_string(*attr(k));
+  d0->text = std::to_string(pzz);
+  d1->text = namea;
+  d2->text = zd;
+  d3->text = gj;
+  d4->text = num(yux) + "   K";
+  d5->text = num(zhf) + "   K";
+  std::string heroes;
+  for (const auto& hero : scyx) {
+    if (!heroes.empty()) heroes += ',';
+    heroes += hero;
+  }
+  e1->text = heroes;
+}
+
+}  // namespace fs

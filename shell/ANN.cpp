@@ -1,0 +1,31 @@
+#include "shell/ANN.h"
+
+namespace fs {
+
+namespace {
+rt::TextField& makeLabel(rt::Node& button, std::string text) {
+  auto& label = button.make<rt::TextField>("wz", std::move(text));
+  label.align = rt::Align::Center;
+  label.wrap = false;
+  label.fontSize = 20;
+  label.mouseEnabled = false;
+  return label;
+}
+}  // namespace
+
+ANN::ANN(std::string n, std::string label, float width, float height)
+    : Node(std::move(n), "ANN"), wz(makeLabel(*this, std::move(label))) {
+  picture = "button";
+  w = width;
+  h = height;
+  wz.w = width;
+  wz.h = height;
+  wz.y = (height - 26) / 2;
+}
+
+void ANN::bind(std::function<void()> reaction) {
+  clearTapHandlers();
+  onTap(std::move(reaction));
+}
+
+}  // namespace fs

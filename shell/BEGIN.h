@@ -1,0 +1,32 @@
+#pragma once
+// The name-entry screen: the user types his team name, confirms it, and the
+// founding draft opens on top. When the draft has a complete squad the screen
+// closes with everything inside it and raises the hand-off flag.
+#include <functional>
+
+#include "shell/Screen.h"
+
+namespace fs {
+
+class CRD;
+
+class BEGIN : public Screen {
+ public:
+  BEGIN(App& app, std::function<void()> onClosed);
+
+  rt::TextField& zdmc;  // the team name field
+  ANN& qd;              // confirm button "确定", shown while the field holds text
+  GGB& ggb;             // the confirmation box
+  CRD* gmdy = nullptr;  // the founding draft, while it is open
+
+ private:
+  void zdmcFun();
+  void qdFun();
+  void frameFun();
+
+  bool firstTapDone_ = false;  // the first tap on the field empties it
+  bool draftCompleted_ = false;
+  std::function<void()> onClosed_;
+};
+
+}  // namespace fs

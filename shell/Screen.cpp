@@ -1,0 +1,74 @@
+#include "shell/Screen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fs {
+
+Screen::Screen(App& app, std::string className, bool opaque)
+    : Node(className, className), app_(app), career_(app.career) {
+  w = rt::kStageWidth;
+  h = rt::kStageHeight;
+  if (opaque) {
+    // The backdrop takes the taps that miss the screen's widgets, so nothing
+    // underneath reacts while this screen is on top.
+    panel = rt::PanelLook{rt::hex("#0E1320"), rt::hex("#0E1320"), 0, 0};
+  }
+}
+
+Screen::~Screen() { stopWatching(); }
+
+void Screen::closeScreen() {
+  stopWatching();
+  app_.rt.destroyLater(*this);
+}
+
+void Screen::watch(std::function<void()> fn) { watchers_.push_back(app_.rt.onFrame(*this, std::move(fn))); }
+
+void Screen::stopWatching() {
+  for (auto id : watchers_) app_.rt.offFrame(id);
+  watchers_.clear();
+}
+
+rt::TextField& Screen::text(const std::string& name, const std::string& value, float px, float py,
+                            float pw, float ph, float size, rt::Align align) {
+  auto& t = make<rt::TextField>(name, value);
+  t.x = px;
+  t.y = py;
+  t.w = pw;
+  t.h = ph;
+  t.fontSize = size;
+  t.align = align;
+  return t;
+}
+
+ANN& Screen::button(const std::string& name, const std::string& label, float px, float py, float pw,
+                    float ph) {
+  auto& b = make<ANN>(name, label, pw, ph);
+  b.place(px, py);
+  return b;
+}
+
+GGB& Screen::noticeBox() {
+  if (ggb_ == nullptr) ggb_ = &make<GGB>("ggb");
+  return *ggb_;
+}
+
+std::string num(double v) {
+  if (!std::isfinite(v)) return "0";
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+  }
+  // The shortest form that reads back as the same number.
+  char buf[40];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+}
+
+}  // namespace fs

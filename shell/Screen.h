@@ -1,0 +1,46 @@
+#pragma once
+// A screen: one node created when it opens, placed on top of the screen that
+// opened it, and removed by itself when it closes. Its node is named after its
+// class. A screen owns its widgets and its notice box.
+#include <string>
+
+#include "platform/runtime/Runtime.h"
+#include "shell/ANN.h"
+#include "shell/App.h"
+#include "shell/GGB.h"
+
+namespace fs {
+
+class Screen : public rt::Node {
+ public:
+  Screen(App& app, std::string className, bool opaque = true);
+  ~Screen() override;
+
+  // Takes the screen off the stage now; it is destroyed once the current tick
+  // or tap has finished, so a screen may close itself inside its own handler.
+  void closeScreen();
+
+ protected:
+  // Frame watchers that stop by themselves when the screen goes.
+  void watch(std::function<void()> fn);
+  void stopWatching();
+  // Helpers to place widgets.
+  rt::TextField& text(const std::string& name, const std::string& value, float px, float py, float pw,
+                      float ph, float size = 16, rt::Align align = rt::Align::Left);
+  ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,
+              float ph = 48);
+  // The screen's notice box, created with the screen; open() puts it on top.
+  GGB& noticeBox();
+
+  App& app_;
+  Career& career_;
+
+ private:
+  std::vector<rt::Runtime::ListenerId> watchers_;
+  GGB* ggb_ = nullptr;
+};
+
+// Formats a number in its shortest decimal form: 25, 0.5, 21.5.
+std::string num(double v);
+
+}  // namespace fs

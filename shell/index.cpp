@@ -1,0 +1,126 @@
+#include "shell/index.h"
+
+#include "platform/BuildSettings.h"
+#include "season/GAME.h"
+#include "shell/BEGIN.h"
+
+namespace fs {
+
+namespace {
+constexpr double kButtonFadeMs = 200;
+}
+
+index::index(App& app)
+    : Screen(app, "index"),
+      newa(button("newa", "New game", 380, 290, 200, 56)),
+      dq(button("dq", "Continue", 380, 366, 200, 56)) {
+  auto& title = make<rt::Node>("title", "title");
+  title.picture = "title";
+  title.x = 230;
+  title.y = 80;
+  title.w = 500;
+  title.h = 150;
+  title.mouseEnabled = false;
+  text("tagline", "Found a team. Win the league.", 230, 236, 500, 30, 16, rt::Align::Center).color =
+      rt::hex("#9AA6BF");
+  newa.mouseEnabled = false;
+  dq.mouseEnabled = false;
+  newa.onTap([this] { newaFun(); });
+  dq.onTap([this] { dqFun(); });
+  noticeBox();
+
+  // Native dialogs need no preparation on our platforms; the banner goes up first.
+  app_.ads.showBanner(settings::kBannerUnit);
+  kaishi(career_);
+  watch([this] { shpdFrameHandler(); });
+  app_.rt.onBackKey = [this] { keyDownHandlera(); };
+}
+
+void index::shpdFrameHandler() {
+  if (!started_) {
+    // The start menu has shown: its buttons take taps from now on.
+    started_ = true;
+    newa.mouseEnabled = true;
+    dq.mouseEnabled = true;
+    tellStoreStatus();
+  }
+  if (career_.gogogo == 1) {
+    career_.gogogo = 0;
+    openHub();
+  }
+}
+
+void index::tellStoreStatus() {
+  switch (app_.storeStatus) {
+    case StoreStatus::Opened:
+      return;
+    case StoreStatus::RecoveredDamage:
+      noticeBox().notice(
+          "      The saved career could not be read. The damaged save was kept aside as " +
+          app_.damagedFile + ", and the game goes on with a new, empty save.");
+      return;
+    case StoreStatus::OpenElsewhere:
+      noticeBox().notice(
+          "      The saved career is open in another running game. This game can be played, "
+          "but nothing of it will be saved. Close the other game to keep playing your career.");
+      return;
+    case StoreStatus::Unavailable:
+      noticeBox().notice(
+          "      The save could not be opened on this device. The game can be played, but "
+          "nothing of it will be saved.");
+      return;
+  }
+}
+
+void index::newaFun() {
+  if (nameEntryPending_) return;  // one name-entry screen at a time
+  nameEntryPending_ = true;
+  clear(career_);
+  newa.alpha = 0.5f;
+  app_.rt.playSound("didong");
+  app_.rt.after(
+      kButtonFadeMs,
+      [this] {
+        newa.alpha = 0;
+        make<BEGIN>(app_, [this] { nameEntryPending_ = false; });
+        noticeBox().bringToFront();
+      },
+      this);
+}
+
+void index::dqFun() {
+  dq.alpha = 0.5f;
+  app_.rt.playSound("didong");
+  app_.rt.after(
+      kButtonFadeMs,
+      [this] {
+        dq.alpha = 0;
+        kaishi(career_);
+        if (career_.heroArr.size() == 5 && kg == 0) {
+          openHub();
+          kg = 1;
+        }
+      },
+      this);
+}
+
+void index::openHub() {
+  auto& hub = make<GAME>(app_);
+  ngame = &hub;
+  noticeBox().bringToFront();
+  hub.kai();
+}
+
+void index::keyDownHandlera() { showModalConfirmationDialog(); }
+
+void index::showModalConfirmationDialog() {
+  if (dialogOpen_) return;
+  dialogOpen_ = true;
+  app_.rt.platform().askDialog({"Shut down", "You want to quit?", {"YES!", "NO!"}},
+                               [this](const std::string& answer) {
+                                 dialogOpen_ = false;
+                                 if (answer == "YES!") app_.rt.requestExit(0);
+                               });
+}
+
+}  // namespace fs

@@ -1,0 +1,35 @@
+#pragma once
+// The shell: the program's first and outermost screen. It prepares the
+// platform services, loads the career, shows the start menu and leads into a
+// new career or back into the saved one. It owns the back key and the quit dialog.
+#include "shell/Screen.h"
+
+namespace fs {
+
+class GAME;
+
+class index : public Screen {
+ public:
+  explicit index(App& app);
+
+  ANN& newa;  // new-game button of the start menu
+  ANN& dq;    // continue button of the start menu
+  std::int32_t kg = 0;     // 1 once Continue has opened the hub in this run
+  GAME* ngame = nullptr;   // the hub that Continue opened
+
+ private:
+  void newaFun();
+  void dqFun();
+  // Watches the hand-off flag and opens the hub when it is raised.
+  void shpdFrameHandler();
+  void keyDownHandlera();
+  void showModalConfirmationDialog();
+  void openHub();
+  void tellStoreStatus();
+
+  bool started_ = false;      // the start menu has shown and takes taps
+  bool nameEntryPending_ = false;  // a new game is on its way to the name-entry screen
+  bool dialogOpen_ = false;
+};
+
+}  // namespace fs

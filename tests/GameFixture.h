@@ -1,0 +1,83 @@
+#pragma once
+// A driver-backed fixture for end-to-end tests: a fresh store folder, a driver
+// on it, and helpers to send commands and reach the hub with a saved career.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "driver/Driver.h"
+
+namespace fs::testing {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string path;
+};
+
+// A player record in its stored form; every attribute is `value` and the name
+// is "Player<id>".
+inline nlohmann::json samplePlayerJson(int id, int value = 70) {
+  nlohmann::json p{{"IDa", id},     {"namea", "Player" + std::to_string(id)},
+                   {"zd", "Team"},  {"gj", "China"},
+                   {"yux", 0.5},    {"scyx", {"Hero A", "Hero B"}},
+                   {"zhf", 3},      {"pzz", value},
+                   {"fssl", 5000},  {"dazhao", "游走"}};
+  for (const auto& a : attributes()) p[a.field] = value;
+  return p;
+}
+
+inline nlohmann::json sampleSquadJson(int n = 5) {
+  nlohmann::json a = nlohmann::json::array();
+  for (int i = 1; i <= n; ++i) a.push_back(samplePlayerJson(i, 60 + i * 5));
+  return a;
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  // Sends one command and expects it to succeed.
+  nlohmann::json run(const std::string& line) {
+    nlohmann::json answer = nlohmann::json::parse(drive->handleLine(line));
+    EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+    return answer;
+  }
+  // Sends one command and returns the answer, whatever it is.
+  nlohmann::json send(const std::string& line) {
+    return nlohmann::json::parse(drive->handleLine(line));
+  }
+  nlohmann::json node(const std::string& path) { return run("get " + path)["node"]; }
+  bool exists(const std::string& path) { return send("get " + path)["ok"].get<bool>(); }
+  nlohmann::json career() { return run("career")["career"]; }
+  nlohmann::json store() { return run("store")["store"]; }
+  void put(const std::string& key, const nlohmann::json& value) {
+    run("put " + key + " " + value.dump());
+  }
+
+  // Saves a career with a whole squad (plus any keys given), relaunches and
+  // taps Continue, so the hub is open. gamedyc 1 keeps the welcome notice away.
+  void openHub(const nlohmann::json& keys = nlohmann::json::object(), bool welcomeSeen = true) {
+    put("heroarr", sampleSquadJson());
+    if (welcomeSeen) put("gamedyc", 1);
+    for (const auto& [k, v] : keys.items()) put(k, v);
+    run("restart");
+    run("tap index/dq");
+    run("wait 200");
+    ASSERT_TRUE(exists("index/GAME")) << "the hub did not open";
+  }
+
+  TempDir dir;
+  std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);
+};
+
+}  // namespace fs::testing

@@ -8,3 +8,7 @@ const std::vector<std::string>& heroPool(int) { static std::vector<std::string> 
 }
 #include "players/PlayerDatabase.h"
 namespace fs { void FUZHI(Player& into, int) { into.pzz = into.computeAbility(); } }
+namespace fs {
+const Player* databaseRow(int) { return nullptr; }
+bool rowSetsId(int id) { return id >= 1 && id <= 120; }
+}  // namespace fs

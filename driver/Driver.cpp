@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/render/Png.h"
+#include "players/PlayerDatabase.h"
 #include "season/GAME.h"
 #include "shell/ANN.h"
 #include "shell/index.h"
@@ -15,6 +16,8 @@ namespace fs {
 namespace {
 
 using nlohmann::json;
+
+constexpr int kLastDatabaseId = 156;  // the highest id with a row
 
 json fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
 
@@ -39,8 +42,8 @@ const rt::Node* findButton(const rt::Node& n, const std::string& label) {
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (const rt::Node* hit = findButton(**it, label)) return hit;
   }
-  if (const auto* b = dynamic_cast<const ANN*>(&n); b != nullptr && b->label() == label &&
-                                                  b->shownOnStage()) {
+  if (const auto* b = dynamic_cast<const ANN*>(&n);
+      b != nullptr && b->label() == label && b->shownOnStage()) {
     return b;
   }
   return nullptr;
@@ -58,14 +61,16 @@ std::optional<std::int64_t> parseInt(const std::string& s) {
 }
 
 std::string makeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "fivestack-drive-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "fivestack-drive-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
 }
 
 }  // namespace
 
-Driver::Driver(std::string storeDir, std::uint64_t seed) : storeDir_(std::move(storeDir)), seed_(seed) {
+Driver::Driver(std::string storeDir, std::uint64_t seed)
+    : storeDir_(std::move(storeDir)), seed_(seed) {
   if (storeDir_.empty()) {
     storeDir_ = makeTempDir();
     ownsTempDir_ = true;
@@ -128,20 +133,34 @@ json Driver::careerJson() const {
     for (const auto& p : list) a.push_back(toJson(p));
     return a;
   };
-  json j{{"ZDMC", c.ZDMC},       {"heroArr", players(c.heroArr)},
-         {"herodjArr", c.herodjArr}, {"zrArr", c.zrArr},
-         {"fssl", c.fssl},       {"xxArr", c.xxArr},
-         {"zhiji", c.zhiji},     {"gongzi", c.gongzi},
-         {"dqz", c.dqz},         {"sj", c.sj},
-         {"gamedyc", c.gamedyc}, {"xlcs", c.xlcs},
-         {"gogogo", c.gogogo},   {"lsJBa", c.lsJBa},
-         {"lsJBb", c.lsJBb},     {"Lsjb", c.Lsjb},
-         {"dsmc", c.dsmc},       {"dsint", c.dsint},
-         {"dsArr", players(c.dsArr)}, {"zdArr", c.zdArr},
-         {"jhspm", c.jhspm},     {"tidsArr", c.tidsArr},
-         {"tijs", c.tijs},       {"lxcc", c.lxcc},
-         {"lxbc", c.lxbc},       {"lxcczg", c.lxcczg},
-         {"lxbczg", c.lxbczg},   {"scshu", c.scshu}};
+  json j{{"ZDMC", c.ZDMC},
+         {"heroArr", players(c.heroArr)},
+         {"herodjArr", c.herodjArr},
+         {"zrArr", c.zrArr},
+         {"fssl", c.fssl},
+         {"xxArr", c.xxArr},
+         {"zhiji", c.zhiji},
+         {"gongzi", c.gongzi},
+         {"dqz", c.dqz},
+         {"sj", c.sj},
+         {"gamedyc", c.gamedyc},
+         {"xlcs", c.xlcs},
+         {"gogogo", c.gogogo},
+         {"lsJBa", c.lsJBa},
+         {"lsJBb", c.lsJBb},
+         {"Lsjb", c.Lsjb},
+         {"dsmc", c.dsmc},
+         {"dsint", c.dsint},
+         {"dsArr", players(c.dsArr)},
+         {"zdArr", c.zdArr},
+         {"jhspm", c.jhspm},
+         {"tidsArr", c.tidsArr},
+         {"tijs", c.tijs},
+         {"lxcc", c.lxcc},
+         {"lxbc", c.lxbc},
+         {"lxcczg", c.lxcczg},
+         {"lxbczg", c.lxbczg},
+         {"scshu", c.scshu}};
   for (int i = 1; i <= 5; ++i) j["dyzt" + std::to_string(i)] = c.dyzt[i - 1];
   for (int i = 1; i <= 16; ++i) j["zdjf" + std::to_string(i)] = c.zdjf[i - 1];
   for (int i = 1; i <= 10; ++i) j["pm" + std::to_string(i)] = c.pm[i - 1];
@@ -219,7 +238,8 @@ json Driver::handle(const std::string& rawLine) {
   }
   if (cmd == "wait") {
     auto v = parseInt(rest);
-    if (!v || *v < 0 || *v > 100'000'000) return fail("wait takes milliseconds from 0 to 100000000");
+    if (!v || *v < 0 || *v > 100'000'000)
+      return fail("wait takes milliseconds from 0 to 100000000");
     rt.advanceBy(*v * 1000);
     if (rt.exitCode()) exit_ = rt.exitCode();
     return json{{"ok", true}, {"time_ms", static_cast<double>(rt.now()) / 1000.0}};
@@ -233,8 +253,9 @@ json Driver::handle(const std::string& rawLine) {
     if (rest.empty()) {
       const auto& d = platform_.dialog();
       if (!d) return json{{"ok", true}, {"dialog", nullptr}};
-      return json{{"ok", true},
-                  {"dialog", {{"title", d->title}, {"message", d->message}, {"buttons", d->buttons}}}};
+      return json{
+          {"ok", true},
+          {"dialog", {{"title", d->title}, {"message", d->message}, {"buttons", d->buttons}}}};
     }
     if (!platform_.answer(rest)) return fail("no open dialog with the button " + rest);
     if (rt.exitCode()) exit_ = rt.exitCode();
@@ -303,6 +324,19 @@ json Driver::handle(const std::string& rawLine) {
     if (rest.empty()) return fail("shot takes a file name");
     if (!render::renderToPng(rt.drawList(), rest)) return fail("could not write " + rest);
     return json{{"ok", true}, {"file", rest}};
+  }
+  if (cmd == "db") {
+    // Every database row in id order, loaded into a fresh record, with its id as dh.
+    json rows = json::array();
+    for (int id = 1; id <= kLastDatabaseId; ++id) {
+      if (databaseRow(id) == nullptr) continue;
+      Player p;
+      FUZHI(p, id);
+      json row = toJson(p);
+      row["dh"] = id;
+      rows.push_back(std::move(row));
+    }
+    return json{{"ok", true}, {"db", std::move(rows)}};
   }
   if (cmd == "quit") {
     exit_ = 0;

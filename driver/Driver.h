@@ -5,10 +5,9 @@
 // handle() directly.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "driver/HeadlessPlatform.h"
 #include "shell/Game.h"

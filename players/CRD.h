@@ -1,7 +1,14 @@
 #pragma once
-// The founding draft. For now a plain screen that says the draft is coming.
+// The founding draft: a new career buys its first five players within the
+// budget of 25 in transfer funds and 5 in wages. The user browses the players
+// on sale in pages of ten, opens any player's record and buys him; after the
+// fifth purchase the draft writes the new career and closes.
+#include <array>
 #include <functional>
+#include <vector>
 
+#include "players/XUANS.h"
+#include "players/ZHK.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -10,6 +17,42 @@ class CRD : public Screen {
  public:
   explicit CRD(App& app);
   std::function<void()> onCompleted;  // called once the draft has written the new career
+
+  rt::TextField& zhsx;   // funds line
+  rt::TextField& gzsx;   // wage line
+  rt::TextField& ygrdy;  // squad line
+  GGB& ggb;              // every notice of the draft
+  XUANS& nxuan;          // the record panel of the chosen player
+  ANN& buy;              // "Buy" on the record panel
+  ANN& close;            // "Close" on the record panel
+  ANN& previous;         // "Previous" page
+  ANN& next;             // "Next" page
+
+  std::vector<std::int32_t> kArr;            // the candidate ids, in order
+  std::array<std::array<ZHK*, 2>, 5> Arr{};  // the grid by column and row
+  std::int32_t Xint = 5;                     // columns of the grid
+  std::int32_t Yint = 2;                     // rows of the grid
+  std::int32_t sb = 0;      // index in kArr just after the last candidate of the page shown
+  std::int32_t lsNum = 0;   // id of the player whose record panel is open
+  std::int32_t yjrInt = 0;  // players bought so far
+
+  // Whole tenths: an amount times ten, cut to an integer.
+  static std::int64_t tenths(double amount);
+
+ private:
+  void frameFun();
+  void buildGrid();
+  void fillPage(std::int32_t first);
+  void nextFun();
+  void previousFun();
+  void cardFun(const ZHK& card);
+  void buyFun();
+  void resetFun();
+  void failureReset();
+  void complete();
+  bool inSquad(std::int32_t id) const;
+
+  bool completed_ = false;
 };
 
 }  // namespace fs

@@ -1,3 +1,9 @@
 #pragma once
+// Provisional loader declarations until the real database lands.
 #include "players/Player.h"
-namespace fs { void FUZHI(Player& into, int dh); }
+namespace fs {
+inline constexpr int kDefaultDh = 23;
+void FUZHI(Player& into, int dh);
+const Player* databaseRow(int id);
+bool rowSetsId(int id);
+}  // namespace fs

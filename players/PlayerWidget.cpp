@@ -15,7 +15,8 @@ int bandFrame(std::int32_t value) {
 }
 
 const std::array<const char*, 5>& gradeLadder() {
-  static const std::array<const char*, 5> ladder{"Copper", "Silver", "Gold", "Titanium", "Diamonds"};
+  static const std::array<const char*, 5> ladder{"Copper", "Silver", "Gold", "Titanium",
+                                                 "Diamonds"};
   return ladder;
 }
 

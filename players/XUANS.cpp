@@ -59,7 +59,8 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
           .text = attrs[number - 1].label;
       auto& value = field(*this, letter + std::to_string(row + 1), cx + 172, cy, 56, 24, 16,
                           rt::hex("#E8ECF4"), rt::Align::Right);
-      auto& lampNode = make<rt::Node>(std::string(letter) + letter + std::to_string(row + 1), "lamp");
+      auto& lampNode =
+          make<rt::Node>(std::string(letter) + letter + std::to_string(row + 1), "lamp");
       lampNode.picture = "lamp";
       lampNode.totalFrames = 5;
       lampNode.x = cx + 236;

@@ -17,13 +17,13 @@ class XUANS : public PlayerWidget {
   std::array<rt::Node*, 10> aa{};      // aa1..aa10: band lamps of a1..a10
   std::array<rt::Node*, 10> bb{};      // bb1..bb10: band lamps of b1..b10
   std::array<rt::Node*, 10> cc{};      // cc1..cc10: band lamps of c1..c10
-  rt::TextField* d0 = nullptr;  // ability
-  rt::TextField* d1 = nullptr;  // name
-  rt::TextField* d2 = nullptr;  // team
-  rt::TextField* d3 = nullptr;  // nationality
-  rt::TextField* d4 = nullptr;  // wage followed by "   K"
-  rt::TextField* d5 = nullptr;  // transfer fee followed by "   K"
-  rt::TextField* e1 = nullptr;  // favourite heroes joined with commas
+  rt::TextField* d0 = nullptr;         // ability
+  rt::TextField* d1 = nullptr;         // name
+  rt::TextField* d2 = nullptr;         // team
+  rt::TextField* d3 = nullptr;         // nationality
+  rt::TextField* d4 = nullptr;         // wage followed by "   K"
+  rt::TextField* d5 = nullptr;         // transfer fee followed by "   K"
+  rt::TextField* e1 = nullptr;         // favourite heroes joined with commas
 
   // The value text and the lamp of attribute number 1 to 30.
   rt::TextField& valueText(int number);

@@ -21,8 +21,8 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
   return t;
 }
 
-rt::Node& pictureNode(rt::Node& card, const char* name, const char* pic, int frames, float x, float y,
-                  float w, float h) {
+rt::Node& pictureNode(rt::Node& card, const char* name, const char* pic, int frames, float x,
+                      float y, float w, float h) {
   auto& n = card.make<rt::Node>(name, pic);
   n.picture = pic;
   n.totalFrames = frames;
@@ -87,13 +87,15 @@ void ZHK::positionViewOf(int k, const Player& r) {
   const std::string tech = "technique:   " + std::to_string(r.js);
   switch (k) {
     case 1:
-      lines("Position 1:   " + std::to_string(r.wz1), tech, "Anticipation:   " + std::to_string(r.yp));
+      lines("Position 1:   " + std::to_string(r.wz1), tech,
+            "Anticipation:   " + std::to_string(r.yp));
       break;
     case 2:
       lines("Position 2:   " + std::to_string(r.wz2), tech, "Farm:   " + std::to_string(r.dxnl));
       break;
     case 3:
-      lines("Position 3:   " + std::to_string(r.wz3), tech, "Aggression:   " + std::to_string(r.ym));
+      lines("Position 3:   " + std::to_string(r.wz3), tech,
+            "Aggression:   " + std::to_string(r.ym));
       break;
     case 4:
       lines("Position 4:   " + std::to_string(r.wz4), tech, "GANK:   " + std::to_string(r.gank));
@@ -140,7 +142,8 @@ void ZHK::djFun() {
   // The tap flash: no taps and a darker look for half a second.
   mouseEnabled = false;
   filter = rt::ColorFilter{0.4, -20};
-  rt_.after(kFlashMs, [this] { huifu(); }, this);
+  rt_.after(
+      kFlashMs, [this] { huifu(); }, this);
 }
 
 void ZHK::huifu() {

@@ -6,7 +6,11 @@ namespace fs {
 
 App::App(rt::Runtime& runtime, Store& store, Random& random, Ads& adService, StoreStatus status,
          std::string movedAside)
-    : rt(runtime), rng(random), ads(adService), storeStatus(status), damagedFile(std::move(movedAside)) {
+    : rt(runtime),
+      rng(random),
+      ads(adService),
+      storeStatus(status),
+      damagedFile(std::move(movedAside)) {
   career.kksa = &store;
   for (int k = 1; k <= 5; ++k) cls.hero[k - 1] = content::heroPool(k);
 }

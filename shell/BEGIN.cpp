@@ -47,19 +47,20 @@ void BEGIN::zdmcFun() {
 
 void BEGIN::qdFun() {
   const std::string name = zdmc.text;
-  ggb.ask("      Your team name is:" + name +
-              " Click on the confirm. Start your game, Brennick career.\n\n ",
-          "Ok",
-          [this, name] {
-            career_.ZDMC = name;
-            auto& draft = make<CRD>(app_);
-            gmdy = &draft;
-            draft.onCompleted = [this] {
-              draftCompleted_ = true;
-              gmdy = nullptr;
-            };
-          },
-          "Cancel", [this] { zdmc.text.clear(); });
+  ggb.ask(
+      "      Your team name is:" + name +
+          " Click on the confirm. Start your game, Brennick career.\n\n ",
+      "Ok",
+      [this, name] {
+        career_.ZDMC = name;
+        auto& draft = make<CRD>(app_);
+        gmdy = &draft;
+        draft.onCompleted = [this] {
+          draftCompleted_ = true;
+          gmdy = nullptr;
+        };
+      },
+      "Cancel", [this] { zdmc.text.clear(); });
 }
 
 void BEGIN::frameFun() {

@@ -14,30 +14,32 @@ namespace fs {
 
 class Store;
 
-inline constexpr const char* kMoodGeneralAtStart = "Status: General";  // mood text before any new game
-inline constexpr const char* kMoodGeneral = "状态：一般";               // mood text after a new game
-inline constexpr const char* kCopper = "Copper";                       // the lowest card grade
-inline constexpr int kPoolSize = 249;                                  // entries of a fresh league player pool
+inline constexpr const char* kMoodGeneralAtStart =
+    "Status: General";                                     // mood text before any new game
+inline constexpr const char* kMoodGeneral = "状态：一般";  // mood text after a new game
+inline constexpr const char* kCopper = "Copper";           // the lowest card grade
+inline constexpr int kPoolSize = 249;                      // entries of a fresh league player pool
 
 struct Career {
   Career();
 
   // Team and squad.
-  std::string ZDMC;                   // the user's team name as typed when the career began
-  std::vector<Player> heroArr;        // the squad, 0 to 5 records; index k is squad slot k+1
-  std::vector<std::string> herodjArr; // card grade of each squad slot, parallel to heroArr
-  std::vector<std::string> zrArr;     // tactical layout: entry k names the player on position k+1
-  std::array<std::string, 5> dyzt;    // mood texts dyzt1..dyzt5 (dyzt[k-1] is dyztk)
-  std::int32_t fssl = 0;              // fans count of the user's team, never below 0
-  std::vector<std::string> xxArr;     // message queue, oldest first
+  std::string ZDMC;                    // the user's team name as typed when the career began
+  std::vector<Player> heroArr;         // the squad, 0 to 5 records; index k is squad slot k+1
+  std::vector<std::string> herodjArr;  // card grade of each squad slot, parallel to heroArr
+  std::vector<std::string> zrArr;      // tactical layout: entry k names the player on position k+1
+  std::array<std::string, 5> dyzt;     // mood texts dyzt1..dyzt5 (dyzt[k-1] is dyztk)
+  std::int32_t fssl = 0;               // fans count of the user's team, never below 0
+  std::vector<std::string> xxArr;      // message queue, oldest first
 
   // Money, in money units (shown followed by "  K").
-  double zhiji = 25;   // transfer funds
-  double gongzi = 5;   // wage budget
+  double zhiji = 25;  // transfer funds
+  double gongzi = 5;  // wage budget
 
   // Calendar and flags.
-  std::int32_t dqz = 1;      // week counter, 1 to 52
-  std::int32_t sj = 0;       // stage: 0 qualifier, 1 group, 2 group ended in places 1-2, 3 in places 3-10
+  std::int32_t dqz = 1;  // week counter, 1 to 52
+  std::int32_t sj =
+      0;  // stage: 0 qualifier, 1 group, 2 group ended in places 1-2, 3 in places 3-10
   std::int32_t gamedyc = 0;  // 1 once the hub's welcome or no-layout notice was dismissed
   std::int32_t xlcs = 0;     // 1 once the training success reminder was shown in this career
   std::int32_t gogogo = 0;   // hand-off flag: 1 when the name-entry screen has a complete squad
@@ -50,11 +52,11 @@ struct Career {
   std::string dsmc;                          // tag of this week's league opponent
   std::int32_t dsint = 5;                    // pool index of the next opponent's first player
   std::vector<Player> dsArr;                 // the current match opponent's five records
-  std::vector<std::int32_t> zdArr;           // league player pool: entry s is the id playing for block s/5
-  std::int32_t jhspm = 0;                    // group rank 1..10, 0 when none
-  std::array<std::string, 10> pm;            // ranking names pm1..pm10 (pm[k-1] is pmk)
-  std::vector<std::string> tidsArr;          // remaining playoff opponents, next first
-  std::int32_t tijs = 0;                     // run-ended flag: 1 once the playoff run is over
+  std::vector<std::int32_t> zdArr;   // league player pool: entry s is the id playing for block s/5
+  std::int32_t jhspm = 0;            // group rank 1..10, 0 when none
+  std::array<std::string, 10> pm;    // ranking names pm1..pm10 (pm[k-1] is pmk)
+  std::vector<std::string> tidsArr;  // remaining playoff opponents, next first
+  std::int32_t tijs = 0;             // run-ended flag: 1 once the playoff run is over
 
   // Results.
   std::int32_t lxcc = 0;    // current run of consecutive wins
@@ -72,8 +74,8 @@ struct ClassFields {
   // heroOBJ
   Player heroSJ;  // scratch record that record copies pass through
   // GAME
-  std::int32_t bsjs = 0;               // end-of-match signal: 1 league match closed, 2 playoff match closed
-  std::array<std::int32_t, 8> bsjg{};  // slot results bsjg1..bsjg8 (bsjg[k-1] is bsjgk)
+  std::int32_t bsjs = 0;  // end-of-match signal: 1 league match closed, 2 playoff match closed
+  std::array<std::int32_t, 8> bsjg{};            // slot results bsjg1..bsjg8 (bsjg[k-1] is bsjgk)
   std::array<std::vector<std::string>, 5> hero;  // hero pools hero1..hero5 (hero[k-1] is herok)
   // DUIHUA
   std::vector<Player> am1;  // the user's cards of the current match

@@ -60,7 +60,8 @@ void GGB::open() {
 
 void GGB::close() { visible = false; }
 
-void GGB::notice(const std::string& text, const std::string& label, std::function<void()> followUp) {
+void GGB::notice(const std::string& text, const std::string& label,
+                 std::function<void()> followUp) {
   wz.text = text;
   a1.visible = false;
   a2.setLabel(label);

@@ -24,7 +24,9 @@ void Screen::closeScreen() {
   app_.rt.destroyLater(*this);
 }
 
-void Screen::watch(std::function<void()> fn) { watchers_.push_back(app_.rt.onFrame(*this, std::move(fn))); }
+void Screen::watch(std::function<void()> fn) {
+  watchers_.push_back(app_.rt.onFrame(*this, std::move(fn)));
+}
 
 void Screen::stopWatching() {
   for (auto id : watchers_) app_.rt.offFrame(id);

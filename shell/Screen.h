@@ -25,8 +25,8 @@ class Screen : public rt::Node {
   void watch(std::function<void()> fn);
   void stopWatching();
   // Helpers to place widgets.
-  rt::TextField& text(const std::string& name, const std::string& value, float px, float py, float pw,
-                      float ph, float size = 16, rt::Align align = rt::Align::Left);
+  rt::TextField& text(const std::string& name, const std::string& value, float px, float py,
+                      float pw, float ph, float size = 16, rt::Align align = rt::Align::Left);
   ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,
               float ph = 48);
   // The screen's notice box, created with the screen; open() puts it on top.

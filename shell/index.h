@@ -12,10 +12,10 @@ class index : public Screen {
  public:
   explicit index(App& app);
 
-  ANN& newa;  // new-game button of the start menu
-  ANN& dq;    // continue button of the start menu
-  std::int32_t kg = 0;     // 1 once Continue has opened the hub in this run
-  GAME* ngame = nullptr;   // the hub that Continue opened
+  ANN& newa;              // new-game button of the start menu
+  ANN& dq;                // continue button of the start menu
+  std::int32_t kg = 0;    // 1 once Continue has opened the hub in this run
+  GAME* ngame = nullptr;  // the hub that Continue opened
 
  private:
   void newaFun();
@@ -27,7 +27,7 @@ class index : public Screen {
   void openHub();
   void tellStoreStatus();
 
-  bool started_ = false;      // the start menu has shown and takes taps
+  bool started_ = false;           // the start menu has shown and takes taps
   bool nameEntryPending_ = false;  // a new game is on its way to the name-entry screen
   bool dialogOpen_ = false;
 };

@@ -64,7 +64,8 @@ TEST_F(CareerTest, EmptyStoreLoadsStartValuesWithCopperGradesAndFreshPool) {
 TEST_F(CareerTest, LoadTakesEveryStoredKeyAndKeepsWhatIsAbsent) {
   store.write("zdmc", std::string("龍騰"));
   store.write("heroarr", squadOf(5));
-  store.write("herodjArr", std::vector<std::string>{"Gold", "Copper", "Copper", "Silver", "Copper"});
+  store.write("herodjArr",
+              std::vector<std::string>{"Gold", "Copper", "Copper", "Silver", "Copper"});
   store.write("zhiji", 12.5);
   store.write("dqz", 7);
   store.write("dyzt3", std::string("状态：兴奋"));

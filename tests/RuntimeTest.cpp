@@ -105,7 +105,9 @@ TEST_F(RuntimeTest, TimersAndFramesRunInTimeOrderWithTheClockAtEachDueTime) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "10ms@10");
   EXPECT_EQ(log[1], "frame@16");
-  auto pos = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) - log.begin(); };
+  auto pos = [&](const std::string& s) {
+    return std::find(log.begin(), log.end(), s) - log.begin();
+  };
   EXPECT_LT(pos("3s@3000"), static_cast<long>(log.size()));
   EXPECT_LT(pos("3.5s@3500"), static_cast<long>(log.size()));
   EXPECT_LT(pos("3s@3000"), pos("3.5s@3500"));
@@ -117,7 +119,8 @@ TEST_F(RuntimeTest, TimersAndFramesRunInTimeOrderWithTheClockAtEachDueTime) {
 TEST_F(RuntimeTest, OwnedTimersAndListenersDieWithTheirNode) {
   auto& owner = box(rt.root(), "owner", 0, 0, 10, 10);
   int fired = 0;
-  rt.after(100, [&] { ++fired; }, &owner);
+  rt.after(
+      100, [&] { ++fired; }, &owner);
   rt.onFrame(owner, [&] { ++fired; });
   rt.destroyLater(owner);
   rt.advanceBy(1'000'000);
@@ -147,7 +150,7 @@ TEST_F(RuntimeTest, TweenEasesInOutAndSnapsToItsEnd) {
   rt.advanceBy(100'000);
   EXPECT_NEAR(n.y, 50, 6);  // about half way at half time
   rt.advanceBy(50'000);
-  EXPECT_GT(n.y, 75);       // the cubic curve is past three quarters at 75 %
+  EXPECT_GT(n.y, 75);  // the cubic curve is past three quarters at 75 %
   EXPECT_FALSE(done);
   rt.advanceBy(100'000);
   EXPECT_FLOAT_EQ(n.y, 100);
@@ -194,9 +197,9 @@ TEST(TextInput, KeepsPrintableCharactersWithinTheLimit) {
       {"天下无双战队", 16, "天下无双战队"},
       {"abcdefghijklmnopqrstuvwxyz", 16, "abcdefghijklmnop"},
       {"龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍", 16, "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍"},
-      {"ok\xff\xfe", 16, "ok"},          // invalid bytes are dropped
-      {"a\xe4\xb8", 16, "a"},            // a cut-off sequence is dropped
-      {"\xc0\xaf", 16, ""},              // an overlong form is not a character
+      {"ok\xff\xfe", 16, "ok"},  // invalid bytes are dropped
+      {"a\xe4\xb8", 16, "a"},    // a cut-off sequence is dropped
+      {"\xc0\xaf", 16, ""},      // an overlong form is not a character
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cleanText(c.typed, c.limit), c.kept) << c.typed;

@@ -15,7 +15,8 @@ using nlohmann::json;
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~TempDir() { std::filesystem::remove_all(path); }
@@ -23,9 +24,11 @@ class TempDir {
 };
 
 json samplePlayer(int id) {
-  json p{{"IDa", id}, {"namea", "Player" + std::to_string(id)}, {"zd", "Team"}, {"gj", "China"},
-         {"yux", 0.5}, {"scyx", {"Hero A"}}, {"zhf", 3}, {"pzz", 70}, {"fssl", 5000},
-         {"dazhao", "游走"}};
+  json p{{"IDa", id},    {"namea", "Player" + std::to_string(id)},
+         {"zd", "Team"}, {"gj", "China"},
+         {"yux", 0.5},   {"scyx", {"Hero A"}},
+         {"zhf", 3},     {"pzz", 70},
+         {"fssl", 5000}, {"dazhao", "游走"}};
   for (const auto& a : attributes()) p[a.field] = 70;
   return p;
 }

@@ -33,7 +33,8 @@ bool Ads::bannerShown() const { return banner_ != nullptr && banner_->shownOnSta
 
 void Ads::loadInterstitial(const std::string& unit) {
   unit_ = unit;
-  rt_.after(0, [this] { ready_ = true; }, layer_);
+  rt_.after(
+      0, [this] { ready_ = true; }, layer_);
 }
 
 bool Ads::showInterstitial() {

@@ -36,9 +36,9 @@ enum class DrawKind { Panel, Picture, Text };
 
 struct DrawCmd {
   DrawKind kind = DrawKind::Panel;
-  Rect rect;             // on the stage, already scaled
-  float scale = 1;       // accumulated scale, for font sizes and line widths
-  float alpha = 1;       // accumulated opacity
+  Rect rect;        // on the stage, already scaled
+  float scale = 1;  // accumulated scale, for font sizes and line widths
+  float alpha = 1;  // accumulated opacity
   std::optional<ColorFilter> filter;
   // Panel: a rounded rectangle.
   Color fill, border;
@@ -52,7 +52,7 @@ struct DrawCmd {
   Color color;
   Align align = Align::Left;
   bool wrap = true;
-  bool caret = false;  // an editable field that has the focus
+  bool caret = false;    // an editable field that has the focus
   bool pressed = false;  // the node is held down by a press that has not been released
 };
 

@@ -175,7 +175,8 @@ void Node::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
   }
 }
 
-TextField::TextField(std::string n, std::string t) : Node(std::move(n), "text"), text(std::move(t)) {
+TextField::TextField(std::string n, std::string t)
+    : Node(std::move(n), "text"), text(std::move(t)) {
   mouseEnabled = false;  // only editable fields take taps unless a screen says otherwise
 }
 

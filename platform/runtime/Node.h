@@ -63,7 +63,7 @@ class Node {
   Node* child(std::string_view childName) const;
   // Follows a path of instance names joined by "/".
   Node* find(std::string_view path) const;
-  bool onStage() const;  // attached under a runtime's root
+  bool onStage() const;       // attached under a runtime's root
   bool shownOnStage() const;  // on stage and visible with all its ancestors
   Runtime* runtime() const;
 

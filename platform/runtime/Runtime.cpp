@@ -26,9 +26,7 @@ Runtime::~Runtime() {
   root_.reset();
 }
 
-Micros Runtime::nextFrameTime() const {
-  return (frames_ + 1) * 1'000'000 / kFramesPerSecond;
-}
+Micros Runtime::nextFrameTime() const { return (frames_ + 1) * 1'000'000 / kFramesPerSecond; }
 
 void Runtime::advanceTo(Micros time) {
   for (;;) {
@@ -115,11 +113,21 @@ void Runtime::tween(Node& node, TweenProp prop, float to, double ms, std::functi
   std::erase_if(tweens_, [&](const Tween& t) { return t.node == &node && t.prop == prop; });
   float from = 0;
   switch (prop) {
-    case TweenProp::X: from = node.x; break;
-    case TweenProp::Y: from = node.y; break;
-    case TweenProp::Alpha: from = node.alpha; break;
-    case TweenProp::ScaleX: from = node.scaleX; break;
-    case TweenProp::ScaleY: from = node.scaleY; break;
+    case TweenProp::X:
+      from = node.x;
+      break;
+    case TweenProp::Y:
+      from = node.y;
+      break;
+    case TweenProp::Alpha:
+      from = node.alpha;
+      break;
+    case TweenProp::ScaleX:
+      from = node.scaleX;
+      break;
+    case TweenProp::ScaleY:
+      from = node.scaleY;
+      break;
   }
   tweens_.push_back(Tween{&node, node.lifetime(), prop, from, to, now_,
                           static_cast<Micros>(std::llround(std::max(0.0, ms) * 1000.0)),
@@ -133,18 +141,29 @@ void Runtime::stepTweens() {
       it = tweens_.erase(it);
       continue;
     }
-    const double t =
-        it->duration <= 0 ? 1.0 : static_cast<double>(now_ - it->start) / static_cast<double>(it->duration);
+    const double t = it->duration <= 0 ? 1.0
+                                       : static_cast<double>(now_ - it->start) /
+                                             static_cast<double>(it->duration);
     const bool end = t >= 1.0;
-    const float v = end ? it->to
-                        : it->from + static_cast<float>((it->to - it->from) * easeInOutCubic(t));
+    const float v =
+        end ? it->to : it->from + static_cast<float>((it->to - it->from) * easeInOutCubic(t));
     Node& n = *it->node;
     switch (it->prop) {
-      case TweenProp::X: n.x = v; break;
-      case TweenProp::Y: n.y = v; break;
-      case TweenProp::Alpha: n.alpha = v; break;
-      case TweenProp::ScaleX: n.scaleX = v; break;
-      case TweenProp::ScaleY: n.scaleY = v; break;
+      case TweenProp::X:
+        n.x = v;
+        break;
+      case TweenProp::Y:
+        n.y = v;
+        break;
+      case TweenProp::Alpha:
+        n.alpha = v;
+        break;
+      case TweenProp::ScaleX:
+        n.scaleX = v;
+        break;
+      case TweenProp::ScaleY:
+        n.scaleY = v;
+        break;
     }
     if (end) {
       if (it->done) finished.push_back(std::move(it->done));

@@ -1,10 +1,133 @@
 #include "season/CKSC.h"
 
+#include <string>
+
+#include "content/DayTexts.h"
+#include "season/Calendar.h"
+
 namespace fs {
 
-CKSC::CKSC(App& app) : Screen(app, "CKSC") {
-  text("placeholder", "The schedule.", 180, 240, 600, 40, 20, rt::Align::Center);
-  onTap([this] { closeScreen(); });
+namespace {
+constexpr int kCells = CKSC::Xint * CKSC::Yint;
+constexpr float kCellW = 94, kCellH = 64, kGap = 8;
+constexpr float kGridX = (rt::kStageWidth - (CKSC::Xint * kCellW + (CKSC::Xint - 1) * kGap)) / 2;
+constexpr float kGridY = 72;
+constexpr double kSlideMs = 500;
+constexpr float kPopupX = (rt::kStageWidth - RIZHI::kWidth) / 2;
+constexpr float kPopupY = 150;
+
+// A small legend entry: a day picture at a frame and its caption.
+void legend(rt::Node& screen, const char* name, float x, int frame, const char* caption) {
+  auto& chip = screen.make<rt::Node>(name);
+  chip.picture = "daycell";
+  chip.totalFrames = 6;
+  chip.gotoAndStop(frame);
+  chip.x = x;
+  chip.y = 26;
+  chip.w = 30;
+  chip.h = 22;
+  chip.mouseEnabled = false;
+  auto& t = screen.make<rt::TextField>(std::string(name) + "Text", caption);
+  t.x = x + 38;
+  t.y = 28;
+  t.w = 90;
+  t.h = 20;
+  t.fontSize = 13;
+  t.wrap = false;
+  t.color = rt::hex("#9AA6BF");
+  t.mouseEnabled = false;
 }
+}  // namespace
+
+bool CKSC::isMatchCell(int n, int groupRank) {
+  // The rules apply in order, a later one overriding an earlier one.
+  bool match = false;
+  if (n % 2 == 0 && n < 20) {
+    match = true;  // 1. the qualifier's even weeks
+  } else {
+    match = false;  // 2. every other week trains
+  }
+  if (n > kLastPlayoffWeek) match = false;  // 3. the rest weeks after the playoffs
+  if (n >= 37 && n <= 39) match = false;    // 4. the weeks after the group
+  if (n >= kFirstGroupWeek && n <= kLastGroupWeek) match = true;  // 5. the group
+  // 6. The playoff weeks from the rank's first playoff week; rank 0 (or any
+  // rank without a playoff place) changes nothing.
+  const int first = firstPlayoffWeek(groupRank);
+  if (first != 0 && n >= first && n <= kLastPlayoffWeek) match = true;
+  return match;
+}
+
+CKSC::CKSC(App& app) : Screen(app, "CKSC"), gb(button("gb", "关闭", 816, 14, 120, 48)) {
+  text("title", "Schedule", kGridX, 18, 180, 36, 28);
+  legend(*this, "legendTraining", 270, 1, "Training");
+  legend(*this, "legendMatch", 410, 2, "Match");
+  legend(*this, "legendNow", 550, 6, "This week");
+  creat(career_.jhspm);
+  gb.onTap([this] { guanbiFun(); });
+}
+
+void CKSC::creat(int groupRank) {
+  for (int row = 0; row < Yint; ++row) {
+    for (int col = 0; col < Xint; ++col) {
+      const int n = row * Xint + col + 1;
+      auto& cell = make<RIQI>(n, kCellW, kCellH);
+      cell.x = kGridX + col * (kCellW + kGap);
+      cell.y = kGridY + row * (kCellH + kGap);
+      cell.setMatch(isMatchCell(n, groupRank));
+      cell.visible = n <= kSeasonWeeks;
+      cell.onTap([this, &cell] { dayFun(cell); });
+      Arr[row][col] = &cell;
+    }
+  }
+  // This week's marker: a ring over the current week's cell, read once like
+  // the cells. It takes no taps, so the cell under it still does.
+  auto& now = make<rt::Node>("now");
+  now.picture = "daycell";
+  now.totalFrames = 6;
+  now.gotoAndStop(6);
+  now.w = kCellW;
+  now.h = kCellH;
+  now.mouseEnabled = false;
+  const int week = career_.dqz;
+  now.visible = week >= 1 && week <= kSeasonWeeks;
+  if (now.visible) {
+    const RIQI& cell = *Arr[(week - 1) / Xint][(week - 1) % Xint];
+    now.x = cell.x;
+    now.y = cell.y;
+  }
+
+  auto popup = std::make_unique<RIZHI>();
+  rizhi_ = popup.get();
+  spareRizhi_ = std::move(popup);
+  rizhi_->onTap([this] { rizhiFun(); });
+  static_assert(kCells == 54);
+}
+
+void CKSC::dayFun(const RIQI& cell) {
+  const int n = cell.Num;
+  if (n >= 2 && n <= kLastQualifierWeek && n % 2 == 0) {
+    rizhi_->fill(n, content::kQualifierDayHeading,
+                 content::qualifierDayText(career_.lsJBa[n / 2 - 1]), 2);
+  } else if (n >= kFirstGroupWeek && n <= kLastGroupWeek) {
+    rizhi_->fill(n, content::kGroupDayHeading, content::groupDayText(career_.lsJBb[n - 22]), 2);
+  } else {
+    rizhi_->fill(n, content::kTrainingDayHeading, content::kTrainingDayText, 1);
+  }
+  // On top of the viewer, sliding in from the right.
+  if (spareRizhi_) {
+    addChild(std::move(spareRizhi_));
+  } else {
+    rizhi_->bringToFront();
+  }
+  rizhi_->x = rt::kStageWidth;
+  rizhi_->y = kPopupY;
+  app_.rt.tween(*rizhi_, rt::TweenProp::X, kPopupX, kSlideMs);
+}
+
+void CKSC::rizhiFun() {
+  if (rizhi_->parent() == this) spareRizhi_ = detachChild(rizhi_);
+}
+
+void CKSC::guanbiFun() { closeScreen(); }
 
 }  // namespace fs

@@ -1,5 +1,12 @@
 #pragma once
-// The schedule. For now a plain screen that closes on a tap.
+// The schedule: the whole season at a glance, one cell per week marked as a
+// training or a match week. A tap on a week shows the day popup about it. The
+// viewer only reads the career; it changes nothing.
+#include <array>
+#include <memory>
+
+#include "season/RIQI.h"
+#include "season/RIZHI.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -7,6 +14,26 @@ namespace fs {
 class CKSC : public Screen {
  public:
   explicit CKSC(App& app);
+
+  static constexpr int Xint = 9;                    // cells in a row
+  static constexpr int Yint = 6;                    // rows of cells
+  std::array<std::array<RIQI*, Xint>, Yint> Arr{};  // the cells by row and column
+  ANN& gb;                                          // the close button, "关闭"
+
+  // Whether cell n is a match cell for a group rank, by the viewer's rules.
+  // Unlike the hub it does not look at the run-ended flag.
+  static bool isMatchCell(int n, int groupRank);
+
+ private:
+  void creat(int groupRank);
+  void dayFun(const RIQI& cell);  // a tap on a week cell
+  void rizhiFun();                // a tap on the day popup
+  void guanbiFun();               // the close button
+
+  // The day popup, one per viewer. While it is off the screen the viewer
+  // keeps it here; while it is shown the screen owns it and this is empty.
+  std::unique_ptr<rt::Node> spareRizhi_;
+  RIZHI* rizhi_ = nullptr;
 };
 
 }  // namespace fs

@@ -1,0 +1,15 @@
+#include "content/DayTexts.h"
+
+namespace fs::content {
+
+std::string qualifierDayText(const std::string& opponentTag) {
+  return "这一天是Morvane杯比赛日，对手是team " + opponentTag +
+         "，Morvane杯采用best-of-one赛制，第一名进入" + kChampionshipName + "正赛。";
+}
+
+std::string groupDayText(const std::string& opponentTag) {
+  return "这一天是Skyforge小组循环赛比赛日，对手是team " + opponentTag +
+         "，小组赛采用best-of-one赛制，第1、2名进入胜者组，第3至10名进入败者组。";
+}
+
+}  // namespace fs::content

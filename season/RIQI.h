@@ -1,0 +1,23 @@
+#pragma once
+// One day cell of the schedule: the week's number and whether it is a
+// training or a match week. Its texts and picture take no taps, so a tap
+// anywhere on the cell reaches the cell itself.
+#include "platform/runtime/Node.h"
+
+namespace fs {
+
+class RIQI : public rt::Node {
+ public:
+  RIQI(int week, float width, float height);
+
+  rt::TextField& a2;  // the week label, "No" + week + "weeks" (No7weeks)
+  rt::TextField& a1;  // the kind, "Training" or "Match"
+  rt::Node& xx;       // the day picture: frame 1 training, frame 2 match
+  int Num;            // the week this cell stands for, 1 to 54
+
+  // Marks the cell as a match week or a training week.
+  void setMatch(bool match);
+  bool isMatch() const { return xx.frame() == 2; }
+};
+
+}  // namespace fs

@@ -1,0 +1,30 @@
+#pragma once
+// The day popup of the schedule: a heading, a text and a day picture for one
+// week. The viewer keeps one and shows it again for every tapped week; its
+// parts take no taps, so a tap anywhere on it reaches the popup.
+#include <string>
+
+#include "platform/runtime/Node.h"
+
+namespace fs {
+
+class RIZHI : public rt::Node {
+ public:
+  RIZHI();
+
+  rt::TextField& a1;  // the heading: the kind of day
+  rt::TextField& a2;  // the text about the day
+  rt::Node& xx;       // the day picture: frame 1 training, frame 2 match
+
+  // Fills the popup for a week.
+  void fill(int week, const std::string& heading, const std::string& body, int frame);
+
+  static constexpr float kWidth = 600;
+  static constexpr float kHeight = 224;
+
+ private:
+  rt::TextField& day_;   // the week label in the picture's top band
+  rt::TextField& kind_;  // "Training" or "Match" in the picture's lower band
+};
+
+}  // namespace fs

@@ -191,9 +191,14 @@ json Driver::storeJson() const {
 
 json Driver::tapNode(rt::Node& node) {
   const rt::Rect b = node.stageBounds();
-  rt::Node* got = game_->rt.tap(b.x + b.w / 2, b.y + b.h / 2);
+  const float x = b.x + b.w / 2, y = b.y + b.h / 2;
+  // The path is taken before the tap: a handler may close the screen that
+  // holds the target, and the node is gone once the tap returns.
+  const rt::Node* aim = game_->rt.hitTest(x, y);
+  const std::string path = aim != nullptr ? pathOf(*aim) : std::string();
+  rt::Node* got = game_->rt.tap(x, y);
   if (game_->rt.exitCode()) exit_ = game_->rt.exitCode();
-  return json{{"ok", true}, {"target", got != nullptr ? json(pathOf(*got)) : json(nullptr)}};
+  return json{{"ok", true}, {"target", got != nullptr ? json(path) : json(nullptr)}};
 }
 
 json Driver::handle(const std::string& rawLine) {

@@ -1,10 +1,244 @@
 #include "squad/BZMV.h"
 
+#include <string>
+
+#include "platform/store/Store.h"
+
 namespace fs {
 
-BZMV::BZMV(App& app) : Screen(app, "BZMV") {
-  text("placeholder", "The tactical layout.", 180, 240, 600, 40, 20, rt::Align::Center);
-  onTap([this] { closeScreen(); });
+namespace {
+constexpr const char* kIntro =
+    "In order to choose the 1-5 players, giving them a suitable location";
+constexpr const char* kPromptFirst = "Position\n1\n";
+// The line a placed card shows above its rating, by position.
+constexpr std::array<const char*, 5> kOrdinal = {"The first:", "The second", "The third",
+                                                 "The fourth", "The fifth"};
+constexpr const char* kHintPlacing =
+    "Tap a player to see his record, then Ok puts him on the position shown.";
+constexpr const char* kHintDone = "The match seats each player on the position shown on his card.";
+constexpr const char* kHintMissing =
+    "A player of this layout has left the team. Tap Reset to place the team again.";
+
+constexpr float kCardLeft = 36, kCardTop = 140, kCardGap = 12;
+constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
+}  // namespace
+
+BZMV::BZMV(App& app)
+    : Screen(app, "BZMV"),
+      wzkp([this]() -> WZKP& {
+        text("title", "Tactical layout", kCardLeft, 18, 560, 40, 28);
+        for (int k = 1; k <= 5; ++k) {
+          auto& card = make<ZHK>("A" + std::to_string(k), app_.rt, app_.rng);
+          card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
+          card.y = kCardTop;
+          card.onTap([this, k] { cardFun(k); });
+          cards[k - 1] = &card;
+        }
+        auto& prompt = make<WZKP>("WZKP");
+        prompt.x = rt::kStageWidth - kCardLeft - WZKP::kWidth;
+        prompt.y = 14;
+        return prompt;
+      }()),
+      hint(text("hint", "", kCardLeft, 64, 700, 48, 16)),
+      veil([this]() -> rt::Node& {
+        auto& v = make<rt::Node>("veil", "veil");
+        v.picture = "veil";
+        v.w = rt::kStageWidth;
+        v.h = rt::kStageHeight;
+        v.visible = false;
+        v.onTap([] {});  // a tap beside the record panel reaches nothing underneath
+        return v;
+      }()),
+      xuans(make<XUANS>("XUANS")),
+      panelOk(xuans.make<ANN>("ok", "Ok", 180, 48)),
+      panelClose(xuans.make<ANN>("close", "Close", 180, 48)),
+      layoutReset(button("reset", "Reset", rt::kStageWidth / 2 - kButtonW - 16, kButtonTop,
+                         kButtonW, kButtonH)),
+      layoutClose(
+          button("close", "Close", rt::kStageWidth / 2 + 16, kButtonTop, kButtonW, kButtonH)),
+      ggb(noticeBox()) {
+  hint.color = rt::hex("#9AA6BF");
+  xuans.visible = false;
+  panelOk.place(xuans.w - 2 * 180 - 48, XUANS::kButtonRow);
+  panelClose.place(xuans.w - 180 - 24, XUANS::kButtonRow);
+  panelOk.bind([this] { okFun(); });
+  panelClose.bind([this] { closePanel(); });
+  layoutReset.bind([this] { resetFun(); });
+  layoutClose.bind([this] { closeScreen(); });
+
+  // A card that was tapped takes taps again half a second later; once the
+  // layout is finished or saved the cards stay out of reach.
+  watch([this] {
+    if (state_ == State::Finished || state_ == State::Saved) {
+      for (ZHK* card : cards) card->mouseEnabled = false;
+    }
+  });
+
+  // Only a list of names counts as a stored layout.
+  const bool stored = career_.kksa != nullptr && career_.kksa->readTexts("zrArr").has_value();
+  if (stored) {
+    savedLayout();
+  } else {
+    freshLayout();
+  }
+}
+
+const Player* BZMV::slotRecord(int slot) const {
+  if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return nullptr;
+  return &career_.heroArr[slot - 1];
+}
+
+void BZMV::freshLayout() {
+  state_ = State::Intro;
+  wzwc = 1;
+  placed_ = {};
+  // Without a stored layout nobody has a position yet.
+  career_.zrArr.clear();
+  showLayoutButtons(false);
+  wzkp.visible = false;
+  hint.text = kHintPlacing;
+  for (int k = 1; k <= 5; ++k) {
+    ZHK& card = *cards[k - 1];
+    card.alpha = 1;
+    card.tx.visible = true;
+    card.nml.visible = true;
+    if (const Player* p = slotRecord(k)) {
+      GEIZI(card, *p);
+      card.ONE1();
+      if (k <= static_cast<int>(career_.herodjArr.size())) card.setGrade(career_.herodjArr[k - 1]);
+      card.visible = true;
+      card.mouseEnabled = true;
+    } else {
+      // A squad short of players leaves the card out.
+      card.visible = false;
+      placed_[k - 1] = true;
+    }
+  }
+  ggb.notice(kIntro, "Ok", [this] {
+    state_ = State::Placing;
+    wzkp.visible = true;
+  });
+}
+
+void BZMV::savedLayout() {
+  state_ = State::Saved;
+  wzkp.visible = false;
+  hint.text = kHintDone;
+  const auto& layout = career_.zrArr;
+  for (int k = 1; k <= 5; ++k) {
+    ZHK& card = *cards[k - 1];
+    card.mouseEnabled = false;
+    card.visible = true;
+    int slot = 0;
+    if (k <= static_cast<int>(layout.size())) {
+      for (std::size_t s = 0; s < career_.heroArr.size(); ++s) {
+        if (career_.heroArr[s].namea == layout[k - 1]) {
+          slot = static_cast<int>(s) + 1;
+          break;
+        }
+      }
+    }
+    if (slot != 0) {
+      GEITT(card, career_.heroArr[slot - 1], career_.heroArr[slot - 1].namea, k - 1);
+      if (slot <= static_cast<int>(career_.herodjArr.size())) {
+        card.setGrade(career_.herodjArr[slot - 1]);
+      }
+    } else {
+      // The player named here is no longer in the team: the card stands empty.
+      card.xmtext.text.clear();
+      card.zhtext.text.clear();
+      card.gztext.text.clear();
+      card.nltext.text.clear();
+      card.tx.visible = false;
+      card.nml.visible = false;
+      card.alpha = 0.5f;
+      hint.text = kHintMissing;
+    }
+  }
+  showLayoutButtons(true);
+}
+
+void BZMV::cardFun(int slot) {
+  if (state_ != State::Placing || placed_[slot - 1]) return;
+  const Player* p = slotRecord(slot);
+  if (p == nullptr) return;
+  sjNum = slot;
+  GEIZIz(xuans, *p);
+  xuans.xianshi();
+  veil.visible = true;
+  veil.bringToFront();
+  xuans.visible = true;
+  xuans.bringToFront();
+}
+
+void BZMV::closePanel() {
+  xuans.visible = false;
+  veil.visible = false;
+}
+
+void BZMV::okFun() {
+  if (state_ != State::Placing || wzwc < 1 || wzwc > 5 || placed_[sjNum - 1]) {
+    closePanel();
+    return;
+  }
+  const Player* p = slotRecord(sjNum);
+  if (p == nullptr) {
+    closePanel();
+    return;
+  }
+  ZHK& card = *cards[sjNum - 1];
+  card.visible = false;
+  placed_[sjNum - 1] = true;
+  card.zhtext.text = kOrdinal[wzwc - 1];
+  card.gztext.text = "Position " + std::to_string(wzwc) + ":" + std::to_string(*p->attr(5 + wzwc));
+  card.nltext.text.clear();
+
+  career_.zrArr.push_back(p->namea);
+  if (career_.kksa != nullptr) {
+    career_.kksa->write("zrArr", career_.zrArr);
+    flushStore(career_);
+  }
+
+  closePanel();
+  ++wzwc;
+  bool playersLeft = false;
+  for (bool done : placed_) playersLeft = playersLeft || !done;
+  if (wzwc <= 5 && playersLeft) {
+    for (int k = 1; k <= 5; ++k) {
+      if (!placed_[k - 1]) cards[k - 1]->positionView(wzwc);
+    }
+    wzkp.wz.text = "\nPosition\n" + std::to_string(wzwc) + "\n";
+  } else {
+    finish();
+  }
+}
+
+void BZMV::finish() {
+  state_ = State::Finished;
+  for (int k = 1; k <= 5; ++k) {
+    ZHK& card = *cards[k - 1];
+    card.visible = slotRecord(k) != nullptr;
+    card.mouseEnabled = false;
+  }
+  wzkp.visible = false;
+  hint.text = kHintDone;
+  showLayoutButtons(true);
+}
+
+void BZMV::resetFun() {
+  wzwc = 1;
+  wzkp.wz.text = kPromptFirst;
+  career_.zrArr.clear();
+  if (career_.kksa != nullptr) {
+    career_.kksa->remove("zrArr");
+    flushStore(career_);
+  }
+  freshLayout();
+}
+
+void BZMV::showLayoutButtons(bool shown) {
+  layoutReset.visible = shown;
+  layoutClose.visible = shown;
 }
 
 }  // namespace fs

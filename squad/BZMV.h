@@ -1,12 +1,51 @@
 #pragma once
-// The tactical layout. For now a plain screen that closes on a tap.
+// The tactical layout: the user puts his five players on the lineup positions
+// 1 to 5, one position after the other. Each choice is stored at once, so the
+// match can seat the players by name. A stored layout is shown in position
+// order until "Reset" starts a new one.
+#include <array>
+#include <cstdint>
+
+#include "players/XUANS.h"
+#include "players/ZHK.h"
 #include "shell/Screen.h"
+#include "squad/WZKP.h"
 
 namespace fs {
 
 class BZMV : public Screen {
  public:
   explicit BZMV(App& app);
+
+  std::array<ZHK*, 5> cards{};  // the cards A1..A5, left to right (cards[k-1] is Ak)
+  WZKP& wzkp;                   // the position prompt
+  rt::TextField& hint;          // one line under the title that says what to do now
+  rt::Node& veil;               // dims the cards while the record panel is open
+  XUANS& xuans;                 // the record panel of the tapped player
+  ANN& panelOk;                 // "Ok" on the record panel: puts that player on position wzwc
+  ANN& panelClose;              // "Close" on the record panel
+  ANN& layoutReset;             // "Reset" under the finished or saved layout
+  ANN& layoutClose;             // "Close" under the finished or saved layout
+  GGB& ggb;                     // the introduction notice
+
+  std::int32_t wzwc = 1;   // the lineup position filled next, 1 to 5; 6 once all are placed
+  std::int32_t sjNum = 1;  // the squad slot whose record panel is open
+
+ private:
+  enum class State { Intro, Placing, Finished, Saved };
+
+  void freshLayout();
+  void savedLayout();
+  void cardFun(int slot);
+  void okFun();
+  void finish();
+  void resetFun();
+  void showLayoutButtons(bool shown);
+  void closePanel();
+  const Player* slotRecord(int slot) const;
+
+  State state_ = State::Intro;
+  std::array<bool, 5> placed_{};  // slot k-1 already has a position
 };
 
 }  // namespace fs

@@ -1,10 +1,87 @@
 #include "squad/MYZR.h"
 
+#include <string>
+
 namespace fs {
 
-MYZR::MYZR(App& app) : Screen(app, "MYZR") {
-  text("placeholder", "The squad panel.", 180, 240, 600, 40, 20, rt::Align::Center);
-  onTap([this] { closeScreen(); });
+namespace {
+constexpr float kCardGap = 20;
+constexpr float kCardLeft = (rt::kStageWidth - 5 * ZHK::kWidth - 4 * kCardGap) / 2;
+}  // namespace
+
+MYZR::MYZR(App& app)
+    : Screen(app, "MYZR", false),
+      veil([this]() -> rt::Node& {
+        for (int k = 1; k <= 5; ++k) {
+          auto& card = make<ZHK>("A" + std::to_string(k), app_.rt, app_.rng);
+          card.setForm(2);
+          card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
+          card.y = kTop;
+          card.onTap([this, k] { cardFun(k); });
+          auto& mood = card.make<GRZST>("GRZST", ZHK::kWidth - 20);
+          mood.x = 10;
+          mood.y = ZHK::kCompactHeight - GRZST::kHeight - 8;
+          cards[k - 1] = &card;
+          moods[k - 1] = &mood;
+        }
+        auto& v = make<rt::Node>("veil", "veil");
+        v.picture = "veil";
+        v.w = rt::kStageWidth;
+        v.h = rt::kStageHeight;
+        v.visible = false;
+        v.onTap([] {});  // a tap beside the record panel reaches nothing underneath
+        return v;
+      }()),
+      xuans(make<XUANS>("XUANS")),
+      panelClose(xuans.make<ANN>("close", "Close", 180, 48)) {
+  xuans.visible = false;
+  panelClose.place(xuans.w - 180 - 24, XUANS::kButtonRow);
+  panelClose.bind([this] {
+    xuans.visible = false;
+    veil.visible = false;
+  });
+  refill();
+  frameFun();
+  watch([this] { frameFun(); });
+}
+
+void MYZR::refill() {
+  for (int k = 1; k <= 5; ++k) {
+    ZHK& card = *cards[k - 1];
+    if (k > static_cast<int>(career_.heroArr.size())) {
+      // While the market is between a sale and a purchase the squad is one short.
+      card.visible = false;
+      continue;
+    }
+    GEIZI(card, career_.heroArr[k - 1]);
+    card.SHUZI();
+    if (k <= static_cast<int>(career_.herodjArr.size())) card.setGrade(career_.herodjArr[k - 1]);
+    card.visible = true;
+  }
+}
+
+void MYZR::frameFun() {
+  for (int k = 1; k <= 5; ++k) moods[k - 1]->wz.text = career_.dyzt[k - 1];
+  auto& cls = app_.cls;
+  if (cls.ndy == 1) {
+    cls.ndy = 0;
+    refill();
+  }
+  if (cls.bl == 1) {
+    cls.bl = 0;
+    refill();
+  }
+}
+
+void MYZR::cardFun(int slot) {
+  // The record of this moment, not what the card was filled with.
+  if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
+  GEIZIz(xuans, career_.heroArr[slot - 1]);
+  xuans.xianshi();
+  veil.visible = true;
+  veil.bringToFront();
+  xuans.visible = true;
+  xuans.bringToFront();
 }
 
 }  // namespace fs

@@ -1,12 +1,36 @@
 #pragma once
-// The squad panel. For now a plain screen that closes on a tap.
+// The squad panel: the row of the five squad players along the bottom of the
+// hub, each card with his transfer value, wage, ability, card grade and mood.
+// A tap opens the player's full record. The panel stays while the hub lives;
+// the market asks it to fill its cards again through the flags `bl` and `ndy`
+// of MYZR (kept in App::cls).
+#include <array>
+
+#include "players/XUANS.h"
+#include "players/ZHK.h"
 #include "shell/Screen.h"
+#include "squad/GRZST.h"
 
 namespace fs {
 
 class MYZR : public Screen {
  public:
   explicit MYZR(App& app);
+
+  std::array<ZHK*, 5> cards{};    // the cards A1..A5 in squad slot order (cards[k-1] is Ak)
+  std::array<GRZST*, 5> moods{};  // the mood label on each card, showing dyzt1..dyzt5
+  rt::Node& veil;                 // keeps the hub out of reach while the record panel is open
+  XUANS& xuans;                   // the record panel of the tapped player
+  ANN& panelClose;                // "Close" on the record panel
+
+  // Fills the five cards from the squad and sets their grade badges.
+  void refill();
+
+  static constexpr float kTop = 396;  // top of the card row, in the hub's bottom band
+
+ private:
+  void frameFun();
+  void cardFun(int slot);
 };
 
 }  // namespace fs

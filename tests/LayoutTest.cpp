@@ -1,0 +1,277 @@
+// The tactical layout played by taps from the hub: the introduction, the five
+// placements with their prompt and card texts, the store key after each step,
+// the finished and saved views, Reset, and a layout naming a player who left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/store/Store.h"
+#include "shell/Game.h"
+#include "tests/GameFixture.h"
+
+namespace fs::testing {
+namespace {
+
+using nlohmann::json;
+
+const std::string kScreen = "index/GAME/BZMV";
+const std::vector<std::string> kGrades = {"Copper", "Silver", "Gold", "Titanium", "Diamonds"};
+
+// A squad in which every value tells its player and field apart: player i has
+// rating 10*i + N on position N, technique 50+i, and the five role values
+// Anticipation 60+i, Farm 70+i, Aggression 80+i, GANK 90+i, Teamwork 40+i.
+json layoutSquad() {
+  json squad = json::array();
+  for (int i = 1; i <= 5; ++i) {
+    json p = samplePlayerJson(i, 55);
+    for (int n = 1; n <= 5; ++n) p["wz" + std::to_string(n)] = 10 * i + n;
+    p["js"] = 50 + i;
+    p["yp"] = 60 + i;
+    p["dxnl"] = 70 + i;
+    p["ym"] = 80 + i;
+    p["gank"] = 90 + i;
+    p["tdhz"] = 40 + i;
+    squad.push_back(p);
+  }
+  return squad;
+}
+
+std::string name(int slot) { return "Player" + std::to_string(slot); }
+
+// The three value lines of position view n for squad slot i.
+std::array<std::string, 3> positionLines(int n, int i) {
+  static const std::array<std::string, 5> roles = {"Anticipation:   ", "Farm:   ", "Aggression:   ",
+                                                   "GANK:   ", "Teamwork:   "};
+  static const std::array<int, 5> roleBase = {60, 70, 80, 90, 40};
+  return {"Position " + std::to_string(n) + ":   " + std::to_string(10 * i + n),
+          "technique:   " + std::to_string(50 + i),
+          roles[n - 1] + std::to_string(roleBase[n - 1] + i)};
+}
+
+class Layout : public GameTest {
+ protected:
+  void openLayout(const json& keys = json::object()) {
+    json all = keys;
+    all["heroarr"] = layoutSquad();
+    all["herodjArr"] = kGrades;
+    openHub(all);
+    run("wait 600");  // the squad panel has come up
+    run("press Tactical layout");
+    ASSERT_TRUE(exists(kScreen)) << "the layout did not open";
+  }
+  std::string card(int k) { return kScreen + "/A" + std::to_string(k); }
+  std::string cardText(int k, const char* line) { return node(card(k) + "/" + line)["text"]; }
+  void expectPositionView(int k, int n, int slot) {
+    const auto lines = positionLines(n, slot);
+    EXPECT_EQ(cardText(k, "xmtext"), "Name:  " + name(slot)) << "card " << k;
+    EXPECT_EQ(cardText(k, "zhtext"), lines[0]) << "card " << k;
+    EXPECT_EQ(cardText(k, "gztext"), lines[1]) << "card " << k;
+    EXPECT_EQ(cardText(k, "nltext"), lines[2]) << "card " << k;
+  }
+  json storedLayout() {
+    json s = store();
+    return s.contains("zrArr") ? s["zrArr"] : json();
+  }
+  bool shown(const std::string& path) { return node(path)["visible"].get<bool>(); }
+  // Opens the record panel of a card and places that player.
+  void place(int k) {
+    run("wait 500");  // a tapped card takes no taps for half a second
+    EXPECT_EQ(run("tap " + card(k))["target"], card(k));
+    ASSERT_TRUE(shown(kScreen + "/XUANS"));
+    EXPECT_EQ(run("press Ok")["target"], kScreen + "/XUANS/ok");
+  }
+  // Nothing on the screen leads away from it.
+  void expectNoWayOut() {
+    EXPECT_FALSE(shown(kScreen + "/close"));
+    EXPECT_FALSE(shown(kScreen + "/reset"));
+    EXPECT_FALSE(send("press Close")["ok"]);
+    EXPECT_FALSE(send("press Reset")["ok"]);
+  }
+};
+
+TEST_F(Layout, FreshLayoutPlacesFivePlayersOneByOneAndStoresEachStep) {
+  openLayout();
+  EXPECT_FALSE(store().contains("zrArr"));
+
+  // Introduction: the notice with one button, the cards in slot order on position 1.
+  EXPECT_TRUE(shown(kScreen + "/ggb"));
+  EXPECT_EQ(node(kScreen + "/ggb/box/wz")["text"],
+            "In order to choose the 1-5 players, giving them a suitable location");
+  EXPECT_FALSE(shown(kScreen + "/ggb/box/a1"));
+  EXPECT_FALSE(shown(kScreen + "/WZKP"));
+  for (int k = 1; k <= 5; ++k) {
+    expectPositionView(k, 1, k);
+    EXPECT_EQ(node(card(k) + "/nml")["frame"], k) << "the grade of slot " << k;
+  }
+  EXPECT_EQ(run("tap " + card(1))["target"], kScreen + "/ggb");
+  expectNoWayOut();
+  run("press Ok");
+  EXPECT_TRUE(shown(kScreen + "/WZKP"));
+  EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "Position\n1\n");
+
+  // The record panel opens and closes without changing anything.
+  run("tap " + card(4));
+  EXPECT_TRUE(shown(kScreen + "/XUANS"));
+  EXPECT_EQ(node(kScreen + "/XUANS/d1")["text"], name(4));
+  EXPECT_EQ(run("tap " + card(1))["target"], kScreen + "/XUANS");  // the panel covers the cards
+  run("press Close");
+  EXPECT_FALSE(shown(kScreen + "/XUANS"));
+  EXPECT_FALSE(store().contains("zrArr"));
+  EXPECT_TRUE(career()["zrArr"].empty());
+  expectNoWayOut();
+
+  // Placing slots 3, 1, 5, 2, 4 on positions 1 to 5.
+  const std::array<int, 5> order = {3, 1, 5, 2, 4};
+  const std::array<const char*, 5> ordinals = {"The first:", "The second", "The third",
+                                               "The fourth", "The fifth"};
+  json expected = json::array();
+  for (int n = 1; n <= 5; ++n) {
+    const int slot = order[n - 1];
+    place(slot);
+    expected.push_back(name(slot));
+    EXPECT_EQ(storedLayout(), expected) << "after position " << n;
+    EXPECT_EQ(career()["zrArr"], expected);
+    EXPECT_FALSE(shown(kScreen + "/XUANS"));
+    EXPECT_EQ(cardText(slot, "zhtext"), ordinals[n - 1]);
+    EXPECT_EQ(cardText(slot, "gztext"),
+              "Position " + std::to_string(n) + ":" + std::to_string(10 * slot + n));
+    EXPECT_EQ(cardText(slot, "nltext"), "");
+    if (n == 5) break;
+    EXPECT_FALSE(shown(card(slot))) << "a placed card cannot be chosen again";
+    EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "\nPosition\n" + std::to_string(n + 1) + "\n");
+    for (int k = 1; k <= 5; ++k) {
+      if (std::find(expected.begin(), expected.end(), json(name(k))) != expected.end()) continue;
+      expectPositionView(k, n + 1, k);
+    }
+    expectNoWayOut();
+  }
+
+  // Finished: every card back in slot order with its position, no prompt, no more panels.
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(shown(card(k)));
+  EXPECT_EQ(cardText(1, "zhtext"), "The second");
+  EXPECT_EQ(cardText(4, "gztext"), "Position 5:45");
+  EXPECT_FALSE(exists(kScreen + "/WZKP") && shown(kScreen + "/WZKP"));
+  EXPECT_TRUE(shown(kScreen + "/reset"));
+  EXPECT_TRUE(shown(kScreen + "/close"));
+  run("wait 600");
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_FALSE(node(card(k))["taps"]);
+    run("tap " + card(k));
+    EXPECT_FALSE(shown(kScreen + "/XUANS"));
+  }
+  EXPECT_EQ(run("press Close")["target"], kScreen + "/close");
+  EXPECT_FALSE(exists(kScreen));
+  EXPECT_TRUE(shown("index/GAME"));
+  EXPECT_EQ(storedLayout(), expected);
+}
+
+TEST_F(Layout, SavedLayoutStandsInPositionOrderWithEachPlayersGrade) {
+  openLayout();
+  run("press Ok");
+  for (int slot = 5; slot >= 1; --slot) place(slot);
+  run("press Close");
+
+  run("press Tactical layout");
+  EXPECT_FALSE(shown(kScreen + "/ggb"));
+  EXPECT_FALSE(exists(kScreen + "/WZKP") && shown(kScreen + "/WZKP"));
+  for (int k = 1; k <= 5; ++k) {
+    const int slot = 6 - k;
+    expectPositionView(k, k, slot);
+    EXPECT_EQ(node(card(k) + "/nml")["frame"], slot) << "card " << k << " wears slot " << slot
+                                                     << "'s grade " << kGrades[slot - 1];
+    EXPECT_FALSE(node(card(k))["taps"]);
+  }
+  EXPECT_TRUE(shown(kScreen + "/reset"));
+
+  // The same view after a relaunch, read back from the store.
+  run("restart");
+  run("tap index/dq");
+  run("wait 800");
+  run("press Tactical layout");
+  expectPositionView(1, 1, 5);
+  expectPositionView(5, 5, 1);
+  run("press Close");
+  EXPECT_FALSE(exists(kScreen));
+}
+
+TEST_F(Layout, ResetDeletesTheKeyAndStartsAgainWithTheNotice) {
+  openLayout({{"zrArr", json::array({name(2), name(1), name(3), name(4), name(5)})}});
+  expectPositionView(1, 1, 2);
+  run("press Reset");
+  EXPECT_FALSE(store().contains("zrArr")) << "no layout, so no match, until the next placement";
+  EXPECT_TRUE(career()["zrArr"].empty());
+  EXPECT_TRUE(shown(kScreen + "/ggb"));
+  EXPECT_EQ(node(kScreen + "/ggb/box/wz")["text"],
+            "In order to choose the 1-5 players, giving them a suitable location");
+  EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "Position\n1\n");
+  for (int k = 1; k <= 5; ++k) expectPositionView(k, 1, k);
+  expectNoWayOut();
+
+  run("press Ok");
+  place(5);
+  EXPECT_EQ(storedLayout(), json::array({name(5)}));
+  for (int slot : {1, 2, 3, 4}) place(slot);
+  EXPECT_EQ(storedLayout(), json::array({name(5), name(1), name(2), name(3), name(4)}));
+
+  // Reset straight from the finished layout starts again too.
+  run("press Reset");
+  EXPECT_FALSE(store().contains("zrArr"));
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_TRUE(shown(card(k)));
+    expectPositionView(k, 1, k);
+  }
+  run("press Ok");
+  EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "Position\n1\n");
+  place(2);
+  EXPECT_EQ(storedLayout(), json::array({name(2)}));
+}
+
+TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
+  struct Case {
+    const char* what;
+    json layout;
+    std::vector<int> slots;  // squad slot shown on cards 1..5, 0 for an empty card
+  };
+  const std::vector<Case> cases = {
+      {"a sold player", json::array({name(1), "Sold Star", name(3), name(4), name(5)}),
+       {1, 0, 3, 4, 5}},
+      {"a layout stopped after two places", json::array({name(4), name(2)}), {4, 2, 0, 0, 0}},
+      {"an empty list", json::array(), {0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openLayout({{"zrArr", c.layout}});
+    EXPECT_FALSE(shown(kScreen + "/ggb"));
+    for (int k = 1; k <= 5; ++k) {
+      if (c.slots[k - 1] != 0) {
+        expectPositionView(k, k, c.slots[k - 1]);
+      } else {
+        EXPECT_EQ(cardText(k, "xmtext"), "");
+        EXPECT_EQ(cardText(k, "zhtext"), "");
+        EXPECT_FALSE(shown(card(k) + "/nml"));
+      }
+    }
+    EXPECT_EQ(store()["zrArr"], c.layout) << "the screen repairs nothing by itself";
+    run("press Reset");
+    EXPECT_FALSE(store().contains("zrArr"));
+    for (int k = 1; k <= 5; ++k) expectPositionView(k, 1, k);
+    EXPECT_TRUE(shown(card(2) + "/nml"));
+  }
+}
+
+TEST_F(Layout, AStoredLayoutOfTheWrongTypeCountsAsNone) {
+  openLayout();
+  drive->game().store->write("zrArr", std::int32_t{3});
+  drive->game().store->flush(0);
+  run("restart");
+  run("tap index/dq");
+  run("wait 800");
+  run("press Tactical layout");
+  EXPECT_TRUE(shown(kScreen + "/ggb"));
+  run("press Ok");
+  place(1);
+  EXPECT_EQ(storedLayout(), json::array({name(1)}));
+}
+
+}  // namespace
+}  // namespace fs::testing

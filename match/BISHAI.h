@@ -1,5 +1,6 @@
 #pragma once
-// The match screen. For now a plain screen that closes on a tap.
+// The match screen. Until the match is played here it only says that it is
+// coming and offers a close button back to the hub.
 #include "shell/Screen.h"
 
 namespace fs {
@@ -7,6 +8,7 @@ namespace fs {
 class BISHAI : public Screen {
  public:
   explicit BISHAI(App& app);
+  ANN& close;  // back to the hub
 };
 
 }  // namespace fs

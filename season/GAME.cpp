@@ -1,11 +1,350 @@
 #include "season/GAME.h"
 
+#include <array>
+
+#include "match/BISHAI.h"
+#include "platform/BuildSettings.h"
+#include "platform/store/Store.h"
+#include "season/CKSC.h"
+#include "season/Calendar.h"
+#include "season/DUC.h"
+#include "squad/BZMV.h"
+#include "squad/MYZR.h"
+#include "squad/XLZR.h"
+
 namespace fs {
 
-GAME::GAME(App& app) : Screen(app, "GAME") {
-  text("placeholder", "The season hub opens here.", 180, 240, 600, 40, 20, rt::Align::Center);
+namespace {
+
+constexpr double kSquadPanelDelayMs = 500;
+constexpr double kSlideInMs = 200;      // the popup's first slide
+constexpr double kNextMessageMs = 500;  // from a tap on a message to the next one
+constexpr double kSlideAgainMs = 500;   // the slide of the next message
+constexpr float kPopupX = 200, kPopupY = 150, kPopupW = 560, kPopupH = 150;
+
+const char* const kTraining = "Training";
+const char* const kMatch = "Match";
+const char* const kNoMessages = "no new messages";
+const char* const kTrainingIntro =
+    "After Training will be to upgrade the card, you can use the upgrade card players ability to "
+    "ascend.";
+const char* const kNoLayout =
+    "You don't have a basic team arrangement, please click on the <Tactical layout> button to "
+    "decorate a team.";
+const char* const kMarketLater =
+    "      The transfer market opens in a later version of the game. Until then your five "
+    "players are the team.";
+const char* const kNextMatch = "The next match:";
+const char* const kNoNextMatch = "next season";
+
+const std::array<std::string, 16>& counterKeys() {
+  static const std::array<std::string, 16> keys = [] {
+    std::array<std::string, 16> k;
+    for (int i = 0; i < 16; ++i) k[static_cast<std::size_t>(i)] = "zdjf" + std::to_string(i + 1);
+    return k;
+  }();
+  return keys;
 }
 
-void GAME::kai() { ++kaiCount; }
+// A text that ignores taps, so they reach the panel or button beneath.
+rt::TextField& caption(rt::Node& parent, const std::string& name, const std::string& value, float x,
+                       float y, float w, float h, float size, rt::Align align = rt::Align::Left) {
+  auto& t = parent.make<rt::TextField>(name, value);
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.fontSize = size;
+  t.align = align;
+  t.mouseEnabled = false;
+  return t;
+}
+
+rt::Node& backdrop(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
+  auto& n = parent.make<rt::Node>(name);
+  n.panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1};
+  n.x = x;
+  n.y = y;
+  n.w = w;
+  n.h = h;
+  n.mouseEnabled = false;
+  return n;
+}
+
+void setText(rt::TextField& t, const std::string& value) {
+  if (t.text != value) t.text = value;
+}
+
+}  // namespace
+
+GAME::GAME(App& app)
+    : Screen(app, "GAME"),
+      riqi([this]() -> rt::Node& {
+        // Backdrops first, so everything else draws over them: the top bar
+        // and the week panel on the left.
+        backdrop(*this, "topbar", 8, 8, 944, 52);
+        backdrop(*this, "weekpanel", 16, 72, 300, 320);
+        auto& tile = make<rt::Node>("riqi");
+        tile.x = 32;
+        tile.y = 92;
+        tile.w = 124;
+        tile.h = 136;
+        tile.mouseEnabled = false;
+        tile.mouseChildren = false;
+        return tile;
+      }()),
+      xx([this]() -> rt::Node& {
+        auto& pic = riqi.make<rt::Node>("xx");
+        pic.picture = "calendar";
+        pic.totalFrames = 2;
+        pic.w = riqi.w;
+        pic.h = riqi.h;
+        return pic;
+      }()),
+      riqiA2(caption(riqi, "a2", "No1Week", 0, 6, 124, 24, 20, rt::Align::Center)),
+      riqiA1(caption(riqi, "a1", kTraining, 0, 136 - 32, 124, 24, 20, rt::Align::Center)),
+      xlan(button("xlan", kTraining, 168, 108, 136, 60)),
+      bzan(button("bzan", "Tactical layout", 332, 72, 196, 52)),
+      ryan(button("ryan", "Schedule", 332, 134, 196, 52)),
+      zhan(button("zhan", "Transfer market", 332, 196, 196, 52)),
+      phb(button("phb", "Ranking List", 332, 258, 196, 52)),
+      xiaoan(button("xiaoan", "new message", 332, 320, 196, 52)),
+      zdmc(caption(*this, "zdmc", "", 24, 20, 300, 28, 20)),
+      fstext(caption(*this, "fstext", "", 340, 24, 190, 22, 16)),
+      zjz(caption(*this, "zjz", "", 540, 24, 200, 22, 16)),
+      gzz(caption(*this, "gzz", "", 750, 24, 190, 22, 16)),
+      zgls([this]() -> rt::TextField& {
+        caption(*this, "records", "Records", 32, 276, 272, 18, 13).color = rt::hex("#9AA6BF");
+        return caption(*this, "zgls", "", 32, 296, 272, 22, 16);
+      }()),
+      zglb(caption(*this, "zglb", "", 32, 322, 272, 22, 16)),
+      zsc(caption(*this, "zsc", "", 32, 348, 272, 22, 16)),
+      xldz(caption(*this, "xldz", "", 32, 242, 272, 22, 16)),
+      jfb1([this]() -> lspm& {
+        auto& b = make<lspm>(app_, "jfb1");
+        b.x = 544;
+        b.y = 72;
+        return b;
+      }()),
+      jfb2([this]() -> lspmz& {
+        auto& b = make<lspmz>(app_, "jfb2");
+        b.x = 544;
+        b.y = 72;
+        b.visible = false;
+        return b;
+      }()),
+      nxiao([this]() -> rt::Node& {
+        auto& pop = make<rt::Node>("nxiao");
+        pop.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+        pop.x = kPopupX;
+        pop.y = kPopupY;
+        pop.w = kPopupW;
+        pop.h = kPopupH;
+        pop.visible = false;
+        return pop;
+      }()),
+      nxiaoWz([this]() -> rt::TextField& {
+        auto& t = caption(nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, 16);
+        caption(nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, 13,
+                rt::Align::Right)
+            .color = rt::hex("#9AA6BF");
+        return t;
+      }()),
+      ggb(noticeBox()),
+      countBadge_([this]() -> rt::Node& {
+        auto& b = xiaoan.make<rt::Node>("count");
+        b.panel = rt::PanelLook{rt::hex("#FF5A5F"), rt::hex("#E8ECF4"), 13, 2};
+        b.x = xiaoan.w - 20;
+        b.y = -8;
+        b.w = 28;
+        b.h = 26;
+        b.mouseEnabled = false;
+        return b;
+      }()),
+      count_(caption(countBadge_, "n", "", 0, 3, 28, 20, 13, rt::Align::Center)) {
+  xiaoan.visible = false;
+  nxiao.onTap([this] { nxiaoFun(); });
+  watch([this] { frameFun(); });
+}
+
+void GAME::kai() {
+  ++kaiCount;
+  if (!bound_) {
+    bound_ = true;
+    bzan.bind([this] { make<BZMV>(app_); });
+    ryan.bind([this] { make<CKSC>(app_); });
+    zhan.bind([this] { zhanFun(); });
+    phb.bind([this] { make<DUC>(app_); });
+    xiaoan.bind([this] { xiaoFun(); });
+  }
+  if (career_.gamedyc == 0) {
+    ggb.notice(std::string("      Welcome to your career, manager! We would love to hear what you "
+                           "think of the game: please send us your opinions by e-mail to ") +
+                   settings::kFeedbackMail,
+               "Ok", [this] { setGamedycFun(); });
+  }
+}
+
+void GAME::setGamedycFun() {
+  career_.gamedyc = 1;
+  if (career_.kksa != nullptr) career_.kksa->write("gamedyc", career_.gamedyc);
+  flushStore(career_);
+}
+
+void GAME::frameFun() {
+  Career& c = career_;
+  // 1. Streak records.
+  setText(zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
+  setText(zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
+  setText(zsc, "The total victory:" + std::to_string(c.scshu) + ".");
+  // 2. The board of the competition being played.
+  if (c.sj == 0) {
+    jfb1.visible = true;
+    jfb2.visible = false;
+  } else if (c.sj == 1) {
+    jfb2.visible = true;
+    jfb1.visible = false;
+  }
+  // 3. After the group: the counters stay at zero and the boards hidden.
+  if (c.dqz > 37) weekCounters();
+  // 4. The squad panel, once, half a second after the squad is first whole.
+  if (c.heroArr.size() >= 5 && jiazt == 0) {
+    jiazt = 1;
+    app_.rt.after(
+        kSquadPanelDelayMs,
+        [this] {
+          make<MYZR>(app_);
+          // The popup and an open notice stay in front of the panel.
+          if (nxiao.visible) nxiao.bringToFront();
+          if (ggb.isOpen()) ggb.bringToFront();
+        },
+        this);
+  }
+  // 5. The week on the tile.
+  setText(riqiA2, "No" + std::to_string(c.dqz) + "Week");
+  // 6. The week's kind and the one action of the action button.
+  const bool match = isMatchWeek(c.dqz, c.jhspm, c.tijs);
+  const Action want = match ? Action::Match : Action::Training;
+  if (action_ != want) {
+    action_ = want;
+    setText(riqiA1, match ? kMatch : kTraining);
+    xx.gotoAndStop(match ? 2 : 1);
+    xlan.setLabel(match ? kMatch : kTraining);
+    if (match) {
+      xlan.bind([this] { bsFun(); });
+    } else {
+      xlan.bind([this] { xlFun(); });
+    }
+  }
+  // 7. Name, fans and money.
+  setText(zdmc, c.ZDMC);
+  setText(fstext, "Fans：" + std::to_string(c.fssl) + ".");
+  setText(zjz, "Transfer：:" + num(c.zhiji) + "  K");
+  setText(gzz, "Wage:" + num(c.gongzi) + "  K");
+  // Waiting messages: the reader's button shows while there are any, with their number.
+  const bool waiting = !c.xxArr.empty();
+  xiaoan.visible = waiting;
+  if (waiting) setText(count_, c.xxArr.size() > 99 ? "99+" : std::to_string(c.xxArr.size()));
+  // 8. The next match.
+  nextMatchLabel();
+  // 9. The end of a match. The match screen does not report results yet, so
+  // a raised signal is only taken down.
+  if (app_.cls.bsjs != 0) app_.cls.bsjs = 0;
+}
+
+void GAME::weekCounters() {
+  Career& c = career_;
+  c.zdjf.fill(0);
+  if (c.kksa != nullptr) {
+    const auto& keys = counterKeys();
+    for (const auto& k : keys) c.kksa->write(k, 0.0);
+    c.kksa->write("jhspm", c.jhspm);
+  }
+  flushStore(c);
+  jfb1.visible = false;
+  jfb2.visible = false;
+}
+
+void GAME::nextMatchLabel() {
+  // Qualifier weeks name this week's opponent or, in an odd week, next
+  // week's; group weeks the group opponent; from week 37 the next playoff
+  // opponent while the run goes on. Week 1 names the first qualifier
+  // opponent and weeks 19 to 21 the first group opponent; when no match is
+  // left this season the label says so.
+  const Career& c = career_;
+  const int w = c.dqz;
+  const std::string* tag = nullptr;
+  if (w >= 1 && w <= kLastQualifierWeek) {
+    tag = &c.lsJBa[static_cast<std::size_t>((w + 1) / 2 - 1)];  // W / 2 rounded up, minus 1
+  } else if (w > kLastQualifierWeek && w < kFirstGroupWeek) {
+    tag = &c.lsJBb[0];
+  } else if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
+    tag = &c.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
+  } else if (w > kLastGroupWeek && c.tijs == 0 && !c.tidsArr.empty()) {
+    tag = &c.tidsArr.front();
+  }
+  setText(xldz, kNextMatch + (tag != nullptr ? *tag : std::string(kNoNextMatch)));
+}
+
+void GAME::zhanFun() { ggb.notice(kMarketLater, "Ok"); }
+
+void GAME::bsFun() {
+  Store* store = career_.kksa;
+  if (store == nullptr || !store->readTexts("zrArr")) {
+    ggb.notice(kNoLayout, "Ok", [this] { setGamedycFun(); });
+    return;
+  }
+  career_.dsint = store->readInt("dsint").value_or(0);
+  make<BISHAI>(app_);
+}
+
+void GAME::xlFun() {
+  showPopup(kTrainingIntro, kSlideInMs, PopupUse::Intro, [this] { make<XLZR>(app_); });
+}
+
+void GAME::xiaoFun() {
+  const auto& q = career_.xxArr;
+  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideInMs, PopupUse::Reader, [this] {
+    app_.rt.after(
+        kNextMessageMs, [this] { readerNextFun(); }, this);
+  });
+}
+
+void GAME::readerNextFun() {
+  auto& q = career_.xxArr;
+  if (q.empty()) return;
+  // The message shown was read and tapped away: now it goes.
+  q.erase(q.begin());
+  if (career_.kksa != nullptr) career_.kksa->write("xxArr", q);
+  flushStore(career_);
+  // If the popup was taken for the training intro meanwhile, it keeps that use.
+  if (nxiao.visible && popupUse_ == PopupUse::Intro) return;
+  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideAgainMs, PopupUse::Reader,
+            [this] {
+              app_.rt.after(
+                  kNextMessageMs, [this] { readerNextFun(); }, this);
+            });
+}
+
+void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
+                     std::function<void()> tap) {
+  nxiaoWz.text = text;
+  popupUse_ = use;
+  popupTap_ = std::move(tap);
+  nxiao.visible = true;
+  nxiao.x = rt::kStageWidth;  // in from the right
+  nxiao.bringToFront();
+  if (ggb.isOpen()) ggb.bringToFront();
+  app_.rt.tween(nxiao, rt::TweenProp::X, kPopupX, slideMs);
+}
+
+void GAME::nxiaoFun() {
+  if (!nxiao.visible) return;
+  nxiao.visible = false;
+  popupUse_ = PopupUse::None;
+  // The action of this use runs once and is dropped.
+  auto tap = std::exchange(popupTap_, nullptr);
+  if (tap) tap();
+}
 
 }  // namespace fs

@@ -1,0 +1,218 @@
+#include "season/DUC.h"
+
+#include <array>
+
+#include "season/lspm.h"
+
+namespace fs {
+
+namespace {
+
+constexpr float kBoxX = 120, kBoxY = 36, kBoxW = 720, kBoxH = 468;
+constexpr float kPageY = 140, kPageH = kBoxH - kPageY - 16;
+const char* const kMyTeam = "My team";
+const rt::Color kOurs = rt::hex("#3BA7FF");
+const rt::Color kPlain = rt::hex("#E8ECF4");
+const rt::Color kDim = rt::hex("#9AA6BF");
+
+rt::TextField& caption(rt::Node& parent, const std::string& name, float x, float y, float w,
+                       float h, float size, rt::Align align = rt::Align::Left) {
+  auto& t = parent.make<rt::TextField>(name);
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.fontSize = size;
+  t.align = align;
+  t.mouseEnabled = false;
+  return t;
+}
+
+rt::Node& makePage(rt::Node& box, const std::string& name) {
+  auto& p = box.make<rt::Node>(name);
+  p.y = kPageY;
+  p.w = kBoxW;
+  p.h = kPageH;
+  p.mouseEnabled = false;
+  return p;
+}
+
+void setText(rt::TextField& t, const std::string& value) {
+  if (t.text != value) t.text = value;
+}
+
+}  // namespace
+
+DUC::DUC(App& app)
+    : Screen(app, "DUC", false),
+      clo([this]() -> ANN& {
+        // A veil over the hub takes every tap that misses the panel.
+        auto& veil = make<rt::Node>("veil");
+        veil.picture = "veil";
+        veil.w = rt::kStageWidth;
+        veil.h = rt::kStageHeight;
+        veil.onTap([] {});
+        auto& box = make<rt::Node>("box");
+        box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+        box.x = kBoxX;
+        box.y = kBoxY;
+        box.w = kBoxW;
+        box.h = kBoxH;
+        box.onTap([] {});
+        caption(box, "title", 24, 20, 400, 36, 28).text = "Ranking List";
+        auto& b = box.make<ANN>("clo", "Close", 120, 48);
+        b.place(kBoxW - 24 - 120, 16);
+        return b;
+      }()),
+      lsan(child("box")->make<ANN>("lsan", "Standings", 200, 48)),
+      scan(child("box")->make<ANN>("scan", "Final ranking", 200, 48)),
+      fsan(child("box")->make<ANN>("fsan", "Records", 200, 48)),
+      box_(*child("box")),
+      standings_(makePage(box_, "standings")),
+      ranking_(makePage(box_, "ranking")),
+      records_(makePage(box_, "records")) {
+  lsan.place(24, 76);
+  scan.place(260, 76);
+  fsan.place(496, 76);
+
+  // Standings: a heading and sixteen rows in two columns of eight.
+  standingsHead_ = &caption(standings_, "head", 24, 0, kBoxW - 48, 22, 16);
+  standingsHead_->color = kDim;
+  for (int p = 1; p <= 16; ++p) {
+    const float cx = p <= 8 ? 24.0f : 372.0f;
+    const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
+    auto& row = standings_.make<rt::Node>("row" + std::to_string(p));
+    row.panel =
+        rt::PanelLook{rt::hex(p % 2 == 1 ? "#182033" : "#1C2539"), rt::hex("#182033"), 6, 0};
+    row.x = cx;
+    row.y = cy;
+    row.w = 324;
+    row.h = 30;
+    row.mouseEnabled = false;
+    auto& pl = caption(standings_, "place" + std::to_string(p), cx + 10, cy + 4, 30, 22, 16);
+    pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
+    place_.push_back(&pl);
+    team_.push_back(&caption(standings_, "team" + std::to_string(p), cx + 44, cy + 4, 200, 22, 16));
+    points_.push_back(&caption(standings_, "points" + std::to_string(p), cx + 244, cy + 4, 68, 22,
+                               16, rt::Align::Right));
+  }
+
+  // Final ranking: a heading and places 1 to 10 in two columns of five.
+  rankingHead_ = &caption(ranking_, "head", 24, 0, kBoxW - 48, 44, 16);
+  rankingHead_->color = kDim;
+  for (int p = 1; p <= 10; ++p) {
+    const float cx = p <= 5 ? 24.0f : 372.0f;
+    const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
+    rank_.push_back(&caption(ranking_, "pm" + std::to_string(p), cx + 10, cy, 314, 26, 20));
+  }
+
+  // Records: one line each.
+  const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
+  for (int i = 0; i < 6; ++i) {
+    record_.push_back(
+        &caption(records_, names[i], 24, 8 + 42.0f * static_cast<float>(i), kBoxW - 48, 28, 20));
+  }
+
+  clo.bind([this] { closeScreen(); });
+  lsan.bind([this] { show(Page::Standings); });
+  scan.bind([this] { show(Page::Ranking); });
+  fsan.bind([this] { show(Page::Records); });
+  show(Page::Standings);
+  watch([this] { frameFun(); });
+}
+
+void DUC::show(Page p) {
+  page_ = p;
+  standings_.visible = p == Page::Standings;
+  ranking_.visible = p == Page::Ranking;
+  records_.visible = p == Page::Records;
+  // The chosen page's button is lit, the others dimmed.
+  lsan.alpha = p == Page::Standings ? 1.0f : 0.55f;
+  scan.alpha = p == Page::Ranking ? 1.0f : 0.55f;
+  fsan.alpha = p == Page::Records ? 1.0f : 0.55f;
+  frameFun();
+}
+
+void DUC::frameFun() {
+  switch (page_) {
+    case Page::Standings:
+      fillStandings();
+      break;
+    case Page::Ranking:
+      fillRanking();
+      break;
+    case Page::Records:
+      fillRecords();
+      break;
+  }
+}
+
+void DUC::fillStandings() {
+  const Career& c = career_;
+  // The counters hold the points of the competition being played: the
+  // qualifier in stage 0, the group in stage 1. After the group they are zero.
+  std::size_t rows = 0;
+  const std::string* tags = nullptr;
+  if (c.dqz <= 37 && c.sj == 0) {
+    rows = c.lsJBa.size();
+    tags = c.lsJBa.data();
+    setText(*standingsHead_,
+            "Morvane cup qualifier: the first place goes on to the championship group.");
+  } else if (c.dqz <= 37 && c.sj == 1) {
+    rows = c.lsJBb.size();
+    tags = c.lsJBb.data();
+    setText(*standingsHead_, "Championship group: places 1 to 10 go on to the playoffs.");
+  } else {
+    setText(*standingsHead_, c.dqz > 37 || c.sj >= 2
+                                 ? "The group is over for this season: see Final ranking."
+                                 : "No competition is being played.");
+  }
+  std::array<int, 16> order{};
+  if (rows > 0)
+    placeOrder(std::span<const double>(c.zdjf.data(), rows), std::span<int>(order.data(), rows));
+  for (std::size_t p = 0; p < 16; ++p) {
+    const bool shown = p < rows;
+    standings_.child("row" + std::to_string(p + 1))->visible = shown;
+    place_[p]->visible = team_[p]->visible = points_[p]->visible = shown;
+    if (!shown) continue;
+    const auto row = static_cast<std::size_t>(order[p]);
+    setText(*place_[p], std::to_string(p + 1));
+    setText(*team_[p], tags[row]);
+    setText(*points_[p], num(c.zdjf[row]) + " pts");
+    const rt::Color col = tags[row] == kMyTeam ? kOurs : kPlain;
+    team_[p]->color = col;
+    points_[p]->color = col;
+  }
+}
+
+void DUC::fillRanking() {
+  const Career& c = career_;
+  bool any = false;
+  for (const auto& name : c.pm) any = any || !name.empty();
+  setText(*rankingHead_, any ? "Final places 1 to 10 of the last championship group."
+                             : "No final ranking yet: the championship group ends in week 36, "
+                               "for the teams that reach it.");
+  for (std::size_t p = 0; p < 10; ++p) {
+    const std::string& name = c.pm[p];
+    setText(*rank_[p], name.empty() ? "" : std::to_string(p + 1) + ".  " + name);
+    rank_[p]->color = name == kMyTeam ? kOurs : kPlain;
+  }
+}
+
+void DUC::fillRecords() {
+  const Career& c = career_;
+  std::string streak = "Current run: none";
+  if (c.lxcc > 0) streak = "Current run: " + std::to_string(c.lxcc) + " won in a row";
+  if (c.lxbc > 0) streak = "Current run: " + std::to_string(c.lxbc) + " lost in a row";
+  const std::string lines[] = {
+      "Team: " + c.ZDMC,
+      "Fans: " + std::to_string(c.fssl),
+      "Best winning run: " + std::to_string(c.lxcczg),
+      "Worst losing run: " + std::to_string(c.lxbczg),
+      streak,
+      "Total wins: " + std::to_string(c.scshu),
+  };
+  for (std::size_t i = 0; i < record_.size(); ++i) setText(*record_[i], lines[i]);
+}
+
+}  // namespace fs

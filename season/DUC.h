@@ -1,0 +1,42 @@
+#pragma once
+// The Ranking List panel: a modal panel over the hub with three pages, the
+// standings of the competition being played, the final ranking of the last
+// championship group, and the team's records. Closed by `clo`.
+#include <vector>
+
+#include "shell/Screen.h"
+
+namespace fs {
+
+class DUC : public Screen {
+ public:
+  explicit DUC(App& app);
+
+  ANN& clo;   // closes the panel
+  ANN& lsan;  // page: standings of the competition being played
+  ANN& scan;  // page: final ranking of the last championship group (pm1..pm10)
+  ANN& fsan;  // page: the team's records (fans, streaks, wins)
+
+  enum class Page { Standings, Ranking, Records };
+  Page page() const { return page_; }
+
+ private:
+  void show(Page p);
+  void frameFun();
+  void fillStandings();
+  void fillRanking();
+  void fillRecords();
+
+  Page page_ = Page::Standings;
+  rt::Node& box_;
+  rt::Node& standings_;  // page nodes, one shown at a time
+  rt::Node& ranking_;
+  rt::Node& records_;
+  rt::TextField* standingsHead_ = nullptr;
+  std::vector<rt::TextField*> place_, team_, points_;  // sixteen standings rows
+  rt::TextField* rankingHead_ = nullptr;
+  std::vector<rt::TextField*> rank_;    // the ten ranking names
+  std::vector<rt::TextField*> record_;  // the record lines
+};
+
+}  // namespace fs

@@ -1,0 +1,132 @@
+#include "season/lspm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/Screen.h"
+
+namespace fs {
+
+namespace {
+
+constexpr float kWidth = 400, kHeight = 320;
+constexpr float kTop = 46;          // first row below the heading
+constexpr float kRowsHeight = 264;  // room for the rows
+const char* const kMyTeam = "My team";
+const rt::Color kOurs = rt::hex("#3BA7FF");
+const rt::Color kPlain = rt::hex("#E8ECF4");
+
+// A number to sort by: a value that is not a number sorts as the lowest, so a
+// broken counter can never upset the sort.
+double sortKey(double v) { return std::isnan(v) ? -INFINITY : v; }
+
+}  // namespace
+
+void placeOrder(std::span<const double> points, std::span<int> out) {
+  const std::size_t n = std::min(points.size(), out.size());
+  // Rows in table order, then a stable insertion sort by points ascending (a
+  // row moves left only past strictly higher points), then reversed so that
+  // place 1, the last row, comes first. The boards hold at most sixteen rows.
+  for (std::size_t i = 0; i < n; ++i) {
+    const int row = static_cast<int>(i);
+    const double key = sortKey(points[i]);
+    std::size_t j = i;
+    while (j > 0 && sortKey(points[static_cast<std::size_t>(out[j - 1])]) > key) {
+      out[j] = out[j - 1];
+      --j;
+    }
+    out[j] = row;
+  }
+  std::reverse(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int places, int columns)
+    : Node(std::move(n), std::move(kind)),
+      title(make<rt::TextField>("title")),
+      app_(app),
+      career_(app.career) {
+  w = kWidth;
+  h = kHeight;
+  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1};
+  mouseEnabled = false;
+  mouseChildren = false;
+  title.x = 16;
+  title.y = 12;
+  title.w = kWidth - 32;
+  title.h = 26;
+  title.fontSize = 20;
+  title.wrap = false;
+
+  const int perColumn = (places + columns - 1) / columns;
+  const float rowH = kRowsHeight / static_cast<float>(perColumn);
+  const float colW = (kWidth - 16) / static_cast<float>(columns);
+  for (int p = 1; p <= places; ++p) {
+    const int col = (p - 1) / perColumn;
+    const float rx = 8 + colW * static_cast<float>(col);
+    const float ry = kTop + rowH * static_cast<float>((p - 1) % perColumn);
+    auto& row = make<rt::Node>("row" + std::to_string(p));
+    row.x = rx + 2;
+    row.y = ry;
+    row.w = colW - 4;
+    row.h = rowH - 3;
+    row.panel =
+        rt::PanelLook{rt::hex(p % 2 == 1 ? "#202A40" : "#1C2539"), rt::hex("#202A40"), 6, 0};
+    const float ty = ry + (rowH - 3 - 21) / 2;
+    auto& place = make<rt::TextField>("place" + std::to_string(p), std::to_string(p));
+    place.x = rx + 8;
+    place.y = ty;
+    place.w = 28;
+    place.h = 21;
+    place.color = rt::hex(p == 1 ? "#FFC24A" : "#9AA6BF");
+    place.wrap = false;
+    auto& tag = make<rt::TextField>("paim" + std::to_string(p));
+    tag.x = rx + 38;
+    tag.y = ty;
+    tag.w = colW - 38 - 48;
+    tag.h = 21;
+    tag.wrap = false;
+    auto& pts = make<rt::TextField>("jifen" + std::to_string(p));
+    pts.x = rx + colW - 52;
+    pts.y = ty;
+    pts.w = 40;
+    pts.h = 21;
+    pts.align = rt::Align::Right;
+    pts.wrap = false;
+    paim.push_back(&tag);
+    jifen.push_back(&pts);
+  }
+  app_.rt.onFrame(*this, [this] { refresh(); });
+}
+
+const std::string& StandingsBoard::placeTag(int place) const {
+  static const std::string none;
+  if (place < 1 || place > static_cast<int>(paim.size())) return none;
+  return paim[static_cast<std::size_t>(place - 1)]->text;
+}
+
+void StandingsBoard::fill(std::span<const std::string> tags, std::span<const double> points) {
+  const std::size_t n = std::min({tags.size(), points.size(), paim.size(), order_.size()});
+  placeOrder(points.first(n), std::span<int>(order_.data(), n));
+  for (std::size_t p = 0; p < n; ++p) {
+    const auto row = static_cast<std::size_t>(order_[p]);
+    rt::TextField& tag = *paim[p];
+    if (tag.text != tags[row]) tag.text = tags[row];
+    const std::string shown = num(points[row]);
+    if (jifen[p]->text != shown) jifen[p]->text = shown;
+    // The user's row stands out in our colour.
+    const rt::Color c = tags[row] == kMyTeam ? kOurs : kPlain;
+    tag.color = c;
+    jifen[p]->color = c;
+  }
+}
+
+lspm::lspm(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspm", 10, 1) {
+  title.text = "Morvane cup standings";
+}
+
+void lspm::refresh() {
+  if (career_.Lsjb != 1) return;
+  fill(career_.lsJBa, std::span<const double>(career_.zdjf.data(), career_.lsJBa.size()));
+}
+
+}  // namespace fs

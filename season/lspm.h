@@ -1,0 +1,58 @@
+#pragma once
+// The standings boards on the hub. A board builds one row per team in the
+// order of its team table (tag and points), sorts the rows by points and
+// shows place 1 at the top. `lspm` is the qualifier board (the hub's `jfb1`);
+// `lspmz` (season/lspmz.h) is the championship board (the hub's `jfb2`).
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Node.h"
+#include "shell/App.h"
+
+namespace fs {
+
+// The places of a board: out[P-1] is the row (index into the team table) in
+// place P. The rows are sorted by points ascending, as numbers, with a stable
+// sort, and place 1 is the last row. So among equal points the row later in
+// the table takes the better place: the user's row "My team", last in both
+// tables, wins every tie. out must hold points.size() entries.
+void placeOrder(std::span<const double> points, std::span<int> out);
+
+// What both boards share: the place texts, the drawing and the refill.
+class StandingsBoard : public rt::Node {
+ public:
+  // places: how many place rows the board holds; columns: 1 or 2 columns of rows.
+  StandingsBoard(App& app, std::string name, std::string kind, int places, int columns);
+
+  std::vector<rt::TextField*> paim;   // paim1..: the tag in place P is paim[P-1]
+  std::vector<rt::TextField*> jifen;  // jifen1..: the points in place P are jifen[P-1]
+  rt::TextField& title;               // the heading above the rows
+
+  // The tag shown in place P (1-based), or an empty text for a place the board lacks.
+  const std::string& placeTag(int place) const;
+  // Rebuilds the board from the career; runs on every frame tick, shown or hidden.
+  virtual void refresh() = 0;
+
+ protected:
+  // Fills places 1..tags.size() from the rows in table order; places after
+  // them keep what they showed.
+  void fill(std::span<const std::string> tags, std::span<const double> points);
+
+  App& app_;
+  Career& career_;
+
+ private:
+  std::array<int, 16>
+      order_{};  // scratch for the place order, kept to spare the tick an allocation
+};
+
+class lspm : public StandingsBoard {
+ public:
+  lspm(App& app, std::string name = "jfb1");
+  // The ten qualifier rows (lsJBa with zdjf1..zdjf10) while `Lsjb` is 1.
+  void refresh() override;
+};
+
+}  // namespace fs

@@ -40,9 +40,11 @@ RIQI::RIQI(int week, float width, float height)
         h = height;
         mouseChildren = false;
         makePicture(*this);
-        return makeText(*this, "a2", "No" + std::to_string(week) + "weeks", 7, 13, "#9AA6BF");
+        // The kind stands small beside the picture's corner icon, the week
+        // label under it across the whole cell.
+        return makeText(*this, "a2", "No" + std::to_string(week) + "weeks", 28, 16, "#E8ECF4");
       }()),
-      a1(makeText(*this, "a1", "Training", 28, 16, "#E8ECF4")),
+      a1(makeText(*this, "a1", "Training", 8, 13, "#9AA6BF")),
       xx(*child("xx")),
       Num(week) {
   setMatch(false);
@@ -50,6 +52,7 @@ RIQI::RIQI(int week, float width, float height)
 
 void RIQI::setMatch(bool match) {
   a1.text = match ? "Match" : "Training";
+  a1.color = rt::hex(match ? "#8CCBFF" : "#8FE3AE");
   xx.gotoAndStop(match ? 2 : 1);
 }
 

@@ -1,5 +1,7 @@
 #include "season/RIZHI.h"
 
+#include <string>
+
 namespace fs {
 
 namespace {
@@ -27,8 +29,23 @@ RIZHI::RIZHI()
       a1([this]() -> rt::TextField& {
         w = kWidth;
         h = kHeight;
-        panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
         mouseChildren = false;
+        // A soft shadow lifts the popup off the busy grid behind it.
+        for (int k = 3; k >= 1; --k) {
+          auto& shade = make<rt::Node>("shade" + std::to_string(k));
+          const float grow = 4.0f * k;
+          shade.panel = rt::PanelLook{rt::hex("#0000002E"), rt::hex("#00000000"), 12 + grow, 0};
+          shade.x = -grow;
+          shade.y = -grow + 6;
+          shade.w = kWidth + 2 * grow;
+          shade.h = kHeight + 2 * grow;
+          shade.mouseEnabled = false;
+        }
+        auto& box = make<rt::Node>("box");
+        box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+        box.w = kWidth;
+        box.h = kHeight;
+        box.mouseEnabled = false;
         return makeText(*this, "a1", kTextX, kPad, kWidth - kTextX - kPad, 36, 28, "#E8ECF4");
       }()),
       a2(makeText(*this, "a2", kTextX, kPad + 48, kWidth - kTextX - kPad, 110, 16, "#E8ECF4")),

@@ -1,12 +1,67 @@
 #pragma once
-// The training screen. For now a plain screen that closes on a tap.
+// The training screen: the manager raises an upgrade card by a chain of chance
+// attempts on the draw panel, then applies it to one squad player, whose card
+// attributes rise by 1 and one attribute drops by 1. Whatever happens, leaving
+// the screen ends the week: the week counter advances, and after week 52 the
+// season turns over.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "players/XUANS.h"
+#include "players/ZHK.h"
 #include "shell/Screen.h"
+#include "squad/SJCK.h"
+#include "squad/SJKP.h"
 
 namespace fs {
 
 class XLZR : public Screen {
  public:
   explicit XLZR(App& app);
+  ~XLZR() override;
+
+  SJKP& sjkp;                                // the draw panel
+  std::array<ZHK*, 5> cards{};               // A1..A5: the squad in slot order, training view
+  XUANS& nxuan;                              // the record panel of the tapped player
+  ANN& upgrade;                              // "Upgrade" on the record panel: apply the card
+  ANN& close;                                // "Close" on the record panel
+  GGB& ggb;                                  // the notice box
+  SJCK* sjck = nullptr;                      // the card list grid, once the card is complete
+  std::array<int, kAttributeCount> order{};  // the attribute numbers in the card's random order
+  int sjNum = 0;                             // squad slot 1..5 whose record panel is open; 0 none
+  std::string summary;                       // the summary text of the applied card
+
+  // The chance of success at attempt levels 2 to 9 is the training total out
+  // of this divisor; 0 for the levels without a draw.
+  static int divisor(int level);
+  // The hint after an attempt at a level from 2 to 9: the integer part of
+  // (total / divisor) x 100, computed in double precision in that order.
+  static std::string hintFor(std::int64_t total, int level);
+
+ private:
+  void frameFun();
+  void sjanFun();
+  void attemptFun();
+  void resolve(int level);
+  void success();
+  void failure();
+  void fqanFun();
+  void openGrid();
+  void cardFun(int slot);
+  void upgradeFun();
+  void closeFun();
+  void endWeek();
+  // Shows a one-answer notice sliding in from the left.
+  void showNotice(const std::string& text, std::function<void()> followUp);
+  void showCard(int slot);
+  std::int64_t trainingTotal() const;
+  int rises() const;
+
+  rt::Node& veil_;           // behind the record panel, so taps do not reach the cards
+  bool attempting_ = false;  // an attempt is being decided; the draw buttons wait
+  bool applied_ = false;     // the card has been applied to a player
+  bool weekEnded_ = false;
 };
 
 }  // namespace fs

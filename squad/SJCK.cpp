@@ -1,0 +1,104 @@
+#include "squad/SJCK.h"
+
+#include "squad/SJKP.h"
+
+namespace fs {
+
+namespace {
+constexpr float kCellW = 286, kCellH = 54, kGap = 10, kTop = 44, kLeft = 20;
+constexpr float kMarker = 30;
+
+rt::Node& lampChild(rt::Node& parent, const char* name, int lampFrame) {
+  auto& n = parent.make<rt::Node>(name, "lamp");
+  n.picture = "lamp";
+  n.totalFrames = 5;
+  n.gotoAndStop(lampFrame);
+  n.w = kMarker;
+  n.h = kMarker;
+  n.mouseEnabled = false;
+  return n;
+}
+
+// The marker clip: frame 1 shows the rise arrow, frame 2 the drop arrow.
+rt::Node& marker(rt::Node& cell) {
+  auto& m = cell.make<rt::Node>("aa", "marker");
+  m.x = 14;
+  m.y = (kCellH - kMarker) / 2;
+  m.w = kMarker;
+  m.h = kMarker;
+  m.totalFrames = 2;
+  m.mouseEnabled = false;
+  lampChild(m, "up", 4);
+  lampChild(m, "down", 5);
+  return m;
+}
+}  // namespace
+
+SJTIAO::SJTIAO(std::string n)
+    : Node(std::move(n), "SJTIAO"),
+      wz([this]() -> rt::TextField& {
+        panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#2A3550"), 6, 1};
+        w = kCellW;
+        h = kCellH;
+        auto& t = make<rt::TextField>("wz");
+        t.x = 56;
+        t.y = (kCellH - 26) / 2;
+        t.w = kCellW - 66;
+        t.h = 28;
+        t.fontSize = 20;
+        t.wrap = false;
+        t.mouseEnabled = false;
+        return t;
+      }()),
+      aa(marker(*this)) {
+  show("", 1);
+}
+
+void SJTIAO::show(const std::string& text, int markerFrame) {
+  wz.text = text;
+  aa.gotoAndStop(markerFrame);
+  const bool drop = aa.frame() == 2;
+  aa.child("up")->visible = !drop;
+  aa.child("down")->visible = drop;
+  wz.color = rt::hex(drop ? "#FF6B5A" : "#E8ECF4");
+}
+
+SJCK::SJCK() : Node("SJCK", "SJCK") {
+  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+  x = SJKP::kX;
+  y = SJKP::kY;
+  w = SJKP::kWidth;
+  h = SJKP::kHeight;
+  auto& hint = make<rt::TextField>(
+      "hint", "Your upgrade card. Tap a player card above to look at him and upgrade him.");
+  hint.x = kLeft;
+  hint.y = 12;
+  hint.w = w - 2 * kLeft;
+  hint.h = 24;
+  hint.fontSize = 16;
+  hint.color = rt::hex("#9AA6BF");
+  hint.wrap = false;
+  hint.mouseEnabled = false;
+  for (int i = 0; i < 9; ++i) {
+    auto& cell = make<SJTIAO>("t" + std::to_string(i + 1));
+    cell.x = kLeft + static_cast<float>(i % 3) * (kCellW + kGap);
+    cell.y = kTop + static_cast<float>(i / 3) * (kCellH + kGap);
+    cells[i] = &cell;
+  }
+}
+
+void SJCK::fill(const std::vector<std::string>& rises, const std::string& drop) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    SJTIAO& cell = *cells[i];
+    cell.visible = true;
+    if (i < rises.size()) {
+      cell.show(rises[i] + "+1", 1);
+    } else if (i == rises.size()) {
+      cell.show(drop + "-1", 2);
+    } else {
+      cell.visible = false;
+    }
+  }
+}
+
+}  // namespace fs

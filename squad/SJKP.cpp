@@ -1,0 +1,82 @@
+#include "squad/SJKP.h"
+
+#include <string>
+
+namespace fs {
+
+namespace {
+rt::TextField& label(rt::Node& parent, const char* name, const std::string& value, float x, float y,
+                     float w, float h, float size, const char* colour,
+                     rt::Align align = rt::Align::Left) {
+  auto& t = parent.make<rt::TextField>(name, value);
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.fontSize = size;
+  t.color = rt::hex(colour);
+  t.align = align;
+  t.mouseEnabled = false;
+  return t;
+}
+
+template <class Clip>
+Clip& clip(rt::Node& parent, const char* name, rt::Runtime& rt, float x) {
+  auto& c = parent.make<Clip>(name, rt);
+  c.x = x;
+  c.y = 46;
+  return c;
+}
+
+ANN& knob(rt::Node& parent, const char* name, const char* text, float x) {
+  auto& b = parent.make<ANN>(name, text, 180, 52);
+  b.place(x, 156);
+  return b;
+}
+
+constexpr float kClipColumn = 116;  // width of the column under each clip
+}  // namespace
+
+SJKP::SJKP(rt::Runtime& rt)
+    : Node("SJKP", "SJKP"),
+      sjan([this]() -> ANN& {
+        panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+        x = kX;
+        y = kY;
+        w = kWidth;
+        h = kHeight;
+        label(*this, "title", "Upgrade card", 28, 14, 240, 28, 20, "#E8ECF4");
+        return knob(*this, "sjan", "Upgrade", 300);
+      }()),
+      ss(label(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, 20, "#4CD07D", rt::Align::Center)),
+      xj(label(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28, 20, "#FF6B5A",
+               rt::Align::Center)),
+      sjts(label(*this, "sjts", "Upgrade the success rate of 100%", 300, 56, 600, 28, 20,
+                 "#FFC24A")),
+      sjt(clip<SJJT>(*this, "sjt", rt, 20 + (kClipColumn - DrawClip::kWidth) / 2)),
+      jjt(clip<JJJT>(*this, "jjt", rt,
+                     20 + kClipColumn + 8 + (kClipColumn - DrawClip::kWidth) / 2)),
+      fqan(knob(*this, "fqan", "Complete", 500)) {
+  label(*this, "rule",
+        "Every success adds one more rise to the card and makes the next attempt harder. "
+        "One failure loses the whole card.",
+        300, 92, 600, 48, 16, "#9AA6BF");
+  fqan.visible = false;
+}
+
+void SJKP::counts(int rises, int drops) {
+  ss.text = "Rise:" + std::to_string(rises);
+  xj.text = "Reduce:" + std::to_string(drops);
+}
+
+void SJKP::playClips() {
+  sjt.play();
+  jjt.play();
+}
+
+void SJKP::stopClips() {
+  sjt.stop();
+  jjt.stop();
+}
+
+}  // namespace fs

@@ -7,6 +7,7 @@ namespace fs {
 namespace {
 constexpr float kCardGap = 20;
 constexpr float kCardLeft = (rt::kStageWidth - 5 * ZHK::kWidth - 4 * kCardGap) / 2;
+constexpr float kMoodWidth = 112;  // clear of the grade badge in the card's top right
 }  // namespace
 
 MYZR::MYZR(App& app)
@@ -18,9 +19,15 @@ MYZR::MYZR(App& app)
           card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
           card.y = kTop;
           card.onTap([this, k] { cardFun(k); });
-          auto& mood = card.make<GRZST>("GRZST", ZHK::kWidth - 20);
+          // The mood label heads the card and the value lines sit a little
+          // closer, so the whole card reads above the advertising banner.
+          auto& mood = card.make<GRZST>("GRZST", kMoodWidth);
           mood.x = 10;
-          mood.y = ZHK::kCompactHeight - GRZST::kHeight - 8;
+          mood.y = 6;
+          card.xmtext.y = 30;
+          card.zhtext.y = 54;
+          card.gztext.y = 74;
+          card.nltext.y = 94;
           cards[k - 1] = &card;
           moods[k - 1] = &mood;
         }

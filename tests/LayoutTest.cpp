@@ -40,8 +40,8 @@ std::string name(int slot) { return "Player" + std::to_string(slot); }
 
 // The three value lines of position view n for squad slot i.
 std::array<std::string, 3> positionLines(int n, int i) {
-  static const std::array<std::string, 5> roles = {"Anticipation:   ", "Farm:   ", "Aggression:   ",
-                                                   "GANK:   ", "Teamwork:   "};
+  static const std::array<std::string, 5> roles = {
+      "Anticipation:   ", "Farm:   ", "Aggression:   ", "GANK:   ", "Teamwork:   "};
   static const std::array<int, 5> roleBase = {60, 70, 80, 90, 40};
   return {"Position " + std::to_string(n) + ":   " + std::to_string(10 * i + n),
           "technique:   " + std::to_string(50 + i),
@@ -177,8 +177,8 @@ TEST_F(Layout, SavedLayoutStandsInPositionOrderWithEachPlayersGrade) {
   for (int k = 1; k <= 5; ++k) {
     const int slot = 6 - k;
     expectPositionView(k, k, slot);
-    EXPECT_EQ(node(card(k) + "/nml")["frame"], slot) << "card " << k << " wears slot " << slot
-                                                     << "'s grade " << kGrades[slot - 1];
+    EXPECT_EQ(node(card(k) + "/nml")["frame"], slot)
+        << "card " << k << " wears slot " << slot << "'s grade " << kGrades[slot - 1];
     EXPECT_FALSE(node(card(k))["taps"]);
   }
   EXPECT_TRUE(shown(kScreen + "/reset"));
@@ -233,7 +233,8 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
     std::vector<int> slots;  // squad slot shown on cards 1..5, 0 for an empty card
   };
   const std::vector<Case> cases = {
-      {"a sold player", json::array({name(1), "Sold Star", name(3), name(4), name(5)}),
+      {"a sold player",
+       json::array({name(1), "Sold Star", name(3), name(4), name(5)}),
        {1, 0, 3, 4, 5}},
       {"a layout stopped after two places", json::array({name(4), name(2)}), {4, 2, 0, 0, 0}},
       {"an empty list", json::array(), {0, 0, 0, 0, 0}},
@@ -257,6 +258,25 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
     for (int k = 1; k <= 5; ++k) expectPositionView(k, 1, k);
     EXPECT_TRUE(shown(card(2) + "/nml"));
   }
+}
+
+TEST_F(Layout, EachPlacementIsOnDiskSoALayoutStoppedHalfwayIsKept) {
+  openLayout();
+  run("press Ok");
+  place(4);
+  place(2);
+  // The game ends in the middle of placing; what was placed is already saved.
+  run("restart");
+  EXPECT_EQ(storedLayout(), json::array({name(4), name(2)}));
+  EXPECT_EQ(career()["zrArr"], json::array({name(4), name(2)}));
+  run("tap index/dq");
+  run("wait 800");
+  run("press Tactical layout");
+  EXPECT_FALSE(shown(kScreen + "/ggb"));
+  expectPositionView(1, 1, 4);
+  expectPositionView(2, 2, 2);
+  EXPECT_EQ(cardText(3, "xmtext"), "");
+  EXPECT_TRUE(shown(kScreen + "/reset"));
 }
 
 TEST_F(Layout, AStoredLayoutOfTheWrongTypeCountsAsNone) {

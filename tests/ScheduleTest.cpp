@@ -2,14 +2,14 @@
 // by the group rank, the day popup and its texts, the close button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "content/DayTexts.h"
-#include "season/CKSC.h"
-#include "season/GAME.h"
 
 namespace fs::testing {
 namespace {
@@ -25,18 +25,11 @@ class Schedule : public GameTest {
   // Opens the hub on a saved career and the schedule from it.
   void openSchedule(const json& keys = json::object()) {
     openHub(keys);
+    run("wait 600");  // the hub's squad panel comes up 0.5 s after the hub
     showSchedule();
   }
   void showSchedule() {
-    if (exists("index/GAME/ryan")) {
-      run("tap index/GAME/ryan");
-    } else {
-      // Until the hub carries its Schedule button the viewer is put on the
-      // hub the way the button does it.
-      auto* hub = dynamic_cast<GAME*>(drive->game().rt.root().find("index/GAME"));
-      ASSERT_NE(hub, nullptr);
-      hub->make<CKSC>(drive->game().app);
-    }
+    EXPECT_EQ(run("tap index/GAME/ryan")["target"], "index/GAME/ryan");
     run("tick");
     ASSERT_TRUE(exists(kViewer)) << "the schedule did not open";
   }

@@ -163,6 +163,8 @@ GAME::GAME(App& app)
       }()),
       count_(caption(countBadge_, "n", "", 0, 3, 28, 20, 13, rt::Align::Center)) {
   xiaoan.visible = false;
+  // The action button works from the start, before the first tick.
+  weekKind();
   nxiao.onTap([this] { nxiaoFun(); });
   watch([this] { frameFun(); });
 }
@@ -223,19 +225,7 @@ void GAME::frameFun() {
   // 5. The week on the tile.
   setText(riqiA2, "No" + std::to_string(c.dqz) + "Week");
   // 6. The week's kind and the one action of the action button.
-  const bool match = isMatchWeek(c.dqz, c.jhspm, c.tijs);
-  const Action want = match ? Action::Match : Action::Training;
-  if (action_ != want) {
-    action_ = want;
-    setText(riqiA1, match ? kMatch : kTraining);
-    xx.gotoAndStop(match ? 2 : 1);
-    xlan.setLabel(match ? kMatch : kTraining);
-    if (match) {
-      xlan.bind([this] { bsFun(); });
-    } else {
-      xlan.bind([this] { xlFun(); });
-    }
-  }
+  weekKind();
   // 7. Name, fans and money.
   setText(zdmc, c.ZDMC);
   setText(fstext, "Fans：" + std::to_string(c.fssl) + ".");
@@ -250,6 +240,22 @@ void GAME::frameFun() {
   // 9. The end of a match. The match screen does not report results yet, so
   // a raised signal is only taken down.
   if (app_.cls.bsjs != 0) app_.cls.bsjs = 0;
+}
+
+void GAME::weekKind() {
+  const bool match = isMatchWeek(career_.dqz, career_.jhspm, career_.tijs);
+  const Action want = match ? Action::Match : Action::Training;
+  if (action_ == want) return;
+  action_ = want;
+  setText(riqiA1, match ? kMatch : kTraining);
+  xx.gotoAndStop(match ? 2 : 1);
+  xlan.setLabel(match ? kMatch : kTraining);
+  // bind replaces the earlier action, so exactly one is bound.
+  if (match) {
+    xlan.bind([this] { bsFun(); });
+  } else {
+    xlan.bind([this] { xlFun(); });
+  }
 }
 
 void GAME::weekCounters() {

@@ -66,6 +66,7 @@ class GAME : public Screen {
   void setGamedycFun();
   void nextMatchLabel();
   void weekCounters();
+  void weekKind();  // the week's kind on the tile and the one action of xlan
 
   bool bound_ = false;            // the menu buttons are bound
   Action action_ = Action::None;  // what xlan does now

@@ -1,0 +1,475 @@
+// The season hub played through the driver: the week table on the tile and
+// the action button, the next-match label, the standings boards, the message
+// reader, the training intro, the notices, the squad panel and the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/BuildSettings.h"
+#include "platform/store/Store.h"
+#include "season/GAME.h"
+#include "shell/index.h"
+#include "tests/GameFixture.h"
+
+namespace fs {
+namespace {
+
+using nlohmann::json;
+
+const char* const kIntro =
+    "After Training will be to upgrade the card, you can use the upgrade card players ability to "
+    "ascend.";
+const char* const kNoLayout =
+    "You don't have a basic team arrangement, please click on the <Tactical layout> button to "
+    "decorate a team.";
+
+class Hub : public testing::GameTest {
+ protected:
+  std::string text(const std::string& path) { return node(path)["text"].get<std::string>(); }
+  bool shown(const std::string& path) { return node(path)["visible"].get<bool>(); }
+  int countOf(const std::string& screen) {
+    int n = 0;
+    for (const auto& c : drive->game().rt.root().find("index/GAME")->children())
+      n += c->name == screen;
+    return n;
+  }
+  // The tag in place P of a board, and its points.
+  std::string place(const std::string& board, int p) {
+    return text("index/GAME/" + board + "/paim" + std::to_string(p));
+  }
+  std::string points(const std::string& board, int p) {
+    return text("index/GAME/" + board + "/jifen" + std::to_string(p));
+  }
+  json squadLayout() { return json{"Player1", "Player2", "Player3", "Player4", "Player5"}; }
+};
+
+TEST_F(Hub, WeekTableDrivesTileActionButtonAndNextMatchLabel) {
+  openHub();
+  const json c = career();
+  const std::vector<std::string> a = c["lsJBa"], b = c["lsJBb"];
+  const struct {
+    int week, rank, ended;
+    std::vector<std::string> playoff;
+    bool match;
+    std::string next;
+  } cases[] = {
+      {1, 0, 0, {}, false, a[0]},  // a new career: training, the first qualifier opponent
+      {2, 0, 0, {}, true, a[0]},
+      {3, 0, 0, {}, false, a[1]},  // odd week: next week's opponent
+      {17, 0, 0, {}, false, a[8]},
+      {18, 0, 0, {}, true, a[8]},
+      {19, 0, 0, {}, false, b[0]},  // 19 to 21: training, the first group opponent
+      {21, 0, 0, {}, false, b[0]},
+      {22, 0, 0, {}, true, b[0]},  // the group is played whatever the qualifier gave
+      {36, 0, 0, {}, true, b[14]},
+      {37, 6, 0, {"Rival", "Other"}, false, "Rival"},
+      {44, 6, 0, {"Rival"}, false, "Rival"},  // rank 6 starts in week 45
+      {45, 6, 0, {"Rival"}, true, "Rival"},
+      {50, 6, 0, {"Rival"}, true, "Rival"},
+      {46, 2, 0, {"Rival"}, false, "Rival"},  // rank 2 starts in week 47
+      {47, 2, 0, {"Rival"}, true, "Rival"},
+      {47, 3, 1, {}, false, "next season"},  // the run ended in week 46
+      {44, 0, 0, {}, false, "next season"},  // no playoff place
+      {50, 0, 0, {}, false, "next season"},
+      {45, 7, 0, {}, true, "next season"},  // an empty opponent list reads plainly
+      {52, 0, 0, {}, false, "next season"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE("week " + std::to_string(k.week) + " rank " + std::to_string(k.rank) + " ended " +
+                 std::to_string(k.ended));
+    put("dqz", k.week);
+    put("jhspm", k.rank);
+    put("tijs", k.ended);
+    put("tidsarr", k.playoff);
+    openHub();
+    run("tick");
+    EXPECT_EQ(text("index/GAME/riqi/a2"), "No" + std::to_string(k.week) + "Week");
+    EXPECT_EQ(text("index/GAME/riqi/a1"), k.match ? "Match" : "Training");
+    EXPECT_EQ(node("index/GAME/riqi/xx")["frame"], k.match ? 2 : 1);
+    EXPECT_EQ(node("index/GAME/xlan")["label"], k.match ? "Match" : "Training");
+    EXPECT_EQ(text("index/GAME/xldz"), "The next match:" + k.next);
+  }
+}
+
+TEST_F(Hub, ActionButtonRunsOnlyTheActionOfTheWeek) {
+  // Training week: the intro, and no match notice. The button is bound as
+  // soon as the hub is built, before its first tick.
+  openHub({{"dqz", 3}});
+  run("tap index/GAME/xlan");
+  EXPECT_TRUE(shown("index/GAME/nxiao"));
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), kIntro);
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+
+  run("tap index/GAME/nxiao");  // the intro's tap opens training
+  EXPECT_EQ(countOf("XLZR"), 1);
+  // Match week: the match notice, and no intro.
+  openHub({{"dqz", 4}});
+  run("tick");
+  run("tap index/GAME/xlan");
+  EXPECT_FALSE(shown("index/GAME/nxiao"));
+  EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
+  EXPECT_EQ(countOf("XLZR"), 0);
+}
+
+TEST_F(Hub, MatchWithoutLayoutOnlyShowsTheNotice) {
+  openHub({{"dqz", 2}});
+  run("tick");
+  run("tap index/GAME/xlan");
+  EXPECT_TRUE(shown("index/GAME/ggb"));
+  EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
+  EXPECT_FALSE(shown("index/GAME/ggb/box/a1"));
+  EXPECT_EQ(node("index/GAME/ggb/box/a2")["label"], "Ok");
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+  run("press Ok");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+  EXPECT_EQ(store()["gamedyc"], 1);
+  EXPECT_EQ(career()["dqz"], 2);  // the week does not change
+
+  // A layout stored as something other than a list of names is no layout.
+  drive->game().store->write("zrArr", std::int32_t{3});
+  ASSERT_TRUE(drive->game().store->flush(kMinRoom));
+  openHub({{"dqz", 2}});
+  run("tick");
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+}
+
+TEST_F(Hub, MatchWithLayoutReloadsTheOpponentIndexAndOpensTheMatch) {
+  // The career starts with the opponent index 5; an absent key gives 0.
+  openHub({{"dqz", 2}, {"zrArr", squadLayout()}});
+  EXPECT_EQ(career()["dsint"], 5);
+  run("tick");
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(career()["dsint"], 0);
+  EXPECT_TRUE(shown("index/GAME/BISHAI"));
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  run("tap index/GAME/BISHAI/close");
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+
+  // A stored index is taken as it stands; the career had moved on meanwhile.
+  put("dsint", 35);
+  drive->game().app.career.dsint = 99;
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(career()["dsint"], 35);
+  run("tap index/GAME/BISHAI/close");
+
+  // A stored index of the wrong type counts as absent.
+  drive->game().store->write("dsint", std::string("ten"));
+  ASSERT_TRUE(drive->game().store->flush(kMinRoom));
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(career()["dsint"], 0);
+  EXPECT_EQ(countOf("BISHAI"), 1);
+}
+
+TEST_F(Hub, WelcomeNoticeUntilOkThenNeverAgain) {
+  openHub({}, /*welcomeSeen=*/false);
+  EXPECT_TRUE(shown("index/GAME/ggb"));
+  const std::string welcome = text("index/GAME/ggb/box/wz");
+  EXPECT_NE(welcome.find("e-mail"), std::string::npos) << welcome;
+  EXPECT_EQ(welcome.substr(welcome.size() - std::string(settings::kFeedbackMail).size()),
+            settings::kFeedbackMail);
+  EXPECT_FALSE(shown("index/GAME/ggb/box/a1"));
+  EXPECT_FALSE(store().contains("gamedyc"));
+
+  // Tapping the hub behind the notice does nothing.
+  EXPECT_EQ(run("tap index/GAME/bzan")["target"], "index/GAME/ggb");
+  EXPECT_EQ(countOf("BZMV"), 0);
+
+  run("press Ok");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_EQ(career()["gamedyc"], 1);
+  EXPECT_EQ(store()["gamedyc"], 1);
+
+  run("restart");
+  run("tap index/dq");
+  run("wait 200");
+  ASSERT_TRUE(exists("index/GAME"));
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+}
+
+TEST_F(Hub, KaiTwiceBindsNothingTwice) {
+  openHub({}, /*welcomeSeen=*/false);
+  GAME* hub = drive->game().shell->ngame;
+  ASSERT_NE(hub, nullptr);
+  hub->kai();
+  EXPECT_EQ(hub->kaiCount, 2);
+  // The welcome shows once in the one box; one Ok dismisses it.
+  run("press Ok");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_EQ(store()["gamedyc"], 1);
+  hub->kai();  // gamedyc is 1 now: no notice
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+
+  // Each menu button opens one screen per tap.
+  run("tap index/GAME/bzan");
+  EXPECT_EQ(countOf("BZMV"), 1);
+}
+
+TEST_F(Hub, MenuButtonsOpenTheirScreens) {
+  openHub();
+  run("tick");
+  EXPECT_EQ(node("index/GAME/bzan")["label"], "Tactical layout");
+  EXPECT_EQ(node("index/GAME/ryan")["label"], "Schedule");
+  EXPECT_EQ(node("index/GAME/zhan")["label"], "Transfer market");
+  EXPECT_EQ(node("index/GAME/phb")["label"], "Ranking List");
+  EXPECT_EQ(node("index/GAME/xiaoan")["label"], "new message");
+
+  run("tap index/GAME/bzan");
+  EXPECT_TRUE(shown("index/GAME/BZMV"));
+  openHub();
+  run("tap index/GAME/ryan");
+  EXPECT_TRUE(shown("index/GAME/CKSC"));
+  openHub();
+  run("tap index/GAME/zhan");
+  EXPECT_NE(text("index/GAME/ggb/box/wz").find("later version"), std::string::npos);
+  run("press Ok");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_EQ(countOf("ZHUI"), 0);
+  run("tap index/GAME/phb");
+  EXPECT_TRUE(shown("index/GAME/DUC"));
+  run("tap index/GAME/DUC/box/clo");
+  EXPECT_FALSE(exists("index/GAME/DUC"));
+}
+
+TEST_F(Hub, TeamMoneyAndRecordTexts) {
+  openHub({{"zdmc", "龍騰戰隊"},
+           {"fssl", 1234},
+           {"zhiji", 1.5},
+           {"gongzi", 0.1},
+           {"lxcczg", 4},
+           {"lxbczg", 2},
+           {"scshu", 17}});
+  run("tick");
+  EXPECT_EQ(text("index/GAME/zdmc"), "龍騰戰隊");
+  EXPECT_EQ(text("index/GAME/fstext"), "Fans：1234.");
+  EXPECT_EQ(text("index/GAME/zjz"), "Transfer：:1.5  K");
+  EXPECT_EQ(text("index/GAME/gzz"), "Wage:0.1  K");
+  EXPECT_EQ(text("index/GAME/zgls"), "Continuous Win:4.");
+  EXPECT_EQ(text("index/GAME/zglb"), "Continuous Lost:2.");
+  EXPECT_EQ(text("index/GAME/zsc"), "The total victory:17.");
+  // The texts follow the career on the next tick.
+  drive->game().app.career.zhiji = 21.5;
+  drive->game().app.career.fssl = 0;
+  run("tick");
+  EXPECT_EQ(text("index/GAME/zjz"), "Transfer：:21.5  K");
+  EXPECT_EQ(text("index/GAME/fstext"), "Fans：0.");
+}
+
+TEST_F(Hub, MessageReaderDeletesEachMessageOnlyAfterItsTap) {
+  const std::vector<std::string> queue{"First news", "Second news", "Third news"};
+  openHub({{"xxArr", queue}});
+  run("tick");
+  EXPECT_TRUE(shown("index/GAME/xiaoan"));
+  EXPECT_EQ(text("index/GAME/xiaoan/count/n"), "3");
+
+  // In from the right over 0.2 s.
+  run("tap index/GAME/xiaoan");
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), "First news");
+  const double endX = 200;
+  EXPECT_GT(node("index/GAME/nxiao")["bounds"][0].get<double>(), endX + 300);
+  run("wait 100");
+  EXPECT_GT(node("index/GAME/nxiao")["bounds"][0].get<double>(), endX);
+  run("wait 100");
+  EXPECT_EQ(node("index/GAME/nxiao")["bounds"][0], endX);
+
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    SCOPED_TRACE("message " + std::to_string(i + 1));
+    EXPECT_EQ(store()["xxArr"].size(), queue.size() - i);  // still there while it is read
+    run("tap index/GAME/nxiao");
+    EXPECT_FALSE(shown("index/GAME/nxiao"));
+    run("wait 490");
+    EXPECT_EQ(store()["xxArr"].size(), queue.size() - i);
+    run("wait 10");
+    EXPECT_EQ(store()["xxArr"].size(), queue.size() - i - 1);
+    EXPECT_TRUE(shown("index/GAME/nxiao"));
+    EXPECT_EQ(text("index/GAME/nxiao/wz"), i + 1 < queue.size() ? queue[i + 1] : "no new messages");
+    // The second slide takes 0.5 s.
+    run("wait 250");
+    EXPECT_GT(node("index/GAME/nxiao")["bounds"][0].get<double>(), endX);
+    run("wait 250");
+    EXPECT_EQ(node("index/GAME/nxiao")["bounds"][0], endX);
+  }
+  EXPECT_EQ(store()["xxArr"], json::array());
+  EXPECT_FALSE(shown("index/GAME/xiaoan"));  // nothing left to read
+
+  // The fourth tap, on "no new messages", deletes nothing and shows nothing more.
+  run("tap index/GAME/nxiao");
+  run("wait 1000");
+  EXPECT_FALSE(shown("index/GAME/nxiao"));
+  EXPECT_EQ(career()["xxArr"], json::array());
+}
+
+TEST_F(Hub, TrainingIntroTakesThePopupFromTheReader) {
+  openHub({{"xxArr", std::vector<std::string>{"First news", "Second news"}}, {"dqz", 1}});
+  run("tick");
+  run("tap index/GAME/xiaoan");
+  run("wait 200");
+  run("tap index/GAME/xlan");  // the popup is open on the first message
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), kIntro);
+  run("wait 200");
+  run("tap index/GAME/nxiao");
+  EXPECT_EQ(countOf("XLZR"), 1);
+  run("wait 1000");
+  // The intro's tap ran instead of the reader's: nothing was deleted.
+  EXPECT_EQ(store()["xxArr"].size(), 2u);
+  EXPECT_FALSE(shown("index/GAME/nxiao"));
+}
+
+TEST_F(Hub, MessageTappedAwayGoesEvenWhenTheIntroOpensBeforeTheNextSlide) {
+  openHub({{"xxArr", std::vector<std::string>{"First news", "Second news"}}, {"dqz", 1}});
+  run("tick");
+  run("tap index/GAME/xiaoan");
+  run("wait 200");
+  run("tap index/GAME/nxiao");  // the first message is read
+  run("tap index/GAME/xlan");   // and the intro opens before the next one slides in
+  run("wait 600");
+  EXPECT_EQ(store()["xxArr"], json{"Second news"});
+  // The intro keeps the popup; its tap still opens training.
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), kIntro);
+  run("tap index/GAME/nxiao");
+  EXPECT_EQ(countOf("XLZR"), 1);
+}
+
+TEST_F(Hub, EmptyQueueHidesTheButton) {
+  openHub();
+  run("tick");
+  EXPECT_FALSE(shown("index/GAME/xiaoan"));
+}
+
+TEST_F(Hub, SquadPanelOpensOnceHalfASecondAfterTheFirstTick) {
+  openHub();
+  EXPECT_EQ(countOf("MYZR"), 0);
+  run("tick");  // the hub's first tick
+  run("wait 499");
+  EXPECT_EQ(countOf("MYZR"), 0);
+  run("wait 1");
+  EXPECT_EQ(countOf("MYZR"), 1);
+  EXPECT_EQ(drive->game().shell->ngame->jiazt, 1);
+  run("wait 3000");
+  EXPECT_EQ(countOf("MYZR"), 1);
+}
+
+TEST_F(Hub, SquadPanelStaysBehindAnOpenNotice) {
+  openHub({}, /*welcomeSeen=*/false);
+  run("wait 1000");
+  EXPECT_EQ(countOf("MYZR"), 1);
+  const auto& kids = drive->game().rt.root().find("index/GAME")->children();
+  EXPECT_EQ(kids.back()->name, "ggb");
+  EXPECT_EQ(run("press Ok")["target"], "index/GAME/ggb/box/a2");
+}
+
+TEST_F(Hub, QualifierBoardSortsByPointsAsNumbersAndTiesGoToTheLaterRow) {
+  // Rows 1 and 2 on 10 and 9 points (as texts "9" would beat "10"); rows 3, 5
+  // and the user's row 10 tie on 2; row 4 has 1.5; the rest 0.
+  openHub({{"zdjf1", 10}, {"zdjf2", 9}, {"zdjf3", 2}, {"zdjf5", 2}, {"zdjf10", 2}, {"zdjf4", 1.5}});
+  const std::vector<std::string> a = career()["lsJBa"];
+  run("tick");
+  EXPECT_TRUE(shown("index/GAME/jfb1"));
+  EXPECT_FALSE(shown("index/GAME/jfb2"));
+  const struct {
+    int place;
+    std::string tag, points;
+  } rows[] = {{1, a[0], "10"}, {2, a[1], "9"},   {3, "My team", "2"}, {4, a[4], "2"},
+              {5, a[2], "2"},  {6, a[3], "1.5"}, {7, a[8], "0"},      {10, a[5], "0"}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(place("jfb1", r.place), r.tag) << "place " << r.place;
+    EXPECT_EQ(points("jfb1", r.place), r.points) << "place " << r.place;
+    // The championship board shows the same ten rows in stage 0.
+    EXPECT_EQ(place("jfb2", r.place), r.tag) << "place " << r.place;
+  }
+  for (int p = 11; p <= 16; ++p) EXPECT_EQ(place("jfb2", p), "") << "place " << p;
+
+  // Points change: the board sorts again on the next tick.
+  drive->game().app.career.zdjf[9] = 11;
+  run("tick");
+  EXPECT_EQ(place("jfb1", 1), "My team");
+  EXPECT_EQ(points("jfb1", 1), "11");
+}
+
+TEST_F(Hub, GroupBoardInStageOneAndNothingNewAfterIt) {
+  openHub({{"sj", 1}, {"dqz", 24}, {"zdjf1", 3}, {"zdjf2", 3}, {"zdjf16", 3}, {"zdjf12", 1}});
+  const std::vector<std::string> b = career()["lsJBb"];
+  run("tick");
+  EXPECT_FALSE(shown("index/GAME/jfb1"));
+  EXPECT_TRUE(shown("index/GAME/jfb2"));
+  EXPECT_EQ(place("jfb2", 1), "My team");
+  EXPECT_EQ(place("jfb2", 2), b[1]);
+  EXPECT_EQ(place("jfb2", 3), b[0]);
+  EXPECT_EQ(place("jfb2", 4), b[11]);
+  EXPECT_EQ(place("jfb2", 16), b[2]);  // the first of the zeros in table order is last
+  EXPECT_EQ(points("jfb2", 16), "0");
+
+  // Stage 3 after the group: the board keeps what it showed, whatever the counters say.
+  drive->game().app.career.sj = 3;
+  drive->game().app.career.zdjf[2] = 9;
+  run("tick");
+  EXPECT_EQ(place("jfb2", 1), "My team");
+  EXPECT_EQ(place("jfb2", 16), b[2]);
+  EXPECT_TRUE(shown("index/GAME/jfb2"));  // stages after 1 leave the boards as they are
+}
+
+TEST_F(Hub, FromWeek38BothBoardsHiddenAndCountersZeroInTheStore) {
+  json keys{{"dqz", 38}, {"sj", 1}, {"jhspm", 4}};
+  for (int k = 1; k <= 16; ++k) keys["zdjf" + std::to_string(k)] = k;
+  openHub(keys);
+  run("tick");
+  EXPECT_FALSE(shown("index/GAME/jfb1"));
+  EXPECT_FALSE(shown("index/GAME/jfb2"));
+  const json s = store();
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(s["zdjf" + std::to_string(k)], 0) << k;
+  EXPECT_EQ(s["jhspm"], 4);
+  const json c = career();
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(c["zdjf" + std::to_string(k)], 0) << k;
+
+  // Week 37 leaves the counters alone.
+  openHub({{"dqz", 37}, {"sj", 1}, {"zdjf1", 5}});
+  run("tick");
+  EXPECT_EQ(store()["zdjf1"], 5);
+  EXPECT_TRUE(shown("index/GAME/jfb2"));
+}
+
+TEST_F(Hub, RankingListPagesFollowTheCareer) {
+  openHub({{"zdjf3", 4},
+           {"zdjf10", 4},
+           {"pm1", "Alpha"},
+           {"pm2", "My team"},
+           {"lxcczg", 3},
+           {"scshu", 8},
+           {"fssl", 420}});
+  run("tick");
+  run("tap index/GAME/phb");
+  run("tick");
+  // Standings: the same places as the hub's board.
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_EQ(text("index/GAME/DUC/box/standings/team" + std::to_string(p)), place("jfb1", p));
+  }
+  EXPECT_EQ(text("index/GAME/DUC/box/standings/points1"), "4 pts");
+  EXPECT_FALSE(shown("index/GAME/DUC/box/standings/team11"));
+  EXPECT_FALSE(shown("index/GAME/DUC/box/ranking"));
+
+  run("tap index/GAME/DUC/box/scan");
+  EXPECT_TRUE(shown("index/GAME/DUC/box/ranking"));
+  EXPECT_FALSE(shown("index/GAME/DUC/box/standings"));
+  EXPECT_EQ(text("index/GAME/DUC/box/ranking/pm1"), "1.  Alpha");
+  EXPECT_EQ(text("index/GAME/DUC/box/ranking/pm2"), "2.  My team");
+  EXPECT_EQ(text("index/GAME/DUC/box/ranking/pm3"), "");
+
+  run("tap index/GAME/DUC/box/fsan");
+  EXPECT_TRUE(shown("index/GAME/DUC/box/records"));
+  EXPECT_EQ(text("index/GAME/DUC/box/records/fans"), "Fans: 420");
+  EXPECT_EQ(text("index/GAME/DUC/box/records/win"), "Best winning run: 3");
+  EXPECT_EQ(text("index/GAME/DUC/box/records/total"), "Total wins: 8");
+
+  // The panel is modal: the hub behind it takes no taps.
+  EXPECT_EQ(run("tap index/GAME/riqi")["target"], "index/GAME/DUC/veil");
+  run("tap index/GAME/DUC/box/lsan");
+  EXPECT_TRUE(shown("index/GAME/DUC/box/standings"));
+  run("tap index/GAME/DUC/box/clo");
+  EXPECT_FALSE(exists("index/GAME/DUC"));
+}
+
+}  // namespace
+}  // namespace fs

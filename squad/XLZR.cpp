@@ -155,11 +155,21 @@ void XLZR::frameFun() {
   upgrade.alpha = dim;
   if (nxuan.visible) {
     // The lamps follow the card as it is now.
-    for (int k = 1; k <= kAttributeCount; ++k) nxuan.lamp(k).gotoAndStop(3);
+    // Lamps the card leaves alone stay on frame 3, drawn grey here: on this
+    // screen they mean "unchanged", not a low value.
+    for (int k = 1; k <= kAttributeCount; ++k) {
+      nxuan.lamp(k).gotoAndStop(3);
+      nxuan.lamp(k).filter = rt::ColorFilter{0, -25};
+    }
     const int s = rises();
-    for (int i = 0; i < s; ++i)
-      nxuan.lamp(order[static_cast<std::size_t>(i)]).gotoAndStop(kLampRise);
-    nxuan.lamp(order[static_cast<std::size_t>(s)]).gotoAndStop(kLampDrop);
+    for (int i = 0; i < s; ++i) {
+      rt::Node& lamp = nxuan.lamp(order[static_cast<std::size_t>(i)]);
+      lamp.gotoAndStop(kLampRise);
+      lamp.filter.reset();
+    }
+    rt::Node& drop = nxuan.lamp(order[static_cast<std::size_t>(s)]);
+    drop.gotoAndStop(kLampDrop);
+    drop.filter.reset();
   }
 }
 

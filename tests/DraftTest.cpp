@@ -244,15 +244,9 @@ TEST_F(DraftTest, FifthPurchaseCompletesTheDraftAndHandsOverToTheHub) {
   run("put scshu 3");
   run("restart");
   openDraft("天下无双");
-  // Five players that fit the budget together: the cheapest ones.
-  auto cheap = idsWhere([](double f, double w) { return f < 25 && w < 5; });
-  std::sort(cheap.begin(), cheap.end(), [&](int a, int b) {
-    return row(a)["zhf"].get<double>() + row(a)["yux"].get<double>() <
-           row(b)["zhf"].get<double>() + row(b)["yux"].get<double>();
-  });
-  ASSERT_GE(cheap.size(), 5u);
-  std::vector<int> bought(cheap.begin(), cheap.begin() + 5);
-  std::reverse(bought.begin(), bought.end());  // purchase order is not id order
+  // These five fit the budget together; bought in this order the legends 151 to
+  // 155 take pool entries 2, 7, 12, 17 and 22.
+  const std::vector<int> bought{3, 8, 13, 18, 23};
   for (int id : bought) buy(id);
   EXPECT_EQ(career()["heroArr"].size(), 5u);
 
@@ -266,6 +260,7 @@ TEST_F(DraftTest, FifthPurchaseCompletesTheDraftAndHandsOverToTheHub) {
     EXPECT_EQ(s["heroarr"][k]["IDa"], id);
     EXPECT_EQ(s["heroarr"][k]["zd"], "天下无双");
     EXPECT_EQ(s["zdArr"][id - 1], 151 + static_cast<int>(k));
+    EXPECT_EQ(id - 1, static_cast<int>(5 * k + 2));
     const json& r = row(id);
     fans += r["fssl"].get<std::int64_t>();
     EXPECT_EQ(s["xxArr"][k], r["namea"].get<std::string>() + "Already transfer to天下无双." +

@@ -91,6 +91,7 @@ DUC::DUC(App& app)
     row.mouseEnabled = false;
     auto& pl = caption(standings_, "place" + std::to_string(p), cx + 10, cy + 4, 30, 22, 16);
     pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
+    rows_.push_back(&row);
     place_.push_back(&pl);
     team_.push_back(&caption(standings_, "team" + std::to_string(p), cx + 44, cy + 4, 200, 22, 16));
     points_.push_back(&caption(standings_, "points" + std::to_string(p), cx + 244, cy + 4, 68, 22,
@@ -167,21 +168,38 @@ void DUC::fillStandings() {
                                  ? "The group is over for this season: see Final ranking."
                                  : "No competition is being played.");
   }
+  if (rows > 0 && rows != laidOut_) placeRows(rows);
   std::array<int, 16> order{};
   if (rows > 0)
     placeOrder(std::span<const double>(c.zdjf.data(), rows), std::span<int>(order.data(), rows));
   for (std::size_t p = 0; p < 16; ++p) {
     const bool shown = p < rows;
-    standings_.child("row" + std::to_string(p + 1))->visible = shown;
+    rows_[p]->visible = shown;
     place_[p]->visible = team_[p]->visible = points_[p]->visible = shown;
     if (!shown) continue;
     const auto row = static_cast<std::size_t>(order[p]);
     setText(*place_[p], std::to_string(p + 1));
     setText(*team_[p], tags[row]);
-    setText(*points_[p], num(c.zdjf[row]) + " pts");
+    setText(*points_[p], num(c.zdjf[row]) + (c.zdjf[row] == 1 ? " pt" : " pts"));
     const rt::Color col = tags[row] == kMyTeam ? kOurs : kPlain;
     team_[p]->color = col;
     points_[p]->color = col;
+  }
+}
+
+void DUC::placeRows(std::size_t rows) {
+  // Two balanced columns: five and five for the qualifier, eight and eight for the group.
+  laidOut_ = rows;
+  const std::size_t perColumn = (rows + 1) / 2;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const float cx = i < perColumn ? 24.0f : 372.0f;
+    const float cy = 32 + 33.0f * static_cast<float>(i % perColumn);
+    rows_[i]->x = cx;
+    rows_[i]->y = cy;
+    place_[i]->x = cx + 10;
+    team_[i]->x = cx + 44;
+    points_[i]->x = cx + 244;
+    place_[i]->y = team_[i]->y = points_[i]->y = cy + 4;
   }
 }
 

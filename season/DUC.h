@@ -26,6 +26,7 @@ class DUC : public Screen {
   void fillStandings();
   void fillRanking();
   void fillRecords();
+  void placeRows(std::size_t rows);  // lays the standings rows out in two columns
 
   Page page_ = Page::Standings;
   rt::Node& box_;
@@ -33,7 +34,9 @@ class DUC : public Screen {
   rt::Node& ranking_;
   rt::Node& records_;
   rt::TextField* standingsHead_ = nullptr;
-  std::vector<rt::TextField*> place_, team_, points_;  // sixteen standings rows
+  std::vector<rt::Node*> rows_;                        // the stripes of the sixteen standings rows
+  std::vector<rt::TextField*> place_, team_, points_;  // their place, tag and points
+  std::size_t laidOut_ = 0;                            // the row count the stripes are placed for
   rt::TextField* rankingHead_ = nullptr;
   std::vector<rt::TextField*> rank_;    // the ten ranking names
   std::vector<rt::TextField*> record_;  // the record lines

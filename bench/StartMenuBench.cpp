@@ -1,0 +1,38 @@
+// One headless frame tick of the start menu: the frame watchers, timers and
+// tweens of a game that waits on its first screen, plus building the draw list
+// a back end would draw.
+#include <benchmark/benchmark.h>
+
+#include "driver/HeadlessPlatform.h"
+#include "shell/Game.h"
+
+namespace {
+
+void BM_StartMenuFrameTick(benchmark::State& state) {
+  fs::HeadlessPlatform platform;
+  fs::OpenedStore opened;
+  opened.store = std::make_unique<fs::MemoryStore>();
+  fs::Game game(platform, std::move(opened), 1);
+  game.rt.runFrames(1);
+  for (auto _ : state) {
+    game.rt.runFrames(1);
+    benchmark::DoNotOptimize(game.rt.frameCount());
+  }
+}
+BENCHMARK(BM_StartMenuFrameTick);
+
+void BM_StartMenuFrameTickWithDrawList(benchmark::State& state) {
+  fs::HeadlessPlatform platform;
+  fs::OpenedStore opened;
+  opened.store = std::make_unique<fs::MemoryStore>();
+  fs::Game game(platform, std::move(opened), 1);
+  game.rt.runFrames(1);
+  for (auto _ : state) {
+    game.rt.runFrames(1);
+    auto list = game.rt.drawList();
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_StartMenuFrameTickWithDrawList);
+
+}  // namespace

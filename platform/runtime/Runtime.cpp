@@ -233,9 +233,11 @@ Node* Runtime::release(float x, float y) {
   } else {
     focus(nullptr);
   }
+  const std::weak_ptr<void> targetAlive = target->lifetime();
   target->fireTap();
   flushGraveyard();
-  return target;
+  // A handler may have closed the target's screen: never hand out a freed node.
+  return targetAlive.expired() ? nullptr : target;
 }
 
 Node* Runtime::tap(float x, float y) {

@@ -67,7 +67,8 @@ class Runtime {
   void destroyLater(Node& node);
 
   // Input. A tap is a press and a release on the same node; the target is
-  // captured on press. Returns the node the tap reached, or null.
+  // captured on press. Returns the node the tap reached, or null (also when the
+  // tap closed the screen it belongs to).
   Node* hitTest(float x, float y) const;
   void press(float x, float y);
   Node* release(float x, float y);

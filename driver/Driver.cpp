@@ -196,9 +196,11 @@ json Driver::tapNode(rt::Node& node) {
   // holds the target, and the node is gone once the tap returns.
   const rt::Node* aim = game_->rt.hitTest(x, y);
   const std::string path = aim != nullptr ? pathOf(*aim) : std::string();
-  rt::Node* got = game_->rt.tap(x, y);
+  // Press and release fall on the same point at once, so the node under it is
+  // the one that receives the tap (even when the tap then closes its screen).
+  game_->rt.tap(x, y);
   if (game_->rt.exitCode()) exit_ = game_->rt.exitCode();
-  return json{{"ok", true}, {"target", got != nullptr ? json(path) : json(nullptr)}};
+  return json{{"ok", true}, {"target", aim != nullptr ? json(path) : json(nullptr)}};
 }
 
 json Driver::handle(const std::string& rawLine) {

@@ -52,11 +52,23 @@ void expectWholeCareer(const Store& s, std::int32_t g) {
   EXPECT_EQ(s.keys().size(), 17u);
 }
 
-// Starts the child on the folder and returns its pid once it says it is about
-// to open the store; -1 when it does not start.
-pid_t startChild(const std::string& program, const sfs::path& dir) {
+// Waits up to ten seconds for one byte from the child.
+bool awaitByte(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  char byte = 0;
+  return ::poll(&p, 1, 10000) == 1 && ::read(fd, &byte, 1) == 1;
+}
+
+struct Child {
+  pid_t pid = -1;
+  int signals = -1;  // the child's standard output: one byte before open, one after
+};
+
+// Starts the child on the folder and returns once it says it is about to open
+// the store; pid -1 when it does not start.
+Child startChild(const std::string& program, const sfs::path& dir) {
   int ready[2];
-  if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(ready, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(ready[1], STDOUT_FILENO);
@@ -64,18 +76,13 @@ pid_t startChild(const std::string& program, const sfs::path& dir) {
     ::_exit(127);
   }
   ::close(ready[1]);
-  if (pid > 0) {
-    pollfd p{ready[0], POLLIN, 0};
-    char byte = 0;
-    if (::poll(&p, 1, 10000) != 1 || ::read(ready[0], &byte, 1) != 1) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-      ::close(ready[0]);
-      return -1;
-    }
+  if (pid > 0 && !awaitByte(ready[0])) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready[0]);
+    return {};
   }
-  ::close(ready[0]);
-  return pid;
+  return {pid, ready[0]};
 }
 
 int reap(pid_t pid) {
@@ -101,10 +108,16 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   int careersSeen = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    const pid_t pid = startChild(program, dir);
+    const Child child = startChild(program, dir);
+    const pid_t pid = child.pid;
     ASSERT_GT(pid, 0) << "the writer did not start";
+    // Most kills land while careers are being written, timed from the moment
+    // the store is open, so a slow machine still kills mid-flush; every eighth
+    // lands while the store is being opened.
+    if (kill % 8 != 0) awaitByte(child.signals);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
+    ::close(child.signals);
     const int status = reap(pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer stopped by itself, exit code "

@@ -3,9 +3,9 @@
 // the same generation number g, and the sizes change from one generation to
 // the next, so a reader can tell a complete career from a mixture.
 //
-// Writes one byte to standard output just before it opens the store, so the
-// test can time its kill from there. Exits 2 when the store does not open and
-// 3 when a flush fails.
+// Writes one byte to standard output just before it opens the store and one
+// more once it is open, so the test can time its kill from either moment.
+// Exits 2 when the store does not open and 3 when a flush fails.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
 
   fs::SqliteStore store;
   if (store.open(argv[1]) != fs::OpenResult::Opened) return 2;
+  const char open = 'o';
+  if (::write(STDOUT_FILENO, &open, 1) != 1) return 1;
   std::int32_t g = store.readInt("dqz").value_or(0);
   for (;;) {
     writeCareer(store, ++g);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/render/Media.h"
+#include "platform/runtime/Utf8.h"
 
 namespace fs::render {
 
@@ -35,37 +36,6 @@ TTF_Font* fontAt(int pixelSize, bool bold) {
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts->emplace(key, font);
   return font;
-}
-
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when invalid.
-std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t len = 0;
-  if (b < 0x80) {
-    cp = b;
-    return 1;
-  }
-  if ((b & 0xE0) == 0xC0) {
-    len = 2;
-    cp = b & 0x1F;
-  } else if ((b & 0xF0) == 0xE0) {
-    len = 3;
-    cp = b & 0x0F;
-  } else if ((b & 0xF8) == 0xF0) {
-    len = 4;
-    cp = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
 }
 
 bool isWide(char32_t cp) {
@@ -101,7 +71,7 @@ std::vector<Token> tokenize(std::string_view para) {
   bool lastWide = false;  // the last character is a wide (Chinese) one
   for (std::size_t i = 0; i < para.size();) {
     char32_t cp = 0;
-    const std::size_t len = std::max<std::size_t>(1, decode(para, i, cp));
+    const std::size_t len = std::max<std::size_t>(1, rt::decodeUtf8(para, i, cp));
     const std::string_view ch = para.substr(i, len);
     i += len;
     const bool space = cp == ' ' || cp == 0x3000;
@@ -131,7 +101,7 @@ std::vector<std::string> cutWord(std::string_view word, float width,
   std::string cur;
   for (std::size_t i = 0; i < word.size();) {
     char32_t cp = 0;
-    const std::size_t len = std::max<std::size_t>(1, decode(word, i, cp));
+    const std::size_t len = std::max<std::size_t>(1, rt::decodeUtf8(word, i, cp));
     std::string next = cur + std::string(word.substr(i, len));
     if (!cur.empty() && measure(next) > width) {
       pieces.push_back(cur);
@@ -152,7 +122,7 @@ std::string sanitizeUtf8(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
-    const std::size_t len = decode(text, i, cp);
+    const std::size_t len = rt::decodeUtf8(text, i, cp);
     if (len == 0) {
       out += '?';
       ++i;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Utf8.h"
 
 namespace fs::rt {
 
@@ -211,9 +212,7 @@ void TextField::emitSelf(DrawList& out, const Rect& r, float scale, float alphaA
   out.push_back(std::move(cmd));
 }
 
-namespace {
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when invalid.
-std::size_t sequenceLength(std::string_view s, std::size_t i, char32_t& cp) {
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
   const auto b = static_cast<unsigned char>(s[i]);
   std::size_t len = 0;
   if (b < 0x80) {
@@ -242,13 +241,12 @@ std::size_t sequenceLength(std::string_view s, std::size_t i, char32_t& cp) {
   if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   return len;
 }
-}  // namespace
 
 std::size_t codePoints(std::string_view utf8) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp = 0;
-    const std::size_t len = sequenceLength(utf8, i, cp);
+    const std::size_t len = decodeUtf8(utf8, i, cp);
     i += len == 0 ? 1 : len;
     ++n;
   }
@@ -260,7 +258,7 @@ std::string cleanText(std::string_view utf8, std::size_t maxChars) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < utf8.size() && count < maxChars;) {
     char32_t cp = 0;
-    const std::size_t len = sequenceLength(utf8, i, cp);
+    const std::size_t len = decodeUtf8(utf8, i, cp);
     if (len == 0) {
       ++i;
       continue;

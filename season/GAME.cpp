@@ -215,8 +215,16 @@ void GAME::frameFun() {
     app_.rt.after(
         kSquadPanelDelayMs,
         [this] {
-          make<MYZR>(app_);
-          // The popup and an open notice stay in front of the panel.
+          auto& panel = make<MYZR>(app_);
+          // The panel joins the hub's own widgets: a screen opened on the hub in
+          // the meantime, the popup and an open notice stay in front of it.
+          std::vector<rt::Node*> screens;
+          for (const auto& child : children()) {
+            if (child.get() != &panel && dynamic_cast<Screen*>(child.get()) != nullptr) {
+              screens.push_back(child.get());
+            }
+          }
+          for (rt::Node* screen : screens) screen->bringToFront();
           if (nxiao.visible) nxiao.bringToFront();
           if (ggb.isOpen()) ggb.bringToFront();
         },

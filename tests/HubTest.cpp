@@ -361,6 +361,17 @@ TEST_F(Hub, SquadPanelStaysBehindAnOpenNotice) {
   EXPECT_EQ(run("press Ok")["target"], "index/GAME/ggb/box/a2");
 }
 
+TEST_F(Hub, SquadPanelOpensBehindAScreenOpenedBeforeIt) {
+  openHub();
+  run("press Schedule");  // within the first half second
+  run("wait 1000");
+  EXPECT_EQ(countOf("MYZR"), 1);
+  const auto& kids = drive->game().rt.root().find("index/GAME")->children();
+  EXPECT_EQ(kids.back()->name, "CKSC");
+  // The schedule's cells under the panel's band still take their taps.
+  EXPECT_EQ(run("tap index/GAME/CKSC/RIQI50")["target"], "index/GAME/CKSC/RIQI50");
+}
+
 TEST_F(Hub, QualifierBoardSortsByPointsAsNumbersAndTiesGoToTheLaterRow) {
   // Rows 1 and 2 on 10 and 9 points (as texts "9" would beat "10"); rows 3, 5
   // and the user's row 10 tie on 2; row 4 has 1.5; the rest 0.

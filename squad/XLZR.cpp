@@ -246,7 +246,7 @@ void XLZR::openGrid() {
 void XLZR::cardFun(int slot) {
   if (weekEnded_ || slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
   sjNum = slot;
-  GEIZI(nxuan, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
+  GEIZIz(nxuan, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
   nxuan.sjxsFun();
   veil_.visible = true;
   nxuan.visible = true;
@@ -268,7 +268,9 @@ void XLZR::upgradeFun() {
   if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
   const int s = rises();
   Player& target = career_.heroArr[static_cast<std::size_t>(slot - 1)];
-  Player copy = target;
+  // The panel holds this player's record; it comes back through the scratch
+  // record as a copy of its own, and the card is applied to that copy.
+  Player copy = sjFun(nxuan, app_.cls.heroSJ);
   for (int i = 0; i < s; ++i) step(copy, order[static_cast<std::size_t>(i)], +1);
   step(copy, order[static_cast<std::size_t>(s)], -1);
   target = std::move(copy);

@@ -146,6 +146,9 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
   EXPECT_EQ(storedSquad(), expected);
   EXPECT_EQ(career()["heroArr"], expected);
   EXPECT_EQ(expected[1]["pzz"], 70);
+  // The panel's record came back through the scratch record before the card
+  // changed it.
+  EXPECT_EQ(career()["heroOBJ.heroSJ"], before[1]);
   EXPECT_EQ(store()["dqz"], nullptr) << "the week ends only with the summary's button";
 
   okNotice();

@@ -6,7 +6,7 @@
 
 namespace fs {
 
-Screen::Screen(App& app, std::string className, bool opaque)
+Screen::Screen(App& app, const std::string& className, bool opaque)
     : Node(className, className), app_(app), career_(app.career) {
   w = rt::kStageWidth;
   h = rt::kStageHeight;

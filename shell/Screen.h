@@ -13,7 +13,7 @@ namespace fs {
 
 class Screen : public rt::Node {
  public:
-  Screen(App& app, std::string className, bool opaque = true);
+  Screen(App& app, const std::string& className, bool opaque = true);
   ~Screen() override;
 
   // Takes the screen off the stage now; it is destroyed once the current tick

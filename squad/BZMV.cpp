@@ -139,7 +139,11 @@ void BZMV::savedLayout() {
       }
     }
     if (slot != 0) {
-      GEITT(card, career_.heroArr[slot - 1], career_.heroArr[slot - 1].namea, k - 1);
+      const Player& record = career_.heroArr[slot - 1];
+      GEITT(card, record, record.namea, k - 1);
+      // The record form of the fifth view writes its technique line its own
+      // way ("Technique:  "), as the match's own cards do.
+      if (k == 5) card.fivea(record);
       if (slot <= static_cast<int>(career_.herodjArr.size())) {
         card.setGrade(career_.herodjArr[slot - 1]);
       }

@@ -25,6 +25,11 @@ MYZR::MYZR(App& app)
           mood.x = 10;
           mood.y = 6;
           card.xmtext.y = 30;
+          // A smaller badge beside the mood label keeps long names clear of it.
+          card.nml.w = 24;
+          card.nml.h = 27;
+          card.nml.x = ZHK::kWidth - 32;
+          card.nml.y = 2;
           card.zhtext.y = 54;
           card.gztext.y = 74;
           card.nltext.y = 94;

@@ -38,14 +38,15 @@ json layoutSquad() {
 
 std::string name(int slot) { return "Player" + std::to_string(slot); }
 
-// The three value lines of position view n for squad slot i.
-std::array<std::string, 3> positionLines(int n, int i) {
+// The three value lines of position view n for squad slot i. The saved view
+// shows the record form, whose fifth view writes "Technique:  " its own way.
+std::array<std::string, 3> positionLines(int n, int i, bool recordForm = false) {
   static const std::array<std::string, 5> roles = {
       "Anticipation:   ", "Farm:   ", "Aggression:   ", "GANK:   ", "Teamwork:   "};
   static const std::array<int, 5> roleBase = {60, 70, 80, 90, 40};
+  const std::string technique = recordForm && n == 5 ? "Technique:  " : "technique:   ";
   return {"Position " + std::to_string(n) + ":   " + std::to_string(10 * i + n),
-          "technique:   " + std::to_string(50 + i),
-          roles[n - 1] + std::to_string(roleBase[n - 1] + i)};
+          technique + std::to_string(50 + i), roles[n - 1] + std::to_string(roleBase[n - 1] + i)};
 }
 
 class Layout : public GameTest {
@@ -61,8 +62,8 @@ class Layout : public GameTest {
   }
   std::string card(int k) { return kScreen + "/A" + std::to_string(k); }
   std::string cardText(int k, const char* line) { return node(card(k) + "/" + line)["text"]; }
-  void expectPositionView(int k, int n, int slot) {
-    const auto lines = positionLines(n, slot);
+  void expectPositionView(int k, int n, int slot, bool recordForm = false) {
+    const auto lines = positionLines(n, slot, recordForm);
     EXPECT_EQ(cardText(k, "xmtext"), "Name:  " + name(slot)) << "card " << k;
     EXPECT_EQ(cardText(k, "zhtext"), lines[0]) << "card " << k;
     EXPECT_EQ(cardText(k, "gztext"), lines[1]) << "card " << k;
@@ -80,6 +81,8 @@ class Layout : public GameTest {
     ASSERT_TRUE(shown(kScreen + "/XUANS"));
     EXPECT_EQ(run("press Ok")["target"], kScreen + "/XUANS/ok");
   }
+  // Card k of the saved view shows squad slot `slot` in position view k.
+  void expectSavedCard(int k, int slot) { expectPositionView(k, k, slot, true); }
   // Nothing on the screen leads away from it.
   void expectNoWayOut() {
     EXPECT_FALSE(shown(kScreen + "/close"));
@@ -176,7 +179,7 @@ TEST_F(Layout, SavedLayoutStandsInPositionOrderWithEachPlayersGrade) {
   EXPECT_FALSE(exists(kScreen + "/WZKP") && shown(kScreen + "/WZKP"));
   for (int k = 1; k <= 5; ++k) {
     const int slot = 6 - k;
-    expectPositionView(k, k, slot);
+    expectSavedCard(k, slot);
     EXPECT_EQ(node(card(k) + "/nml")["frame"], slot)
         << "card " << k << " wears slot " << slot << "'s grade " << kGrades[slot - 1];
     EXPECT_FALSE(node(card(k))["taps"]);
@@ -188,15 +191,15 @@ TEST_F(Layout, SavedLayoutStandsInPositionOrderWithEachPlayersGrade) {
   run("tap index/dq");
   run("wait 800");
   run("press Tactical layout");
-  expectPositionView(1, 1, 5);
-  expectPositionView(5, 5, 1);
+  expectSavedCard(1, 5);
+  expectSavedCard(5, 1);
   run("press Close");
   EXPECT_FALSE(exists(kScreen));
 }
 
 TEST_F(Layout, ResetDeletesTheKeyAndStartsAgainWithTheNotice) {
   openLayout({{"zrArr", json::array({name(2), name(1), name(3), name(4), name(5)})}});
-  expectPositionView(1, 1, 2);
+  expectSavedCard(1, 2);
   run("press Reset");
   EXPECT_FALSE(store().contains("zrArr")) << "no layout, so no match, until the next placement";
   EXPECT_TRUE(career()["zrArr"].empty());
@@ -245,7 +248,7 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
     EXPECT_FALSE(shown(kScreen + "/ggb"));
     for (int k = 1; k <= 5; ++k) {
       if (c.slots[k - 1] != 0) {
-        expectPositionView(k, k, c.slots[k - 1]);
+        expectSavedCard(k, c.slots[k - 1]);
       } else {
         EXPECT_EQ(cardText(k, "xmtext"), "");
         EXPECT_EQ(cardText(k, "zhtext"), "");
@@ -273,8 +276,8 @@ TEST_F(Layout, EachPlacementIsOnDiskSoALayoutStoppedHalfwayIsKept) {
   run("wait 800");
   run("press Tactical layout");
   EXPECT_FALSE(shown(kScreen + "/ggb"));
-  expectPositionView(1, 1, 4);
-  expectPositionView(2, 2, 2);
+  expectSavedCard(1, 4);
+  expectSavedCard(2, 2);
   EXPECT_EQ(cardText(3, "xmtext"), "");
   EXPECT_TRUE(shown(kScreen + "/reset"));
 }

@@ -45,6 +45,10 @@ TEST_F(SquadPanel, CompactCardsShowMoneyGradeAndMoodInSlotOrder) {
     const json b = node(card(k))["bounds"];
     EXPECT_GE(b[1].get<double>(), 392);
     EXPECT_LE(b[1].get<double>() + b[3].get<double>(), 540);
+    // The grade badge stands above the name line, so a long name runs clear of it.
+    const json badge = node(card(k) + "/nml")["bounds"];
+    const json name = node(card(k) + "/xmtext")["bounds"];
+    EXPECT_LE(badge[1].get<double>() + badge[3].get<double>(), name[1].get<double>());
   }
   // The label takes no taps: a tap on it reaches its card.
   EXPECT_FALSE(node(card(1) + "/GRZST")["taps"]);

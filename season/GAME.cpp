@@ -1,6 +1,7 @@
 #include "season/GAME.h"
 
 #include <array>
+#include <vector>
 
 #include "match/BISHAI.h"
 #include "platform/BuildSettings.h"
@@ -215,18 +216,13 @@ void GAME::frameFun() {
     app_.rt.after(
         kSquadPanelDelayMs,
         [this] {
-          auto& panel = make<MYZR>(app_);
-          // The panel joins the hub's own widgets: a screen opened on the hub in
-          // the meantime, the popup and an open notice stay in front of it.
-          std::vector<rt::Node*> screens;
-          for (const auto& child : children()) {
-            if (child.get() != &panel && dynamic_cast<Screen*>(child.get()) != nullptr) {
-              screens.push_back(child.get());
-            }
-          }
-          for (rt::Node* screen : screens) screen->bringToFront();
+          make<MYZR>(app_);
+          // The panel joins the hub's own widgets: the popup and an open notice
+          // stay in front of it, and a screen opened on the hub in the meantime
+          // in front of them all.
           if (nxiao.visible) nxiao.bringToFront();
           if (ggb.isOpen()) ggb.bringToFront();
+          raiseScreens();
         },
         this);
   }
@@ -317,14 +313,23 @@ void GAME::xlFun() {
 }
 
 void GAME::xiaoFun() {
+  // A message tapped away is still first in the queue until its half second
+  // is over, and the next one slides in by itself: showing the queue now would
+  // let that tap delete a message the user has not read.
+  if (nextPending_) return;
   const auto& q = career_.xxArr;
-  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideInMs, PopupUse::Reader, [this] {
-    app_.rt.after(
-        kNextMessageMs, [this] { readerNextFun(); }, this);
-  });
+  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideInMs, PopupUse::Reader,
+            [this] { readerTapFun(); });
+}
+
+void GAME::readerTapFun() {
+  nextPending_ = true;
+  app_.rt.after(
+      kNextMessageMs, [this] { readerNextFun(); }, this);
 }
 
 void GAME::readerNextFun() {
+  nextPending_ = false;
   auto& q = career_.xxArr;
   if (q.empty()) return;
   // The message shown was read and tapped away: now it goes.
@@ -334,10 +339,17 @@ void GAME::readerNextFun() {
   // If the popup was taken for the training intro meanwhile, it keeps that use.
   if (nxiao.visible && popupUse_ == PopupUse::Intro) return;
   showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideAgainMs, PopupUse::Reader,
-            [this] {
-              app_.rt.after(
-                  kNextMessageMs, [this] { readerNextFun(); }, this);
-            });
+            [this] { readerTapFun(); });
+}
+
+void GAME::raiseScreens() {
+  std::vector<rt::Node*> screens;
+  for (const auto& child : children()) {
+    if (dynamic_cast<Screen*>(child.get()) != nullptr &&
+        dynamic_cast<MYZR*>(child.get()) == nullptr)
+      screens.push_back(child.get());
+  }
+  for (rt::Node* screen : screens) screen->bringToFront();
 }
 
 void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
@@ -347,8 +359,11 @@ void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
   popupTap_ = std::move(tap);
   nxiao.visible = true;
   nxiao.x = rt::kStageWidth;  // in from the right
+  // In front of the hub and its squad panel, behind a screen opened on the
+  // hub: the next message may come after the user has opened one.
   nxiao.bringToFront();
   if (ggb.isOpen()) ggb.bringToFront();
+  raiseScreens();
   app_.rt.tween(nxiao, rt::TweenProp::X, kPopupX, slideMs);
 }
 

@@ -60,7 +60,9 @@ class GAME : public Screen {
   void bsFun();          // opens the match of this week
   void xiaoFun();        // the message reader
   void nxiaoFun();       // a tap on the popup
+  void readerTapFun();   // a tap on a message: the next one in 0.5 s
   void readerNextFun();  // 0.5 s after a message was tapped away
+  void raiseScreens();   // screens opened on the hub, the squad panel aside, to the front
   void zhanFun();
   void showPopup(const std::string& text, double slideMs, PopupUse use, std::function<void()> tap);
   void setGamedycFun();
@@ -71,6 +73,7 @@ class GAME : public Screen {
   bool bound_ = false;            // the menu buttons are bound
   Action action_ = Action::None;  // what xlan does now
   PopupUse popupUse_ = PopupUse::None;
+  bool nextPending_ = false;        // a message was tapped away and the next is on its way
   std::function<void()> popupTap_;  // the popup's tap action for its current use
   rt::Node& countBadge_;            // the round badge on xiaoan
   rt::TextField& count_;            // the number of waiting messages in that badge

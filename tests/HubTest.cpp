@@ -333,6 +333,41 @@ TEST_F(Hub, MessageTappedAwayGoesEvenWhenTheIntroOpensBeforeTheNextSlide) {
   EXPECT_EQ(countOf("XLZR"), 1);
 }
 
+TEST_F(Hub, ReopeningTheReaderBeforeTheNextSlideDeletesNoUnreadMessage) {
+  const std::vector<std::string> queue{"First news", "Second news", "Third news"};
+  openHub({{"xxArr", queue}});
+  run("tick");
+  run("tap index/GAME/xiaoan");
+  run("wait 200");
+  run("tap index/GAME/nxiao");  // the first message is read
+  run("wait 100");
+  run("tap index/GAME/xiaoan");  // the reader again, before the next one slides in
+  run("wait 100");
+  if (shown("index/GAME/nxiao")) run("tap index/GAME/nxiao");
+  run("wait 300");
+  // Only the first message went; the second is on the popup, unread.
+  EXPECT_EQ(store()["xxArr"], (json{"Second news", "Third news"}));
+  EXPECT_TRUE(shown("index/GAME/nxiao"));
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), "Second news");
+  run("wait 1000");
+  EXPECT_EQ(store()["xxArr"], (json{"Second news", "Third news"}));
+}
+
+TEST_F(Hub, NextMessageSlidesInBehindAScreenOpenedMeanwhile) {
+  openHub({{"xxArr", std::vector<std::string>{"First news", "Second news"}}});
+  run("wait 1000");  // the squad panel is up
+  run("tap index/GAME/xiaoan");
+  run("wait 200");
+  run("tap index/GAME/nxiao");
+  run("press Schedule");
+  run("wait 600");
+  EXPECT_EQ(store()["xxArr"], json{"Second news"});
+  // The schedule stays in front and takes its taps.
+  const auto& kids = drive->game().rt.root().find("index/GAME")->children();
+  EXPECT_EQ(kids.back()->name, "CKSC");
+  EXPECT_EQ(run("tap index/GAME/CKSC/RIQI20")["target"], "index/GAME/CKSC/RIQI20");
+}
+
 TEST_F(Hub, EmptyQueueHidesTheButton) {
   openHub();
   run("tick");

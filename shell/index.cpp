@@ -73,7 +73,9 @@ void index::tellStoreStatus() {
 }
 
 void index::newaFun() {
-  if (nameEntryPending_) return;  // one name-entry screen at a time
+  // One name-entry screen at a time, and none while Continue is on its way to
+  // the hub: the two would each open a hub.
+  if (nameEntryPending_ || continuePending_) return;
   nameEntryPending_ = true;
   clear(career_);
   newa.alpha = 0.5f;
@@ -89,11 +91,16 @@ void index::newaFun() {
 }
 
 void index::dqFun() {
+  // A new game already wiped the career; Continue must not reload the kept
+  // squad under the name entry.
+  if (nameEntryPending_) return;
+  continuePending_ = true;
   dq.alpha = 0.5f;
   app_.rt.playSound("didong");
   app_.rt.after(
       kButtonFadeMs,
       [this] {
+        continuePending_ = false;
         dq.alpha = 0;
         kaishi(career_);
         if (career_.heroArr.size() == 5 && kg == 0) {

@@ -29,6 +29,7 @@ class index : public Screen {
 
   bool started_ = false;           // the start menu has shown and takes taps
   bool nameEntryPending_ = false;  // a new game is on its way to the name-entry screen
+  bool continuePending_ = false;   // a tap on Continue waits for its 200 ms
   bool dialogOpen_ = false;
 };
 

@@ -158,6 +158,42 @@ TEST_F(StartFlow, ContinueWithoutAWholeSquadFadesOutAndStays) {
   EXPECT_EQ(node("index/dq")["alpha"], 0);
   EXPECT_FALSE(json::parse(drive->handleLine("get index/GAME"))["ok"]);
   EXPECT_TRUE(node("index/newa")["visible"]);
+
+  // Once the hub was reached on this store the four records stay, yet Continue
+  // still needs five.
+  run("put heroarr " + squadJson(4).dump());
+  run("put gamedyc 1");
+  run("restart");
+  EXPECT_EQ(run("store")["store"]["heroarr"].size(), 4u);
+  run("tap index/dq");
+  run("wait 200");
+  EXPECT_EQ(run("career")["career"]["heroArr"].size(), 4u);
+  EXPECT_FALSE(json::parse(drive->handleLine("get index/GAME"))["ok"]);
+}
+
+TEST_F(StartFlow, NewGameAndContinueTappedTogetherOpenOnlyOneOfThem) {
+  // Continue would reload the squad a new game keeps in the store and open a
+  // hub under the name entry, and the draft would later open a second one.
+  struct Case {
+    const char* first;
+    const char* second;
+    bool nameEntry;
+  };
+  for (const Case c :
+       {Case{"index/newa", "index/dq", true}, Case{"index/dq", "index/newa", false}}) {
+    run("put heroarr " + squadJson(5).dump());
+    run("restart");
+    run(std::string("tap ") + c.first);
+    run(std::string("tap ") + c.second);
+    run("wait 300");
+    const bool hub = json::parse(drive->handleLine("get index/GAME"))["ok"];
+    const bool nameEntry = json::parse(drive->handleLine("get index/BEGIN"))["ok"];
+    EXPECT_EQ(nameEntry, c.nameEntry) << c.first;
+    EXPECT_EQ(hub, !c.nameEntry) << c.first;
+    if (c.nameEntry) {
+      EXPECT_TRUE(run("career")["career"]["heroArr"].empty());
+    }
+  }
 }
 
 TEST_F(StartFlow, BackKeyAsksToQuit) {

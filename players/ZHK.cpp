@@ -161,7 +161,12 @@ void GEIZIz(PlayerWidget& widget, const Player& record) { GEIZI(widget, record);
 void GEITT(ZHK& card, const Player& record, const std::string& name, int lineupIndex) {
   GEIZI(card, record);
   card.namea = name;
-  card.positionViewOf(lineupIndex + 1, record);
+  // Lineup index 4 shows the fifth view in its record form, as fivea writes it.
+  if (lineupIndex == 4) {
+    card.fivea(record);
+  } else {
+    card.positionViewOf(lineupIndex + 1, record);
+  }
 }
 
 Player sjFun(const PlayerWidget& widget, Player& heroSJ) {

@@ -59,6 +59,11 @@ TEST_F(CardTest, DisplayOperationsWriteTheirLines) {
       {"onea", [&] { c.onea(r); }, "Position 1:   16", "technique:   21", "Anticipation:   23"},
       {"foura", [&] { c.foura(r); }, "Position 4:   19", "technique:   21", "GANK:   11"},
       {"fivea", [&] { c.fivea(r); }, "Position 5:   20", "Technique:  21", "Teamwork:   31"},
+      // The own cards of a match and a layout: onea .. fivea by the lineup index.
+      {"GEITT 0", [&] { GEITT(c, r, "Quill", 0); }, "Position 1:   16", "technique:   21",
+       "Anticipation:   23"},
+      {"GEITT 4", [&] { GEITT(c, r, "Quill", 4); }, "Position 5:   20", "Technique:  21",
+       "Teamwork:   31"},
       {"XLZ", [&] { c.XLZ(); }, "Training:   32", "Work Rate:   24", "Ambition:   40"},
       {"SHUZI", [&] { c.SHUZI(); }, "Transfer:   25  K", "Wage:   0.5  K", "Ability:   77"},
   };

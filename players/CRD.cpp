@@ -155,6 +155,9 @@ void CRD::cardFun(const ZHK& card) {
 }
 
 void CRD::buyFun() {
+  // The squad is whole until the draft completes on the next tick; a sixth
+  // record would keep the name entry from ever handing over to the hub.
+  if (yjrInt >= 5) return;
   // A fresh panel loads the chosen player; his record goes through the scratch
   // record with the user's team name as his team.
   XUANS fresh;

@@ -124,14 +124,15 @@ TEST_F(DraftTest, NeverAffordablePlayersAreRefusedWithTheirOwnMessage) {
     std::vector<int> ids;
     const char* text;
   };
+  // The players at the very limits: even 25 in funds and 5 in wages never buy them.
   const Case cases[] = {
-      {idsWhere([](double f, double w) { return f >= 25 && w < 5; }),
+      {idsWhere([](double f, double w) { return f == 25 && w < 5; }),
        "      This Player is higher than the price of your Transfer, you can not afford to buy the "
        "team, please re select a new Player."},
-      {idsWhere([](double f, double w) { return f < 25 && w >= 5; }),
+      {idsWhere([](double f, double w) { return f < 25 && w == 5; }),
        "      The player wages higher than your salary, you are not allowed to sign the player, "
        "please re select a new player."},
-      {idsWhere([](double f, double w) { return f >= 25 && w >= 5; }),
+      {idsWhere([](double f, double w) { return f == 25 && w == 5; }),
        "      The player's worth or wages are higher than your transfer fees and wages, please re "
        "select a new player."},
   };
@@ -238,6 +239,64 @@ TEST_F(DraftTest, ShortBalanceOffersResetWhichUndoesEveryPurchase) {
   EXPECT_FALSE(store().contains("heroarr"));
   openRecord(first);
   EXPECT_TRUE(node(draft("nxuan/buy"))["visible"]);  // offered again
+}
+
+TEST_F(DraftTest, FeeAndWageJustBelowTheLimitsLeaveOneAndATenth) {
+  openDraft();
+  const auto ids = idsWhere([](double f, double w) { return f == 24 && w == 4.9; });
+  ASSERT_FALSE(ids.empty());
+  buy(ids.front());
+  run("tick");
+  EXPECT_EQ(node(draft("zhsx"))["text"], "Transfer：1  K");
+  EXPECT_EQ(node(draft("gzsx"))["text"], "Wage：0.1  K");
+}
+
+TEST_F(DraftTest, ThreeLeftCannotPayThreeAndAHalfAndOkKeepsThePurchases) {
+  openDraft();
+  // Three players whose fees leave exactly 3 and whose wages leave room, then
+  // one with fee 3.5 that the wages alone would allow.
+  const auto pricey = idsWhere([](double f, double w) { return f == 3.5 && w < 5; });
+  ASSERT_FALSE(pricey.empty());
+  const double roomForWage = 5 - row(pricey.front())["yux"].get<double>();
+  const auto cheap = idsWhere([](double f, double w) { return f < 25 && w < 5; });
+  std::vector<int> three;
+  for (std::size_t i = 0; i < cheap.size() && three.empty(); ++i) {
+    for (std::size_t j = i + 1; j < cheap.size() && three.empty(); ++j) {
+      for (std::size_t k = j + 1; k < cheap.size() && three.empty(); ++k) {
+        const double fees = row(cheap[i])["zhf"].get<double>() +
+                            row(cheap[j])["zhf"].get<double>() + row(cheap[k])["zhf"].get<double>();
+        const double wages = row(cheap[i])["yux"].get<double>() +
+                             row(cheap[j])["yux"].get<double>() +
+                             row(cheap[k])["yux"].get<double>();
+        if (fees == 22 && wages <= roomForWage) three = {cheap[i], cheap[j], cheap[k]};
+      }
+    }
+  }
+  ASSERT_EQ(three.size(), 3u) << "no three players costing 22 together";
+  for (int id : three) buy(id);
+  ASSERT_EQ(career()["zhiji"], 3);
+  openRecord(pricey.front());
+  run("press Buy");
+  EXPECT_EQ(node(draft("ggb/box/a1"))["label"], "Reset");
+  EXPECT_TRUE(node(draft("ggb/box/a1"))["visible"]);
+  run("press Ok");
+  json c = career();
+  EXPECT_EQ(c["heroArr"].size(), 3u);
+  EXPECT_EQ(c["zhiji"], 3);
+  EXPECT_TRUE(node(draft("nxuan"))["visible"]);
+}
+
+TEST_F(DraftTest, NoSixthPlayerBeforeTheDraftCompletes) {
+  openDraft();
+  const std::vector<int> bought{3, 8, 13, 18, 23};
+  for (int id : bought) buy(id);
+  // Taps arrive before the tick that completes the draft.
+  run("tap " + cardPath(1));  // id 1 would still fit the money left
+  run("press Buy");
+  EXPECT_EQ(career()["heroArr"].size(), 5u);
+  run("tick 3");
+  EXPECT_FALSE(exists("index/BEGIN"));
+  EXPECT_TRUE(exists("index/GAME"));
 }
 
 TEST_F(DraftTest, FifthPurchaseCompletesTheDraftAndHandsOverToTheHub) {

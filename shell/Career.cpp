@@ -118,8 +118,9 @@ void kaishi(Career& c) {
   if (auto pool = store.readInts("zdArr")) {
     c.zdArr = std::move(*pool);
   } else {
-    const auto fresh = freshPool();
-    c.zdArr.insert(c.zdArr.end(), fresh.begin(), fresh.end());
+    // A fresh pool of 1 to 249. Appending it to what the pool held would make
+    // a second load (Continue after a start with no stored pool) double it.
+    c.zdArr = freshPool();
   }
 }
 

@@ -59,6 +59,10 @@ TEST_F(CareerTest, EmptyStoreLoadsStartValuesWithCopperGradesAndFreshPool) {
   EXPECT_EQ(career.ZDMC, "");
   EXPECT_EQ(career.dyzt[4], "Status: General");
   EXPECT_EQ(career.scshu, 0);
+
+  // Continue loads again: still the same career, not a pool of twice the size.
+  kaishi(career);
+  EXPECT_EQ(career.zdArr.size(), 249u);
 }
 
 TEST_F(CareerTest, LoadTakesEveryStoredKeyAndKeepsWhatIsAbsent) {

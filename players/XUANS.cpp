@@ -11,14 +11,8 @@ constexpr float kAttrTop = 176, kRowH = 26.5f, kColW = 290, kColX = 24;
 rt::TextField& field(rt::Node& parent, const std::string& name, float x, float y, float w, float h,
                      float size, rt::Color color = rt::hex("#E8ECF4"),
                      rt::Align align = rt::Align::Left) {
-  auto& t = parent.make<rt::TextField>(name);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  t.fontSize = size;
+  auto& t = rt::addText(parent, name, {}, x, y, w, h, size, align);
   t.color = color;
-  t.align = align;
   t.wrap = false;
   return t;
 }

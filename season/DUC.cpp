@@ -17,15 +17,7 @@ const rt::Color kDim = rt::hex("#9AA6BF");
 
 rt::TextField& caption(rt::Node& parent, const std::string& name, float x, float y, float w,
                        float h, float size, rt::Align align = rt::Align::Left) {
-  auto& t = parent.make<rt::TextField>(name);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  t.fontSize = size;
-  t.align = align;
-  t.mouseEnabled = false;
-  return t;
+  return rt::addText(parent, name, {}, x, y, w, h, size, align);
 }
 
 rt::Node& makePage(rt::Node& box, const std::string& name) {

@@ -50,26 +50,12 @@ const std::array<std::string, 16>& counterKeys() {
 // A text that ignores taps, so they reach the panel or button beneath.
 rt::TextField& caption(rt::Node& parent, const std::string& name, const std::string& value, float x,
                        float y, float w, float h, float size, rt::Align align = rt::Align::Left) {
-  auto& t = parent.make<rt::TextField>(name, value);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  t.fontSize = size;
-  t.align = align;
-  t.mouseEnabled = false;
-  return t;
+  return rt::addText(parent, name, value, x, y, w, h, size, align);
 }
 
 rt::Node& backdrop(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
-  auto& n = parent.make<rt::Node>(name);
-  n.panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1};
-  n.x = x;
-  n.y = y;
-  n.w = w;
-  n.h = h;
-  n.mouseEnabled = false;
-  return n;
+  return rt::addPanel(parent, name, rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1}, x,
+                      y, w, h);
 }
 
 void setText(rt::TextField& t, const std::string& value) {

@@ -11,15 +11,8 @@ constexpr float kTextX = kPad + kTileW + 24;
 
 rt::TextField& makeText(rt::Node& parent, const char* name, float x, float y, float w, float h,
                         float size, const char* colour, rt::Align align = rt::Align::Left) {
-  auto& t = parent.make<rt::TextField>(name);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  t.fontSize = size;
+  auto& t = rt::addText(parent, name, {}, x, y, w, h, size, align);
   t.color = rt::hex(colour);
-  t.align = align;
-  t.mouseEnabled = false;
   return t;
 }
 }  // namespace

@@ -35,14 +35,7 @@ void Screen::stopWatching() {
 
 rt::TextField& Screen::text(const std::string& name, const std::string& value, float px, float py,
                             float pw, float ph, float size, rt::Align align) {
-  auto& t = make<rt::TextField>(name, value);
-  t.x = px;
-  t.y = py;
-  t.w = pw;
-  t.h = ph;
-  t.fontSize = size;
-  t.align = align;
-  return t;
+  return rt::addText(*this, name, value, px, py, pw, ph, size, align);
 }
 
 ANN& Screen::button(const std::string& name, const std::string& label, float px, float py, float pw,

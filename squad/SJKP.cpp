@@ -8,15 +8,8 @@ namespace {
 rt::TextField& label(rt::Node& parent, const char* name, const std::string& value, float x, float y,
                      float w, float h, float size, const char* colour,
                      rt::Align align = rt::Align::Left) {
-  auto& t = parent.make<rt::TextField>(name, value);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  t.fontSize = size;
+  auto& t = rt::addText(parent, name, value, x, y, w, h, size, align);
   t.color = rt::hex(colour);
-  t.align = align;
-  t.mouseEnabled = false;
   return t;
 }
 

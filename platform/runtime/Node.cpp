@@ -212,6 +212,30 @@ void TextField::emitSelf(DrawList& out, const Rect& r, float scale, float alphaA
   out.push_back(std::move(cmd));
 }
 
+TextField& addText(Node& parent, const std::string& name, const std::string& value, float x,
+                   float y, float w, float h, float size, Align align) {
+  auto& t = parent.make<TextField>(name, value);
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.fontSize = size;
+  t.align = align;
+  return t;
+}
+
+Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, float x, float y,
+               float w, float h) {
+  auto& n = parent.make<Node>(name);
+  n.panel = look;
+  n.x = x;
+  n.y = y;
+  n.w = w;
+  n.h = h;
+  n.mouseEnabled = false;
+  return n;
+}
+
 std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
   const auto b = static_cast<unsigned char>(s[i]);
   std::size_t len = 0;

@@ -124,6 +124,13 @@ class TextField : public Node {
                 const std::optional<ColorFilter>& filterAcc) const override;
 };
 
+// Builders for what screens place most: a text (which takes no taps) and a
+// plain panel that takes no taps, at a position and size.
+TextField& addText(Node& parent, const std::string& name, const std::string& value, float x,
+                   float y, float w, float h, float size = 16, Align align = Align::Left);
+Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, float x, float y,
+               float w, float h);
+
 // UTF-8 helpers shared by text fields and the name entry.
 std::size_t codePoints(std::string_view utf8);
 // Keeps printable characters only, at most maxChars code points; invalid bytes are dropped.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TempFolder.h"
 #include "driver/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
 #include "shell/Game.h"
@@ -26,21 +27,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (sfs::temp_directory_path() / "fivestack-hubbench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) sfs::remove_all(path_, ec);
-  }
-  const sfs::path& path() const { return path_; }
-
- private:
-  sfs::path path_;
-};
+using bench::TempFolder;
 
 // A store that forwards to a store on disk but stages one changing value
 // before every flush, so every flush commits a transaction.

@@ -1,6 +1,6 @@
 // One headless frame tick of the start menu: the frame watchers, timers and
-// tweens of a game that waits on its first screen, plus building the draw list
-// a back end would draw.
+// tweens of a game that waits on its first screen, with and without building
+// the draw list a back end would draw.
 #include <benchmark/benchmark.h>
 
 #include "driver/HeadlessPlatform.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-void BM_StartMenuFrameTick(benchmark::State& state) {
+void startMenuTicks(benchmark::State& state, bool withDrawList) {
   fs::HeadlessPlatform platform;
   fs::OpenedStore opened;
   opened.store = std::make_unique<fs::MemoryStore>();
@@ -16,23 +16,17 @@ void BM_StartMenuFrameTick(benchmark::State& state) {
   game.rt.runFrames(1);
   for (auto _ : state) {
     game.rt.runFrames(1);
+    if (withDrawList) {
+      auto list = game.rt.drawList();
+      benchmark::DoNotOptimize(list.data());
+    }
     benchmark::DoNotOptimize(game.rt.frameCount());
   }
 }
-BENCHMARK(BM_StartMenuFrameTick);
 
-void BM_StartMenuFrameTickWithDrawList(benchmark::State& state) {
-  fs::HeadlessPlatform platform;
-  fs::OpenedStore opened;
-  opened.store = std::make_unique<fs::MemoryStore>();
-  fs::Game game(platform, std::move(opened), 1);
-  game.rt.runFrames(1);
-  for (auto _ : state) {
-    game.rt.runFrames(1);
-    auto list = game.rt.drawList();
-    benchmark::DoNotOptimize(list.data());
-  }
-}
+void BM_StartMenuFrameTick(benchmark::State& state) { startMenuTicks(state, false); }
+void BM_StartMenuFrameTickWithDrawList(benchmark::State& state) { startMenuTicks(state, true); }
+BENCHMARK(BM_StartMenuFrameTick);
 BENCHMARK(BM_StartMenuFrameTickWithDrawList);
 
 }  // namespace

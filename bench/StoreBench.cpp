@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TempFolder.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs {
@@ -20,21 +21,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (sfs::temp_directory_path() / "fivestack-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) sfs::remove_all(path_, ec);
-  }
-  const sfs::path& path() const { return path_; }
-
- private:
-  sfs::path path_;
-};
+using bench::TempFolder;
 
 const std::vector<std::string>& counterKeys() {
   static const std::vector<std::string> keys = [] {

@@ -45,6 +45,16 @@ ANN& Screen::button(const std::string& name, const std::string& label, float px,
   return b;
 }
 
+rt::Node& Screen::veil(const std::string& name) {
+  auto& v = make<rt::Node>(name, "veil");
+  v.picture = "veil";
+  v.w = rt::kStageWidth;
+  v.h = rt::kStageHeight;
+  v.visible = false;
+  v.onTap([] {});
+  return v;
+}
+
 GGB& Screen::noticeBox() {
   if (ggb_ == nullptr) ggb_ = &make<GGB>("ggb");
   return *ggb_;

@@ -29,6 +29,9 @@ class Screen : public rt::Node {
                       float pw, float ph, float size = 16, rt::Align align = rt::Align::Left);
   ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,
               float ph = 48);
+  // A dim veil over the whole stage that takes every tap reaching it, put
+  // behind a panel so nothing underneath reacts; hidden until shown.
+  rt::Node& veil(const std::string& name);
   // The screen's notice box, created with the screen; open() puts it on top.
   GGB& noticeBox();
 

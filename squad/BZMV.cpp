@@ -40,15 +40,7 @@ BZMV::BZMV(App& app)
         return prompt;
       }()),
       hint(text("hint", "", kCardLeft, 64, 700, 48, 16)),
-      veil([this]() -> rt::Node& {
-        auto& v = make<rt::Node>("veil", "veil");
-        v.picture = "veil";
-        v.w = rt::kStageWidth;
-        v.h = rt::kStageHeight;
-        v.visible = false;
-        v.onTap([] {});  // a tap beside the record panel reaches nothing underneath
-        return v;
-      }()),
+      veil(Screen::veil("veil")),  // a tap beside the record panel reaches nothing underneath
       xuans(make<XUANS>("XUANS")),
       panelOk(xuans.make<ANN>("ok", "Ok", 180, 48)),
       panelClose(xuans.make<ANN>("close", "Close", 180, 48)),

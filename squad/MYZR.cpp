@@ -36,13 +36,7 @@ MYZR::MYZR(App& app)
           cards[k - 1] = &card;
           moods[k - 1] = &mood;
         }
-        auto& v = make<rt::Node>("veil", "veil");
-        v.picture = "veil";
-        v.w = rt::kStageWidth;
-        v.h = rt::kStageHeight;
-        v.visible = false;
-        v.onTap([] {});  // a tap beside the record panel reaches nothing underneath
-        return v;
+        return Screen::veil("veil");  // a tap beside the record panel reaches nothing underneath
       }()),
       xuans(make<XUANS>("XUANS")),
       panelClose(xuans.make<ANN>("close", "Close", 180, 48)) {

@@ -77,11 +77,7 @@ XLZR::XLZR(App& app)
     : Screen(app, "XLZR"),
       sjkp(make<SJKP>(app.rt)),
       nxuan([this]() -> XUANS& {
-        auto& v = make<rt::Node>("nxuanveil", "veil");
-        v.picture = "veil";
-        v.w = rt::kStageWidth;
-        v.h = rt::kStageHeight;
-        v.visible = false;
+        veil("nxuanveil");
         return make<XUANS>("nxuan");
       }()),
       upgrade(nxuan.make<ANN>("upgrade", "Upgrade", 180, 48)),

@@ -14,8 +14,6 @@ namespace {
 using nlohmann::json;
 using testing::GameTest;
 
-constexpr const char* kDraft = "index/BEGIN/CRD";
-
 class DraftTest : public GameTest {
  protected:
   void SetUp() override {
@@ -23,47 +21,7 @@ class DraftTest : public GameTest {
     ASSERT_GE(db.size(), 120u);
   }
 
-  // From the start menu to the draft's grid, with the given team name.
-  void openDraft(const std::string& name = "Nightfall") {
-    run("tap index/newa");
-    run("wait 200");
-    run("tap index/BEGIN/zdmc");
-    run("type index/BEGIN/zdmc " + name);
-    run("tick");
-    run("press 确定");
-    run("press Ok");
-    ASSERT_TRUE(exists(kDraft));
-    EXPECT_TRUE(node(std::string(kDraft) + "/ggb")["visible"]);
-    run("press Ok");  // the intro notice builds the grid
-    page = 1;
-  }
-
   const json& row(int id) { return db.at(static_cast<std::size_t>(id - 1)); }
-  std::string cardPath(int n) { return std::string(kDraft) + "/card" + std::to_string(n); }
-  std::string draft(const std::string& rest) { return std::string(kDraft) + "/" + rest; }
-
-  // Pages to the player and taps his card, opening the record panel.
-  void openRecord(int id) {
-    const int want = (id - 1) / 10 + 1;
-    while (page < want) {
-      run("press Next");
-      ++page;
-    }
-    while (page > want) {
-      run("press Previous");
-      --page;
-    }
-    run("tick 31");  // past any earlier tap flash
-    run("tap " + cardPath((id - 1) % 10 + 1));
-    ASSERT_TRUE(node(draft("nxuan"))["visible"]);
-  }
-
-  void buy(int id) {
-    openRecord(id);
-    run("press Buy");
-    run("press Ok");
-  }
-
   // Ids on sale whose fee and wage satisfy the predicate.
   template <class Pred>
   std::vector<int> idsWhere(Pred pred) {
@@ -77,7 +35,6 @@ class DraftTest : public GameTest {
   std::string notice() { return node(draft("ggb/box/wz"))["text"]; }
 
   json db;
-  int page = 1;
 };
 
 TEST_F(DraftTest, PagesShowTenCandidatesColumnByColumn) {

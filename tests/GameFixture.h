@@ -14,7 +14,8 @@ namespace fs::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~TempDir() {
@@ -29,11 +30,11 @@ class TempDir {
 // A player record in its stored form; every attribute is `value` and the name
 // is "Player<id>".
 inline nlohmann::json samplePlayerJson(int id, int value = 70) {
-  nlohmann::json p{{"IDa", id},     {"namea", "Player" + std::to_string(id)},
-                   {"zd", "Team"},  {"gj", "China"},
-                   {"yux", 0.5},    {"scyx", {"Hero A", "Hero B"}},
-                   {"zhf", 3},      {"pzz", value},
-                   {"fssl", 5000},  {"dazhao", "游走"}};
+  nlohmann::json p{{"IDa", id},    {"namea", "Player" + std::to_string(id)},
+                   {"zd", "Team"}, {"gj", "China"},
+                   {"yux", 0.5},   {"scyx", {"Hero A", "Hero B"}},
+                   {"zhf", 3},     {"pzz", value},
+                   {"fssl", 5000}, {"dazhao", "游走"}};
   for (const auto& a : attributes()) p[a.field] = value;
   return p;
 }
@@ -76,6 +77,56 @@ class GameTest : public ::testing::Test {
     ASSERT_TRUE(exists("index/GAME")) << "the hub did not open";
   }
 
+  // The founding draft by taps.
+  static constexpr const char* kDraft = "index/BEGIN/CRD";
+  // From the start menu to the draft's grid, with the given team name.
+  void openDraft(const std::string& name = "Nightfall") {
+    run("tap index/newa");
+    run("wait 200");
+    run("tap index/BEGIN/zdmc");
+    run("type index/BEGIN/zdmc " + name);
+    run("tick");
+    run("press 确定");
+    run("press Ok");
+    ASSERT_TRUE(exists(kDraft));
+    EXPECT_TRUE(node(std::string(kDraft) + "/ggb")["visible"]);
+    run("press Ok");  // the intro notice builds the grid
+    page = 1;
+  }
+
+  std::string cardPath(int n) { return std::string(kDraft) + "/card" + std::to_string(n); }
+  std::string draft(const std::string& rest) { return std::string(kDraft) + "/" + rest; }
+
+  // Pages to the player and taps his card, opening the record panel.
+  void openRecord(int id) {
+    const int want = (id - 1) / 10 + 1;
+    while (page < want) {
+      run("press Next");
+      ++page;
+    }
+    while (page > want) {
+      run("press Previous");
+      --page;
+    }
+    run("tick 31");  // past any earlier tap flash
+    run("tap " + cardPath((id - 1) % 10 + 1));
+    ASSERT_TRUE(node(draft("nxuan"))["visible"]);
+  }
+
+  void buy(int id) {
+    openRecord(id);
+    run("press Buy");
+    run("press Ok");
+  }
+
+  // A whole new career by taps: the name, then the five players bought in order.
+  void foundCareer(const std::string& name, const std::vector<int>& ids) {
+    openDraft(name);
+    for (int id : ids) buy(id);
+    run("tick 3");  // the draft completes, the name entry closes, the hub opens
+  }
+
+  int page = 1;  // the draft grid's page shown
   TempDir dir;
   std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);
 };

@@ -1,8 +1,8 @@
 #include "shell/Screen.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace fs {
 
@@ -62,18 +62,12 @@ GGB& Screen::noticeBox() {
 
 std::string num(double v) {
   if (!std::isfinite(v)) return "0";
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
-  }
-  // The shortest form that reads back as the same number.
-  char buf[40];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-    if (std::strtod(buf, nullptr) == v) break;
-  }
-  return buf;
+  if (v == 0) return "0";  // no "-0"
+  // The shortest form that reads back as the same number: 25, 0.5, 21.5.
+  std::array<char, 32> buf{};
+  const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+  if (ec != std::errc()) return "0";
+  return std::string(buf.data(), end);
 }
 
 }  // namespace fs

@@ -31,11 +31,28 @@ int main(int argc, char** argv) {
   // The runtime's clock follows the real clock; one frame is drawn per pass.
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
+  constexpr fs::rt::Micros kFrame = 1'000'000 / fs::rt::kFramesPerSecond;
+  auto clock = [&] {
+    return static_cast<fs::rt::Micros>((SDL_GetPerformanceCounter() - start) / perMicro);
+  };
+  constexpr fs::rt::Micros kRefresh = 250'000;
+  fs::rt::DrawList shown;
+  fs::rt::Micros shownAt = 0;
   while (!game.rt.exitCode()) {
+    const fs::rt::Micros began = clock();
     if (!window.pump(game.rt)) break;  // the platform closed the window
-    const auto now = static_cast<fs::rt::Micros>((SDL_GetPerformanceCounter() - start) / perMicro);
-    game.rt.advanceTo(now);
-    window.present(game.rt.drawList());
+    game.rt.advanceTo(clock());
+    // A frame that draws what the last one drew is not drawn again, but the
+    // window is refreshed now and then in case the platform lost its picture.
+    fs::rt::DrawList list = game.rt.drawList();
+    if (list != shown || clock() - shownAt > kRefresh) {
+      window.present(list);
+      shown = std::move(list);
+      shownAt = clock();
+    }
+    // Without vertical sync (a software renderer) rest out the frame instead of spinning.
+    const fs::rt::Micros spent = clock() - began;
+    if (spent < kFrame - 1000) SDL_Delay(static_cast<Uint32>((kFrame - spent) / 1000));
   }
   return game.rt.exitCode().value_or(0);
 }

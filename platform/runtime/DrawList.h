@@ -19,6 +19,7 @@ Color hex(const char* text);
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  bool operator==(const Rect&) const = default;
 };
 
 // A colour filter over a node and its children: saturation 1 and brightness 0
@@ -54,6 +55,7 @@ struct DrawCmd {
   bool wrap = true;
   bool caret = false;    // an editable field that has the focus
   bool pressed = false;  // the node is held down by a press that has not been released
+  bool operator==(const DrawCmd&) const = default;
 };
 
 using DrawList = std::vector<DrawCmd>;

@@ -73,7 +73,8 @@ namespace {
 bool readInt(const nlohmann::json& j, const char* key, std::int32_t& out) {
   auto it = j.find(key);
   if (it == j.end() || !it->is_number_integer()) return false;
-  if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
+  if (it->is_number_unsigned() &&
+      it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
     return false;  // a huge unsigned number would wrap as a signed one
   }
   const auto v = it->get<std::int64_t>();

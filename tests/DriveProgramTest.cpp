@@ -1,13 +1,12 @@
 // The driver program itself: one command a line in, one JSON object a line
 // out, and the exit code of the game.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "GameFixture.h"
 

@@ -4,12 +4,11 @@
 // equal to the stored one is not written again.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "players/Player.h"
 
@@ -60,7 +59,7 @@ class MemoryStore : public Store {
   void remove(const std::string& key) override;
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
-  int flushes = 0;       // flushes that committed something
+  int flushes = 0;          // flushes that committed something
   int writesCommitted = 0;  // keys committed by those flushes
 
  private:

@@ -1,6 +1,10 @@
 #include "shell/GGB.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Utf8.h"
 
 namespace fs {
 
@@ -25,6 +29,29 @@ rt::TextField& makeText(rt::Node& box) {
   t.fontSize = 16;
   return t;
 }
+// About how many lines a text takes in the box: wide (Chinese) characters
+// count a full em, others a little over half, rounded up with one line spare.
+int estimatedLines(const std::string& text, float width, float size) {
+  int lines = 0;
+  float run = 0;
+  auto endParagraph = [&] {
+    lines += std::max(1, static_cast<int>(std::ceil(run / width)));
+    run = 0;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = std::max<std::size_t>(1, rt::decodeUtf8(text, i, cp));
+    i += len;
+    if (cp == U'\n') {
+      endParagraph();
+      continue;
+    }
+    run += (cp >= 0x2E80 ? 1.0f : 0.6f) * size;
+  }
+  endParagraph();
+  return lines + 1;
+}
+
 ANN& makeButton(rt::Node& box, const char* name) {
   return box.make<ANN>(name, "", kButtonW, kButtonH);
 }
@@ -47,7 +74,14 @@ GGB::GGB(std::string n)
 }
 
 void GGB::open() {
-  const float by = kBoxH - kMargin - kButtonH;
+  // The box grows with its text, from a small notice to most of the stage.
+  constexpr float kLineH = 1.45f;
+  const int lines = estimatedLines(wz.text, wz.w, wz.fontSize);
+  const float textH = static_cast<float>(lines) * wz.fontSize * kLineH;
+  box.h = std::clamp(2 * kMargin + textH + 12 + kButtonH, 200.0f, rt::kStageHeight - 40.0f);
+  box.y = (rt::kStageHeight - box.h) / 2;
+  wz.h = box.h - 2 * kMargin - kButtonH - 12;
+  const float by = box.h - kMargin - kButtonH;
   if (a1.visible) {
     a1.place(kBoxW / 2 - kButtonW - 16, by);
     a2.place(kBoxW / 2 + 16, by);

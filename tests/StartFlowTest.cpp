@@ -229,9 +229,11 @@ TEST_F(StartFlow, DamagedStoreIsKeptAsideAndTheMenuSaysSo) {
   }
   EXPECT_TRUE(kept);
   // The notice is modal until it is dismissed; then play goes on from an empty store.
-  EXPECT_EQ(run("tap index/newa")["target"], "index/ggb/box");
+  const std::string reached = run("tap index/dq")["target"];
+  EXPECT_EQ(reached.rfind("index/ggb", 0), 0u) << reached;
+  EXPECT_TRUE(node("index/ggb")["visible"]);
   run("press Ok");
-  EXPECT_EQ(run("tap index/newa")["target"], "index/newa");
+  EXPECT_EQ(run("tap index/dq")["target"], "index/dq");
 }
 
 TEST_F(StartFlow, SecondGameOnTheSameStoreIsToldAndSavesNothing) {

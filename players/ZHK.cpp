@@ -21,18 +21,6 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
   return t;
 }
 
-rt::Node& pictureNode(rt::Node& card, const char* name, const char* pic, int frames, float x,
-                      float y, float w, float h) {
-  auto& n = card.make<rt::Node>(name, pic);
-  n.picture = pic;
-  n.totalFrames = frames;
-  n.x = x;
-  n.y = y;
-  n.w = w;
-  n.h = h;
-  n.mouseEnabled = false;
-  return n;
-}
 }  // namespace
 
 ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
@@ -47,8 +35,8 @@ ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
       zhtext(line(*this, "zhtext", kTextTop + 28, 13)),
       gztext(line(*this, "gztext", kTextTop + 50, 13)),
       nltext(line(*this, "nltext", kTextTop + 72, 13)),
-      nml(pictureNode(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
-      tx(pictureNode(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
+      nml(rt::addPicture(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
+      tx(rt::addPicture(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
       grzs(line(*this, "grzs", kTextTop + 94, 13)),
       rt_(rt) {
   grzs.color = rt::hex("#FFC24A");

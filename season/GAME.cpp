@@ -123,10 +123,7 @@ GAME::GAME(App& app)
       nxiao([this]() -> rt::Node& {
         auto& pop = make<rt::Node>("nxiao");
         pop.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
-        pop.x = kPopupX;
-        pop.y = kPopupY;
-        pop.w = kPopupW;
-        pop.h = kPopupH;
+        pop.setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
         pop.visible = false;
         return pop;
       }()),

@@ -13,10 +13,7 @@ constexpr float kArrow = 40;
 
 rt::Node& shape(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
   auto& n = parent.make<rt::Node>(name);
-  n.x = x;
-  n.y = y;
-  n.w = w;
-  n.h = h;
+  n.setBounds(x, y, w, h);
   n.mouseEnabled = false;
   return n;
 }

@@ -215,10 +215,7 @@ void TextField::emitSelf(DrawList& out, const Rect& r, float scale, float alphaA
 TextField& addText(Node& parent, const std::string& name, const std::string& value, float x,
                    float y, float w, float h, float size, Align align) {
   auto& t = parent.make<TextField>(name, value);
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
+  t.setBounds(x, y, w, h);
   t.fontSize = size;
   t.align = align;
   return t;
@@ -228,10 +225,17 @@ Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, flo
                float w, float h) {
   auto& n = parent.make<Node>(name);
   n.panel = look;
-  n.x = x;
-  n.y = y;
-  n.w = w;
-  n.h = h;
+  n.setBounds(x, y, w, h);
+  n.mouseEnabled = false;
+  return n;
+}
+
+Node& addPicture(Node& parent, const std::string& name, const std::string& picture, int frames,
+                 float x, float y, float w, float h) {
+  auto& n = parent.make<Node>(name, picture);
+  n.picture = picture;
+  n.totalFrames = frames;
+  n.setBounds(x, y, w, h);
   n.mouseEnabled = false;
   return n;
 }

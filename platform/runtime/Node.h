@@ -48,6 +48,13 @@ class Node {
   int frame() const { return frame_; }
   // Goes to a frame and stops there; frames count from 1 and are clamped.
   void gotoAndStop(int f);
+  // Places the node and sets its size in one go.
+  void setBounds(float px, float py, float pw, float ph) {
+    x = px;
+    y = py;
+    w = pw;
+    h = ph;
+  }
 
   // Tree. A parent owns its children and draws them first to last.
   Node* parent() const { return parent_; }
@@ -130,6 +137,9 @@ TextField& addText(Node& parent, const std::string& name, const std::string& val
                    float y, float w, float h, float size = 16, Align align = Align::Left);
 Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, float x, float y,
                float w, float h);
+// A picture clip with its frames that takes no taps; its kind is the picture's name.
+Node& addPicture(Node& parent, const std::string& name, const std::string& picture, int frames,
+                 float x, float y, float w, float h);
 
 // UTF-8 helpers shared by text fields and the name entry.
 std::size_t codePoints(std::string_view utf8);

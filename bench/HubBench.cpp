@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/TempFolder.h"
+#include "bench/Support.h"
 #include "driver/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
 #include "shell/Game.h"
@@ -129,12 +129,8 @@ void BM_HubTickWeek40CommitEveryFlushVsOurs(benchmark::State& state) {
     naiveTime += t1 - t0;
     oursTime += t2 - t1;
   }
+  bench::reportRatio(state, oursTime, naiveTime);
   const double n = static_cast<double>(state.iterations());
-  const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / n;
-  const double naiveUs = std::chrono::duration<double, std::micro>(naiveTime).count() / n;
-  state.counters["ours_us"] = oursUs;
-  state.counters["naive_us"] = naiveUs;
-  state.counters["naive_over_ours"] = oursUs > 0 ? naiveUs / oursUs : 0;
   state.counters["ours_commits_per_tick"] =
       static_cast<double>(oursDisk->commits() - oursCommits) / n;
   state.counters["naive_commits_per_tick"] =

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/TempFolder.h"
+#include "bench/Support.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs {
@@ -103,12 +103,7 @@ void BM_FlushChanged17NaiveVsOurs(benchmark::State& state) {
     naiveTime += t1 - t0;
     oursTime += t2 - t1;
   }
-  const double n = static_cast<double>(state.iterations());
-  const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / n;
-  const double naiveUs = std::chrono::duration<double, std::micro>(naiveTime).count() / n;
-  state.counters["ours_us"] = oursUs;
-  state.counters["naive_us"] = naiveUs;
-  state.counters["naive_over_ours"] = oursUs > 0 ? naiveUs / oursUs : 0;
+  bench::reportRatio(state, oursTime, naiveTime);
 }
 BENCHMARK(BM_FlushChanged17NaiveVsOurs)->Unit(benchmark::kMicrosecond);
 

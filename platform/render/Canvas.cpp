@@ -58,6 +58,17 @@ int Canvas::segmentsFor(float radiusStage) const {
   return std::clamp(static_cast<int>(std::ceil(px * 0.9f)), 3, 48);
 }
 
+void Canvas::drawRing(std::size_t n) {
+  // Vertices come in pairs around a loop; each pair and the next make a quad.
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
+    indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
 void Canvas::polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom, float y0,
                      float y1) {
   if (pts.size() < 3) return;
@@ -105,13 +116,7 @@ void Canvas::polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom
     indices_.push_back(static_cast<int>(2 * i));
     indices_.push_back(static_cast<int>(2 * (i + 1)));
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    const int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
-    indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  drawRing(n);
 }
 
 void Canvas::polygon(std::span<const Point> pts, rt::Color c) { polygon(pts, c, c, 0, 0); }
@@ -180,13 +185,7 @@ void Canvas::strip(std::span<const Point> outer, std::span<const Point> inner, r
     vertices_.push_back(SDL_Vertex{px(outer[i]), sc, {0, 0}});
     vertices_.push_back(SDL_Vertex{px(inner[i]), sc, {0, 0}});
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    const int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
-    indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  drawRing(n);
 }
 
 void Canvas::roundRectBorder(const rt::Rect& r, float radius, float width, rt::Color c) {

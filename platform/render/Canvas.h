@@ -72,6 +72,8 @@ class Canvas {
 
  private:
   void strip(std::span<const Point> outer, std::span<const Point> inner, rt::Color c);
+  // Closes the loop of vertex pairs built so far into quads and draws everything queued.
+  void drawRing(std::size_t n);
   int segmentsFor(float radiusStage) const;
 
   SDL_Renderer* renderer_;

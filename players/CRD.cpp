@@ -52,6 +52,7 @@ CRD::CRD(App& app)
       next(button("next", "Next", 760, 470)) {
   previous.visible = false;
   next.visible = false;
+  nxuan.setLayer(layer::kPopup);
   nxuan.visible = false;
   buy.place(nxuan.w - 2 * 180 - 48, XUANS::kButtonRow);
   close.place(nxuan.w - 180 - 24, XUANS::kButtonRow);
@@ -99,9 +100,6 @@ void CRD::buildGrid() {
   }
   fillPage(0);
   sb = 10;
-  // The record panel and the notice box stay above the grid.
-  nxuan.bringToFront();
-  ggb.bringToFront();
 }
 
 void CRD::fillPage(std::int32_t first) {
@@ -150,8 +148,6 @@ void CRD::cardFun(const ZHK& card) {
   nxuan.xianshi();
   buy.visible = !inSquad(lsNum);
   nxuan.visible = true;
-  nxuan.bringToFront();
-  ggb.bringToFront();
 }
 
 void CRD::buyFun() {

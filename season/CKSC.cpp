@@ -97,6 +97,7 @@ void CKSC::creat(int groupRank) {
   }
 
   auto popup = std::make_unique<RIZHI>();
+  popup->layer = layer::kPopup;  // on top of the viewer's cells
   rizhi_ = popup.get();
   spareRizhi_ = std::move(popup);
   rizhi_->onTap([this] { rizhiFun(); });
@@ -114,11 +115,7 @@ void CKSC::dayFun(const RIQI& cell) {
     rizhi_->fill(n, content::kTrainingDayHeading, content::kTrainingDayText, 1);
   }
   // On top of the viewer, sliding in from the right.
-  if (spareRizhi_) {
-    addChild(std::move(spareRizhi_));
-  } else {
-    rizhi_->bringToFront();
-  }
+  if (spareRizhi_) addChild(std::move(spareRizhi_));
   rizhi_->x = rt::kStageWidth;
   rizhi_->y = kPopupY;
   app_.rt.tween(*rizhi_, rt::TweenProp::X, kPopupX, kSlideMs);

@@ -122,6 +122,9 @@ GAME::GAME(App& app)
       }()),
       nxiao([this]() -> rt::Node& {
         auto& pop = make<rt::Node>("nxiao");
+        // In front of the hub and its squad panel, behind a screen opened on
+        // the hub: the next message may come after the user has opened one.
+        pop.setLayer(layer::kPopup);
         pop.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
         pop.setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
         pop.visible = false;
@@ -197,17 +200,7 @@ void GAME::frameFun() {
   if (c.heroArr.size() >= 5 && jiazt == 0) {
     jiazt = 1;
     app_.rt.after(
-        kSquadPanelDelayMs,
-        [this] {
-          make<MYZR>(app_);
-          // The panel joins the hub's own widgets: the popup and an open notice
-          // stay in front of it, and a screen opened on the hub in the meantime
-          // in front of them all.
-          if (nxiao.visible) nxiao.bringToFront();
-          if (ggb.isOpen()) ggb.bringToFront();
-          raiseScreens();
-        },
-        this);
+        kSquadPanelDelayMs, [this] { make<MYZR>(app_); }, this);
   }
   // 5. The week on the tile.
   setText(riqiA2, "No" + std::to_string(c.dqz) + "Week");
@@ -325,16 +318,6 @@ void GAME::readerNextFun() {
             [this] { readerTapFun(); });
 }
 
-void GAME::raiseScreens() {
-  std::vector<rt::Node*> screens;
-  for (const auto& child : children()) {
-    if (dynamic_cast<Screen*>(child.get()) != nullptr &&
-        dynamic_cast<MYZR*>(child.get()) == nullptr)
-      screens.push_back(child.get());
-  }
-  for (rt::Node* screen : screens) screen->bringToFront();
-}
-
 void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
                      std::function<void()> tap) {
   nxiaoWz.text = text;
@@ -342,11 +325,6 @@ void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
   popupTap_ = std::move(tap);
   nxiao.visible = true;
   nxiao.x = rt::kStageWidth;  // in from the right
-  // In front of the hub and its squad panel, behind a screen opened on the
-  // hub: the next message may come after the user has opened one.
-  nxiao.bringToFront();
-  if (ggb.isOpen()) ggb.bringToFront();
-  raiseScreens();
   app_.rt.tween(nxiao, rt::TweenProp::X, kPopupX, slideMs);
 }
 

@@ -62,7 +62,6 @@ class GAME : public Screen {
   void nxiaoFun();       // a tap on the popup
   void readerTapFun();   // a tap on a message: the next one in 0.5 s
   void readerNextFun();  // 0.5 s after a message was tapped away
-  void raiseScreens();   // screens opened on the hub, the squad panel aside, to the front
   void zhanFun();
   void showPopup(const std::string& text, double slideMs, PopupUse use, std::function<void()> tap);
   void setGamedycFun();

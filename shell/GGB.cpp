@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Utf8.h"
+#include "shell/Layer.h"
 
 namespace fs {
 
@@ -61,6 +62,7 @@ GGB::GGB(std::string n)
     : Node(std::move(n), "GGB"),
       box([this]() -> rt::Node& {
         picture = "veil";
+        layer = layer::kNotice;
         w = rt::kStageWidth;
         h = rt::kStageHeight;
         visible = false;

@@ -18,7 +18,7 @@ class GGB : public rt::Node {
   ANN& a1;            // first button, hidden when only one answer is offered
   ANN& a2;            // second button
 
-  // Puts the box on top of its screen and shows it; lays out the buttons.
+  // Shows the box in front of its screen's widgets and popups; lays out the buttons.
   void open();
   // Takes the box off the screen.
   void close();

@@ -10,6 +10,7 @@ Screen::Screen(App& app, const std::string& className, bool opaque)
     : Node(className, className), app_(app), career_(app.career) {
   w = rt::kStageWidth;
   h = rt::kStageHeight;
+  layer = layer::kScreen;
   if (opaque) {
     // The backdrop takes the taps that miss the screen's widgets, so nothing
     // underneath reacts while this screen is on top.

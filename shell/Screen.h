@@ -1,13 +1,16 @@
 #pragma once
 // A screen: one node created when it opens, placed on top of the screen that
 // opened it, and removed by itself when it closes. Its node is named after its
-// class. A screen owns its widgets and its notice box.
+// class. A screen owns its widgets and its notice box. A screen is opened with
+// make<T>(app, ...) on the screen that opens it; it sits in the screen band
+// (shell/Layer.h), in front of its opener's widgets, popups and notice box.
 #include <string>
 
 #include "platform/runtime/Runtime.h"
 #include "shell/ANN.h"
 #include "shell/App.h"
 #include "shell/GGB.h"
+#include "shell/Layer.h"
 
 namespace fs {
 

@@ -27,7 +27,8 @@ index::index(App& app)
   dq.mouseEnabled = false;
   newa.onTap([this] { newaFun(); });
   dq.onTap([this] { dqFun(); });
-  noticeBox();
+  // The word on the save stays in front of the screens the menu opens.
+  noticeBox().setLayer(layer::kAlert);
 
   // Native dialogs need no preparation on our platforms; the banner goes up first.
   app_.ads.showBanner(settings::kBannerUnit);
@@ -85,7 +86,6 @@ void index::newaFun() {
       [this] {
         newa.alpha = 0;
         make<BEGIN>(app_, [this] { nameEntryPending_ = false; });
-        noticeBox().bringToFront();
       },
       this);
 }
@@ -114,7 +114,6 @@ void index::dqFun() {
 void index::openHub() {
   auto& hub = make<GAME>(app_);
   ngame = &hub;
-  noticeBox().bringToFront();
   hub.kai();
 }
 

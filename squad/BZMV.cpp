@@ -162,9 +162,7 @@ void BZMV::cardFun(int slot) {
   GEIZIz(xuans, *p);
   xuans.xianshi();
   veil.visible = true;
-  veil.bringToFront();
   xuans.visible = true;
-  xuans.bringToFront();
 }
 
 void BZMV::closePanel() {

@@ -40,6 +40,11 @@ MYZR::MYZR(App& app)
       }()),
       xuans(make<XUANS>("XUANS")),
       panelClose(xuans.make<ANN>("close", "Close", 180, 48)) {
+  // The panel joins the hub's own widgets: the hub's popup, its notice box
+  // and the screens opened on it stay in front.
+  layer = layer::kPanel;
+  veil.setLayer(layer::kPopup);
+  xuans.setLayer(layer::kPopup);
   xuans.visible = false;
   panelClose.place(xuans.w - 180 - 24, XUANS::kButtonRow);
   panelClose.bind([this] {
@@ -85,9 +90,7 @@ void MYZR::cardFun(int slot) {
   GEIZIz(xuans, career_.heroArr[slot - 1]);
   xuans.xianshi();
   veil.visible = true;
-  veil.bringToFront();
   xuans.visible = true;
-  xuans.bringToFront();
 }
 
 }  // namespace fs

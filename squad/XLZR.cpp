@@ -111,6 +111,8 @@ XLZR::XLZR(App& app)
   sjkp.x = -SJKP::kWidth;
   app_.rt.tween(sjkp, rt::TweenProp::X, SJKP::kX, kSlideMs);
 
+  veil_.setLayer(layer::kPopup);
+  nxuan.setLayer(layer::kPopup);
   nxuan.visible = false;
   upgrade.place(nxuan.w - 2 * 180 - 48, XUANS::kButtonRow);
   close.place(nxuan.w - 180 - 24, XUANS::kButtonRow);
@@ -246,9 +248,6 @@ void XLZR::cardFun(int slot) {
   nxuan.sjxsFun();
   veil_.visible = true;
   nxuan.visible = true;
-  veil_.bringToFront();
-  nxuan.bringToFront();
-  if (ggb.isOpen()) ggb.bringToFront();
   frameFun();  // the lamps at once
 }
 

@@ -4,16 +4,18 @@ namespace fs {
 
 namespace {
 constexpr float kBannerW = 320, kBannerH = 32;
+constexpr int kAdsLayer = 1000;
 }
 
 Ads::Ads(rt::Runtime& rt) : rt_(rt) {
-  layer_ = &rt_.root().make<rt::Node>("ads");
+  auto ads = std::make_unique<rt::Node>("ads");
+  ads->layer = kAdsLayer;  // over everything the game shows
+  layer_ = &rt_.root().addChild(std::move(ads));
   layer_->w = rt::kStageWidth;
   layer_->h = rt::kStageHeight;
 }
 
 void Ads::showBanner(const std::string& bannerUnit) {
-  layer_->bringToFront();
   if (banner_ == nullptr) {
     banner_ = &layer_->make<rt::Node>("banner", "banner");
     banner_->picture = "banner";
@@ -40,7 +42,6 @@ void Ads::loadInterstitial(const std::string& unit) {
 bool Ads::showInterstitial() {
   if (!ready_) return false;
   ready_ = false;
-  layer_->bringToFront();
   if (interstitial_ == nullptr) {
     interstitial_ = &layer_->make<rt::Node>("interstitial", "interstitial");
     interstitial_->picture = "interstitial";

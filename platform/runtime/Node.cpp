@@ -43,8 +43,10 @@ void Node::gotoAndStop(int f) { frame_ = std::clamp(f, 1, std::max(1, totalFrame
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
-  children_.push_back(std::move(child));
-  return *children_.back();
+  // At the front of its layer: after the last sibling of the same or a lower layer.
+  auto at = std::find_if(children_.begin(), children_.end(),
+                         [&](const auto& c) { return c->layer > child->layer; });
+  return **children_.insert(at, std::move(child));
 }
 
 std::unique_ptr<Node> Node::detachChild(Node* child) {
@@ -63,7 +65,19 @@ void Node::bringToFront() {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [&](const auto& c) { return c.get() == this; });
   if (it == siblings.end()) return;
-  std::rotate(it, it + 1, siblings.end());
+  auto end = std::find_if(it + 1, siblings.end(), [&](const auto& c) { return c->layer > layer; });
+  std::rotate(it, it + 1, end);
+}
+
+void Node::setLayer(int newLayer) {
+  if (parent_ == nullptr) {
+    layer = newLayer;
+    return;
+  }
+  Node* parent = parent_;
+  std::unique_ptr<Node> self = parent->detachChild(this);
+  layer = newLayer;
+  parent->addChild(std::move(self));
 }
 
 Node* Node::child(std::string_view childName) const {

@@ -42,6 +42,11 @@ class Node {
   std::string picture;             // drawn as this picture at `frame`
   int totalFrames = 1;
   bool pressed = false;  // held down by a press not yet released (drawn darker)
+  // Drawing band among the siblings: a child of a higher layer always draws in
+  // front of one of a lower layer, whatever order they were added in. Within a
+  // band, later children draw in front. Set it before the node is added, or
+  // through setLayer.
+  int layer = 0;
 
   // The node's class as the driver reports it ("ANN", "GGB", "text", ...).
   const std::string& kind() const { return kind_; }
@@ -65,7 +70,10 @@ class Node {
     return static_cast<T&>(addChild(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   std::unique_ptr<Node> detachChild(Node* child);
-  void bringToFront();  // moves the node to the top of its parent's children
+  // Moves the node to the front of the siblings of its own layer.
+  void bringToFront();
+  // Puts the node in another layer, at the front of that layer's siblings.
+  void setLayer(int newLayer);
   // The topmost direct child with this name, or null.
   Node* child(std::string_view childName) const;
   // Follows a path of instance names joined by "/".

@@ -20,6 +20,7 @@
 #include "bench/Support.h"
 #include "driver/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
+#include "players/Player.h"
 #include "shell/Game.h"
 
 namespace fs {
@@ -58,7 +59,7 @@ void saveCareer(Store& s) {
     squad[static_cast<std::size_t>(i)].IDa = i + 1;
     squad[static_cast<std::size_t>(i)].namea = "Player" + std::to_string(i + 1);
   }
-  s.write("heroarr", squad);
+  s.write("heroarr", toJson(squad));
   s.write("gamedyc", std::int32_t{1});
   s.write("zdmc", std::string("Red Foxes"));
   s.write("dqz", std::int32_t{40});

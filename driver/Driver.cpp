@@ -133,37 +133,14 @@ json Driver::careerJson() const {
     for (const auto& p : list) a.push_back(toJson(p));
     return a;
   };
-  json j{{"ZDMC", c.ZDMC},
-         {"heroArr", players(c.heroArr)},
-         {"herodjArr", c.herodjArr},
-         {"zrArr", c.zrArr},
-         {"fssl", c.fssl},
-         {"xxArr", c.xxArr},
-         {"zhiji", c.zhiji},
-         {"gongzi", c.gongzi},
-         {"dqz", c.dqz},
-         {"sj", c.sj},
-         {"gamedyc", c.gamedyc},
-         {"xlcs", c.xlcs},
-         {"gogogo", c.gogogo},
-         {"lsJBa", c.lsJBa},
-         {"lsJBb", c.lsJBb},
-         {"Lsjb", c.Lsjb},
-         {"dsmc", c.dsmc},
-         {"dsint", c.dsint},
-         {"dsArr", players(c.dsArr)},
-         {"zdArr", c.zdArr},
-         {"jhspm", c.jhspm},
-         {"tidsArr", c.tidsArr},
-         {"tijs", c.tijs},
-         {"lxcc", c.lxcc},
-         {"lxbc", c.lxbc},
-         {"lxcczg", c.lxcczg},
-         {"lxbczg", c.lxbczg},
-         {"scshu", c.scshu}};
-  for (int i = 1; i <= 5; ++i) j["dyzt" + std::to_string(i)] = c.dyzt[i - 1];
-  for (int i = 1; i <= 16; ++i) j["zdjf" + std::to_string(i)] = c.zdjf[i - 1];
-  for (int i = 1; i <= 10; ++i) j["pm" + std::to_string(i)] = c.pm[i - 1];
+  // The kept fields as the career's key table writes them, then the rest.
+  json j = keptFieldsJson(c);
+  j["gogogo"] = c.gogogo;
+  j["lsJBa"] = c.lsJBa;
+  j["lsJBb"] = c.lsJBb;
+  j["Lsjb"] = c.Lsjb;
+  j["dsmc"] = c.dsmc;
+  j["dsArr"] = players(c.dsArr);
   if (game_->shell != nullptr) j["kg"] = game_->shell->kg;
   j["heroOBJ.heroSJ"] = toJson(k.heroSJ);
   j["GAME.bsjs"] = k.bsjs;
@@ -282,8 +259,8 @@ json Driver::handle(const std::string& rawLine) {
     json value = json::parse(text, nullptr, false);
     if (value.is_discarded()) return fail("the value is not JSON");
     std::optional<ValueType> type;
-    if (auto t = keyTypeIndex(key)) {
-      type = static_cast<ValueType>(*t);
+    if (auto t = keyType(key)) {
+      type = *t;
     } else if (value.is_number_integer()) {
       type = ValueType::Integer;
     } else if (value.is_number()) {

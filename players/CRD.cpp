@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "platform/store/Store.h"
-#include "players/PlayerDatabase.h"
+#include "players/Draft.h"
 
 namespace fs {
 
 namespace {
-constexpr int kFirstId = 1, kLastId = 120;
-constexpr double kFeeLimit = 25, kWageLimit = 5;
 constexpr float kCardScale = 0.85f, kGridTop = 52, kGap = 16;
 
 constexpr const char* kIntro =
@@ -32,12 +29,6 @@ constexpr const char* kFailure =
     "      Failure, your money is less than 0, all the players are reset, reset the transfer "
     "scheme.";
 }  // namespace
-
-std::int64_t CRD::tenths(double amount) {
-  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
-  // in binary; a tiny nudge keeps the cut from losing a tenth.
-  return static_cast<std::int64_t>(std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7)));
-}
 
 CRD::CRD(App& app)
     : Screen(app, "CRD"),
@@ -75,12 +66,7 @@ void CRD::frameFun() {
 }
 
 void CRD::buildGrid() {
-  kArr.clear();
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    Player probe;
-    FUZHI(probe, id);
-    if (probe.zhf <= 10000 && probe.yux <= 5000) kArr.push_back(id);
-  }
+  kArr = draft::candidates();
   const float cardW = ZHK::kWidth * kCardScale, cardH = ZHK::kFullHeight * kCardScale;
   const float left = (rt::kStageWidth - (Xint * cardW + (Xint - 1) * kGap)) / 2;
   int n = 0;
@@ -134,26 +120,17 @@ void CRD::previousFun() {
   if (sb <= 10) previous.visible = false;
 }
 
-bool CRD::inSquad(std::int32_t id) const {
-  for (const auto& p : career_.heroArr) {
-    if (p.IDa == id) return true;
-  }
-  return false;
-}
-
 void CRD::cardFun(const ZHK& card) {
   lsNum = card.dh;
   nxuan.dh = lsNum;
   nxuan.FUZHI();
   nxuan.xianshi();
-  buy.visible = !inSquad(lsNum);
+  buy.visible = !draft::inSquad(career_, lsNum);
   nxuan.visible = true;
 }
 
 void CRD::buyFun() {
-  // The squad is whole until the draft completes on the next tick; a sixth
-  // record would keep the name entry from ever handing over to the hub.
-  if (yjrInt >= 5) return;
+  if (yjrInt >= draft::kSquadSize) return;
   // A fresh panel loads the chosen player; his record goes through the scratch
   // record with the user's team name as his team.
   XUANS fresh;
@@ -163,30 +140,37 @@ void CRD::buyFun() {
   scratch = fresh.record();
   scratch.zd = career_.ZDMC;
 
-  const bool feeNever = scratch.zhf >= kFeeLimit, wageNever = scratch.yux >= kWageLimit;
-  if (feeNever || wageNever) {
-    ggb.notice(feeNever && wageNever ? kBothTooHigh : feeNever ? kFeeTooHigh : kWageTooHigh);
-    return;
+  const draft::Purchase bought = draft::buy(career_, scratch);
+  switch (bought.outcome) {
+    case draft::Outcome::Bought:
+      ggb.notice("      " + scratch.namea +
+                 "Ready to join your team, if successful transfer of funds will decline" +
+                 num(bought.funds) + "  K，The amount of wages will fall to" + num(bought.wages) +
+                 "  K。");
+      ++yjrInt;
+      nxuan.visible = false;
+      return;
+    case draft::Outcome::FeeTooHigh:
+      ggb.notice(kFeeTooHigh);
+      return;
+    case draft::Outcome::WageTooHigh:
+      ggb.notice(kWageTooHigh);
+      return;
+    case draft::Outcome::BothTooHigh:
+      ggb.notice(kBothTooHigh);
+      return;
+    case draft::Outcome::NoBalance:
+      ggb.ask(
+          kNoBalance, "Reset", [this] { resetFun(); }, "Ok", [this] { ggb.a1.visible = false; });
+      return;
+    case draft::Outcome::Failure:
+      yjrInt = 0;
+      nxuan.visible = false;
+      ggb.notice(kFailure);
+      return;
+    case draft::Outcome::SquadFull:
+      return;
   }
-  if (scratch.zhf > career_.zhiji || scratch.yux > career_.gongzi) {
-    ggb.ask(
-        kNoBalance, "Reset", [this] { resetFun(); }, "Ok", [this] { ggb.a1.visible = false; });
-    return;
-  }
-  const double funds = static_cast<double>(tenths(career_.zhiji) - tenths(scratch.zhf)) / 10;
-  const double wages = static_cast<double>(tenths(career_.gongzi) - tenths(scratch.yux)) / 10;
-  if (funds < 0 || wages < 0) {
-    failureReset();
-    return;
-  }
-  career_.zhiji = funds;
-  career_.gongzi = wages;
-  ggb.notice("      " + scratch.namea +
-             "Ready to join your team, if successful transfer of funds will decline" + num(funds) +
-             "  K，The amount of wages will fall to" + num(wages) + "  K。");
-  career_.heroArr.push_back(Player(scratch));
-  ++yjrInt;
-  nxuan.visible = false;
 }
 
 void CRD::resetFun() {
@@ -194,57 +178,14 @@ void CRD::resetFun() {
   ggb.a1.visible = false;
   ggb.close();
   nxuan.visible = false;
-  career_.zhiji = 25;
-  career_.gongzi = 5;
-  career_.heroArr.clear();
-  career_.kksa->remove("heroarr");
-  flushStore(career_);
-}
-
-void CRD::failureReset() {
-  career_.zhiji = 25;
-  career_.gongzi = 5;
-  career_.heroArr.clear();
-  career_.kksa->remove("heroarr");
-  flushStore(career_);
-  yjrInt = 0;
-  nxuan.visible = false;
-  ggb.notice(kFailure);
+  draft::reset(career_);
 }
 
 void CRD::complete() {
   completed_ = true;
-  Store& store = *career_.kksa;
-  std::vector<std::string> messages;
-  for (const Player& p : career_.heroArr) {
-    messages.push_back(p.namea + "Already transfer to" + career_.ZDMC + "." + "Transfer：" +
-                       num(p.zhf) + "  K.\n" + "because" + p.namea +
-                       "Join in, team fans increased" + std::to_string(p.fssl) + ".");
-  }
-  // The legends take the bought players' places in their former teams.
-  for (std::size_t k = 0; k < career_.heroArr.size(); ++k) {
-    const std::int32_t entry = career_.heroArr[k].IDa - 1;
-    if (entry >= 0 && entry < static_cast<std::int32_t>(career_.zdArr.size())) {
-      career_.zdArr[entry] = static_cast<std::int32_t>(151 + k);
-    }
-  }
-  store.write("zdArr", career_.zdArr);
-  flushStore(career_);
-  career_.xxArr.insert(career_.xxArr.end(), messages.begin(), messages.end());
-  store.write("xxArr", career_.xxArr);
-  flushStore(career_);
-  store.write("heroarr", std::vector<Player>(career_.heroArr));
-  flushStore(career_);
-  store.write("gongzi", career_.gongzi);
-  flushStore(career_);
-  store.write("zhiji", career_.zhiji);
-  flushStore(career_);
-  std::int64_t fans = career_.fssl;
-  for (const Player& p : career_.heroArr) fans += p.fssl;
-  career_.fssl = static_cast<std::int32_t>(std::min<std::int64_t>(fans, INT32_MAX));
-  store.write("fssl", career_.fssl);
-  store.write("zdmc", career_.ZDMC);
-  flushStore(career_);
+  draft::complete(career_);
+  // The draft has handed over: nothing on it takes a tap while it goes.
+  mouseChildren = false;
   if (onCompleted) onCompleted();
   closeScreen();
 }

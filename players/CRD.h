@@ -36,9 +36,6 @@ class CRD : public Screen {
   std::int32_t lsNum = 0;   // id of the player whose record panel is open
   std::int32_t yjrInt = 0;  // players bought so far
 
-  // Whole tenths: an amount times ten, cut to an integer.
-  static std::int64_t tenths(double amount);
-
  private:
   void frameFun();
   void buildGrid();
@@ -48,9 +45,7 @@ class CRD : public Screen {
   void cardFun(const ZHK& card);
   void buyFun();
   void resetFun();
-  void failureReset();
   void complete();
-  bool inSquad(std::int32_t id) const;
 
   bool completed_ = false;
 };

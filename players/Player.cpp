@@ -114,4 +114,22 @@ std::optional<Player> playerFromJson(const nlohmann::json& j) {
   return p;
 }
 
+std::vector<nlohmann::json> toJson(const std::vector<Player>& list) {
+  std::vector<nlohmann::json> out;
+  out.reserve(list.size());
+  for (const auto& p : list) out.push_back(toJson(p));
+  return out;
+}
+
+std::optional<std::vector<Player>> playersFromJson(const std::vector<nlohmann::json>& list) {
+  std::vector<Player> out;
+  out.reserve(list.size());
+  for (const auto& j : list) {
+    auto p = playerFromJson(j);
+    if (!p) return std::nullopt;
+    out.push_back(std::move(*p));
+  }
+  return out;
+}
+
 }  // namespace fs

@@ -81,5 +81,9 @@ nlohmann::json toJson(const Player& p);
 // A record from its field names; a missing field or one of the wrong type makes
 // the whole record unreadable.
 std::optional<Player> playerFromJson(const nlohmann::json& j);
+// A list of records in their stored form, and back: one unreadable record
+// spoils the whole list.
+std::vector<nlohmann::json> toJson(const std::vector<Player>& list);
+std::optional<std::vector<Player>> playersFromJson(const std::vector<nlohmann::json>& list);
 
 }  // namespace fs

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "season/League.h"
 #include "season/lspm.h"
 
 namespace fs {
@@ -144,16 +145,13 @@ void DUC::fillStandings() {
   const Career& c = career_;
   // The counters hold the points of the competition being played: the
   // qualifier in stage 0, the group in stage 1. After the group they are zero.
-  std::size_t rows = 0;
-  const std::string* tags = nullptr;
-  if (c.dqz <= 37 && c.sj == 0) {
-    rows = c.lsJBa.size();
-    tags = c.lsJBa.data();
+  const league::Competition playing = league::playing(c);
+  const league::Standings table = league::standings(c, playing);
+  const std::size_t rows = table.tags.size();
+  if (playing == league::Competition::Qualifier) {
     setText(*standingsHead_,
             "Morvane cup qualifier: the first place goes on to the championship group.");
-  } else if (c.dqz <= 37 && c.sj == 1) {
-    rows = c.lsJBb.size();
-    tags = c.lsJBb.data();
+  } else if (playing == league::Competition::Group) {
     setText(*standingsHead_, "Championship group: places 1 to 10 go on to the playoffs.");
   } else {
     setText(*standingsHead_, c.dqz > 37 || c.sj >= 2
@@ -162,8 +160,7 @@ void DUC::fillStandings() {
   }
   if (rows > 0 && rows != laidOut_) placeRows(rows);
   std::array<int, 16> order{};
-  if (rows > 0)
-    placeOrder(std::span<const double>(c.zdjf.data(), rows), std::span<int>(order.data(), rows));
+  if (rows > 0) placeOrder(table.points, std::span<int>(order.data(), rows));
   for (std::size_t p = 0; p < 16; ++p) {
     const bool shown = p < rows;
     rows_[p]->visible = shown;
@@ -171,9 +168,9 @@ void DUC::fillStandings() {
     if (!shown) continue;
     const auto row = static_cast<std::size_t>(order[p]);
     setText(*place_[p], std::to_string(p + 1));
-    setText(*team_[p], tags[row]);
-    setText(*points_[p], num(c.zdjf[row]) + (c.zdjf[row] == 1 ? " pt" : " pts"));
-    const rt::Color col = tags[row] == kMyTeam ? kOurs : kPlain;
+    setText(*team_[p], table.tags[row]);
+    setText(*points_[p], num(table.points[row]) + (table.points[row] == 1 ? " pt" : " pts"));
+    const rt::Color col = table.tags[row] == kMyTeam ? kOurs : kPlain;
     team_[p]->color = col;
     points_[p]->color = col;
   }

@@ -5,10 +5,10 @@
 
 #include "match/BISHAI.h"
 #include "platform/BuildSettings.h"
-#include "platform/store/Store.h"
 #include "season/CKSC.h"
 #include "season/Calendar.h"
 #include "season/DUC.h"
+#include "season/League.h"
 #include "squad/BZMV.h"
 #include "squad/MYZR.h"
 #include "squad/XLZR.h"
@@ -37,15 +37,6 @@ const char* const kMarketLater =
     "players are the team.";
 const char* const kNextMatch = "The next match:";
 const char* const kNoNextMatch = "next season";
-
-const std::array<std::string, 16>& counterKeys() {
-  static const std::array<std::string, 16> keys = [] {
-    std::array<std::string, 16> k;
-    for (int i = 0; i < 16; ++i) k[static_cast<std::size_t>(i)] = "zdjf" + std::to_string(i + 1);
-    return k;
-  }();
-  return keys;
-}
 
 // A text that ignores taps, so they reach the panel or button beneath.
 rt::TextField& caption(rt::Node& parent, const std::string& name, const std::string& value, float x,
@@ -176,8 +167,7 @@ void GAME::kai() {
 
 void GAME::setGamedycFun() {
   career_.gamedyc = 1;
-  if (career_.kksa != nullptr) career_.kksa->write("gamedyc", career_.gamedyc);
-  flushStore(career_);
+  save(career_, {Field::gamedyc});
 }
 
 void GAME::frameFun() {
@@ -186,13 +176,12 @@ void GAME::frameFun() {
   setText(zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
   setText(zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
   setText(zsc, "The total victory:" + std::to_string(c.scshu) + ".");
-  // 2. The board of the competition being played.
-  if (c.sj == 0) {
-    jfb1.visible = true;
-    jfb2.visible = false;
-  } else if (c.sj == 1) {
-    jfb2.visible = true;
-    jfb1.visible = false;
+  // 2. The board of the competition whose points the counters hold; a hub
+  // opened after the group ended shows the group's board, not the qualifier's.
+  const league::Competition board = league::counted(c);
+  if (board != league::Competition::None) {
+    jfb1.visible = board == league::Competition::Qualifier;
+    jfb2.visible = board == league::Competition::Group;
   }
   // 3. After the group: the counters stay at zero and the boards hidden.
   if (c.dqz > 37) weekCounters();
@@ -241,12 +230,7 @@ void GAME::weekKind() {
 void GAME::weekCounters() {
   Career& c = career_;
   c.zdjf.fill(0);
-  if (c.kksa != nullptr) {
-    const auto& keys = counterKeys();
-    for (const auto& k : keys) c.kksa->write(k, 0.0);
-    c.kksa->write("jhspm", c.jhspm);
-  }
-  flushStore(c);
+  save(c, {Field::zdjf, Field::jhspm});
   jfb1.visible = false;
   jfb2.visible = false;
 }
@@ -275,12 +259,11 @@ void GAME::nextMatchLabel() {
 void GAME::zhanFun() { ggb.notice(kMarketLater, "Ok"); }
 
 void GAME::bsFun() {
-  Store* store = career_.kksa;
-  if (store == nullptr || !store->readTexts("zrArr")) {
+  if (!stored(career_, Field::zrArr)) {
     ggb.notice(kNoLayout, "Ok", [this] { setGamedycFun(); });
     return;
   }
-  career_.dsint = store->readInt("dsint").value_or(0);
+  career_.dsint = storedInteger(career_, Field::dsint).value_or(0);
   make<BISHAI>(app_);
 }
 
@@ -310,8 +293,7 @@ void GAME::readerNextFun() {
   if (q.empty()) return;
   // The message shown was read and tapped away: now it goes.
   q.erase(q.begin());
-  if (career_.kksa != nullptr) career_.kksa->write("xxArr", q);
-  flushStore(career_);
+  save(career_, {Field::xxArr});
   // If the popup was taken for the training intro meanwhile, it keeps that use.
   if (nxiao.visible && popupUse_ == PopupUse::Intro) return;
   showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideAgainMs, PopupUse::Reader,

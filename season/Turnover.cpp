@@ -1,8 +1,5 @@
 #include "season/Turnover.h"
 
-#include <string>
-
-#include "platform/store/Store.h"
 
 namespace fs {
 
@@ -16,17 +13,8 @@ void seasonTurnover(Career& c) {
   c.tijs = 0;
   c.jhspm = 0;
 
-  if (c.kksa == nullptr) return;
-  Store& store = *c.kksa;
-  store.write("tidsarr", c.tidsArr);
-  for (int k = 1; k <= 16; ++k) store.write("zdjf" + std::to_string(k), c.zdjf[k - 1]);
-  for (int k = 1; k <= 10; ++k) store.write("pm" + std::to_string(k), c.pm[k - 1]);
-  store.write("dsint", c.dsint);
-  store.write("sj", c.sj);
-  store.write("dqz", c.dqz);
-  store.write("tijs", c.tijs);
-  store.write("jhspm", c.jhspm);
-  flushStore(c);
+  save(c, {Field::tidsArr, Field::zdjf, Field::pm, Field::dsint, Field::sj, Field::dqz, Field::tijs,
+           Field::jhspm});
 }
 
 }  // namespace fs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "season/League.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -126,7 +127,8 @@ lspm::lspm(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspm", 
 
 void lspm::refresh() {
   if (career_.Lsjb != 1) return;
-  fill(career_.lsJBa, std::span<const double>(career_.zdjf.data(), career_.lsJBa.size()));
+  const league::Standings table = league::standings(career_, league::Competition::Qualifier);
+  fill(table.tags, table.points);
 }
 
 }  // namespace fs

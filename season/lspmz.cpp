@@ -1,5 +1,7 @@
 #include "season/lspmz.h"
 
+#include "season/League.h"
+
 namespace fs {
 
 lspmz::lspmz(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspmz", 16, 2) {
@@ -7,11 +9,8 @@ lspmz::lspmz(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspmz
 }
 
 void lspmz::refresh() {
-  if (career_.sj == 0) {
-    fill(career_.lsJBa, std::span<const double>(career_.zdjf.data(), career_.lsJBa.size()));
-  } else if (career_.sj == 1) {
-    fill(career_.lsJBb, std::span<const double>(career_.zdjf.data(), career_.lsJBb.size()));
-  }
+  const league::Standings table = league::standings(career_, league::counted(career_));
+  if (!table.tags.empty()) fill(table.tags, table.points);
 }
 
 }  // namespace fs

@@ -9,9 +9,9 @@ App::App(rt::Runtime& runtime, Store& store, Random& random, Ads& adService, Sto
     : rt(runtime),
       rng(random),
       ads(adService),
+      career(store),
       storeStatus(status),
       damagedFile(std::move(movedAside)) {
-  career.kksa = &store;
   for (int k = 1; k <= 5; ++k) cls.hero[k - 1] = content::heroPool(k);
 }
 

@@ -7,7 +7,8 @@
 
 namespace fs {
 
-Career::Career() : lsJBa(content::lsJBa()), lsJBb(content::lsJBb()), dsmc(content::kFixedTeamTag) {
+Career::Career(Store& store)
+    : lsJBa(content::lsJBa()), lsJBb(content::lsJBb()), dsmc(content::kFixedTeamTag), kksa(store) {
   dyzt.fill(kMoodGeneralAtStart);
 }
 
@@ -19,58 +20,79 @@ ClassFields::ClassFields() {
 
 namespace {
 
-// One stored key: its name, its value type, whether a new game removes it, and
-// how the career field takes a stored value.
+// One stored key: its name, the career field it keeps (with the name the
+// driver shows), its value type, whether a new game removes it, and how the
+// field is written and read back. A numbered field has one entry per key.
 struct KeySpec {
   std::string key;
+  std::string fieldName;
+  Field field;
   ValueType type;
   bool removedByNewGame;
-  std::function<void(Career&, const Value&)> load;
+  std::function<Value(const Career&)> get;
+  std::function<void(Career&, const Value&)> load;  // null for the keys with a rule of their own
 };
 
 template <class T>
-std::function<void(Career&, const Value&)> into(T Career::*field) {
-  return [field](Career& c, const Value& v) { c.*field = std::get<T>(v); };
+std::function<Value(const Career&)> from(T Career::*member) {
+  return [member](const Career& c) { return Value(c.*member); };
+}
+template <class T>
+std::function<void(Career&, const Value&)> into(T Career::*member) {
+  return [member](Career& c, const Value& v) { c.*member = std::get<T>(v); };
 }
 
 const std::vector<KeySpec>& keyTable() {
   static const std::vector<KeySpec> table = [] {
+    using F = Field;
+    using T = ValueType;
     std::vector<KeySpec> t{
-        {"zdmc", ValueType::Text, true, into(&Career::ZDMC)},
-        {"heroarr", ValueType::Players, false, nullptr},
-        {"herodjArr", ValueType::Texts, true, nullptr},
-        {"zrArr", ValueType::Texts, true, into(&Career::zrArr)},
-        {"fssl", ValueType::Integer, true, into(&Career::fssl)},
-        {"xxArr", ValueType::Texts, true, into(&Career::xxArr)},
-        {"zhiji", ValueType::Real, true, into(&Career::zhiji)},
-        {"gongzi", ValueType::Real, true, into(&Career::gongzi)},
-        {"dqz", ValueType::Integer, true, into(&Career::dqz)},
-        {"sj", ValueType::Integer, true, into(&Career::sj)},
-        {"gamedyc", ValueType::Integer, false, into(&Career::gamedyc)},
-        {"xlcs", ValueType::Integer, true, into(&Career::xlcs)},
-        {"dsint", ValueType::Integer, true, into(&Career::dsint)},
-        {"zdArr", ValueType::Integers, true, nullptr},
-        {"jhspm", ValueType::Integer, true, into(&Career::jhspm)},
-        {"tidsarr", ValueType::Texts, true, into(&Career::tidsArr)},
-        {"tijs", ValueType::Integer, true, into(&Career::tijs)},
-        {"lxcc", ValueType::Integer, true, into(&Career::lxcc)},
-        {"lxbc", ValueType::Integer, true, into(&Career::lxbc)},
-        {"lxcczg", ValueType::Integer, true, into(&Career::lxcczg)},
-        {"lxbczg", ValueType::Integer, true, into(&Career::lxbczg)},
-        {"scshu", ValueType::Integer, false, into(&Career::scshu)},
+        {"zdmc", "ZDMC", F::ZDMC, T::Text, true, from(&Career::ZDMC), into(&Career::ZDMC)},
+        {"heroarr", "heroArr", F::heroArr, T::Records, false,
+         [](const Career& c) { return Value(toJson(c.heroArr)); }, nullptr},
+        {"herodjArr", "herodjArr", F::herodjArr, T::Texts, true, from(&Career::herodjArr), nullptr},
+        {"zrArr", "zrArr", F::zrArr, T::Texts, true, from(&Career::zrArr), into(&Career::zrArr)},
+        {"fssl", "fssl", F::fssl, T::Integer, true, from(&Career::fssl), into(&Career::fssl)},
+        {"xxArr", "xxArr", F::xxArr, T::Texts, true, from(&Career::xxArr), into(&Career::xxArr)},
+        {"zhiji", "zhiji", F::zhiji, T::Real, true, from(&Career::zhiji), into(&Career::zhiji)},
+        {"gongzi", "gongzi", F::gongzi, T::Real, true, from(&Career::gongzi),
+         into(&Career::gongzi)},
+        {"dqz", "dqz", F::dqz, T::Integer, true, from(&Career::dqz), into(&Career::dqz)},
+        {"sj", "sj", F::sj, T::Integer, true, from(&Career::sj), into(&Career::sj)},
+        {"gamedyc", "gamedyc", F::gamedyc, T::Integer, false, from(&Career::gamedyc),
+         into(&Career::gamedyc)},
+        {"xlcs", "xlcs", F::xlcs, T::Integer, true, from(&Career::xlcs), into(&Career::xlcs)},
+        {"dsint", "dsint", F::dsint, T::Integer, true, from(&Career::dsint), into(&Career::dsint)},
+        {"zdArr", "zdArr", F::zdArr, T::Integers, true, from(&Career::zdArr), nullptr},
+        {"jhspm", "jhspm", F::jhspm, T::Integer, true, from(&Career::jhspm), into(&Career::jhspm)},
+        {"tidsarr", "tidsArr", F::tidsArr, T::Texts, true, from(&Career::tidsArr),
+         into(&Career::tidsArr)},
+        {"tijs", "tijs", F::tijs, T::Integer, true, from(&Career::tijs), into(&Career::tijs)},
+        {"lxcc", "lxcc", F::lxcc, T::Integer, true, from(&Career::lxcc), into(&Career::lxcc)},
+        {"lxbc", "lxbc", F::lxbc, T::Integer, true, from(&Career::lxbc), into(&Career::lxbc)},
+        {"lxcczg", "lxcczg", F::lxcczg, T::Integer, true, from(&Career::lxcczg),
+         into(&Career::lxcczg)},
+        {"lxbczg", "lxbczg", F::lxbczg, T::Integer, true, from(&Career::lxbczg),
+         into(&Career::lxbczg)},
+        {"scshu", "scshu", F::scshu, T::Integer, false, from(&Career::scshu), into(&Career::scshu)},
     };
-    for (int k = 1; k <= 5; ++k) {
-      t.push_back({"dyzt" + std::to_string(k), ValueType::Text, true,
-                   [k](Career& c, const Value& v) { c.dyzt[k - 1] = std::get<std::string>(v); }});
-    }
-    for (int k = 1; k <= 16; ++k) {
-      t.push_back({"zdjf" + std::to_string(k), ValueType::Real, true,
-                   [k](Career& c, const Value& v) { c.zdjf[k - 1] = std::get<double>(v); }});
-    }
-    for (int k = 1; k <= 10; ++k) {
-      t.push_back({"pm" + std::to_string(k), ValueType::Text, true,
-                   [k](Career& c, const Value& v) { c.pm[k - 1] = std::get<std::string>(v); }});
-    }
+    // The numbered fields: entry k-1 of the career's array under key name + k.
+    auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
+                         auto member) {
+      for (int k = 1; k <= count; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const std::string key = name + std::to_string(k);
+        t.push_back({key, key, field, type, true,
+                     [member, i](const Career& c) { return Value((c.*member)[i]); },
+                     [member, i](Career& c, const Value& v) {
+                       using E = typename std::decay_t<decltype(c.*member)>::value_type;
+                       (c.*member)[i] = std::get<E>(v);
+                     }});
+      }
+    };
+    numbered("dyzt", F::dyzt, T::Text, 5, &Career::dyzt);
+    numbered("zdjf", F::zdjf, T::Real, 16, &Career::zdjf);
+    numbered("pm", F::pm, T::Text, 10, &Career::pm);
     return t;
   }();
   return table;
@@ -82,27 +104,67 @@ std::vector<std::int32_t> freshPool() {
   return pool;
 }
 
+bool flushStore(Career& c) { return c.kksa.flush(kMinRoom); }
+
 }  // namespace
 
-std::optional<int> keyTypeIndex(const std::string& key) {
+std::optional<ValueType> keyType(const std::string& key) {
   for (const auto& k : keyTable()) {
-    if (k.key == key) return static_cast<int>(k.type);
+    if (k.key == key) return k.type;
   }
   return std::nullopt;
 }
 
-bool flushStore(Career& c) { return c.kksa != nullptr && c.kksa->flush(kMinRoom); }
+nlohmann::json keptFieldsJson(const Career& c) {
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& k : keyTable()) j[k.fieldName] = valueToJson(k.get(c));
+  return j;
+}
+
+namespace {
+const KeySpec* firstKeyOf(Field f) {
+  for (const auto& k : keyTable()) {
+    if (k.field == f) return &k;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool stored(const Career& c, Field f) {
+  const KeySpec* k = firstKeyOf(f);
+  return k != nullptr && c.kksa.read(k->key, k->type).has_value();
+}
+
+std::optional<std::int32_t> storedInteger(const Career& c, Field f) {
+  const KeySpec* k = firstKeyOf(f);
+  if (k == nullptr || k->type != ValueType::Integer) return std::nullopt;
+  return c.kksa.readInt(k->key);
+}
+
+bool save(Career& c, std::initializer_list<Field> written, std::initializer_list<Field> removed) {
+  for (const auto& k : keyTable()) {
+    for (Field f : written) {
+      if (f == k.field) c.kksa.write(k.key, k.get(c));
+    }
+    for (Field f : removed) {
+      if (f == k.field) c.kksa.remove(k.key);
+    }
+  }
+  return flushStore(c);
+}
 
 void kaishi(Career& c) {
-  if (c.kksa == nullptr) return;
-  Store& store = *c.kksa;
+  Store& store = c.kksa;
   for (const auto& k : keyTable()) {
     if (!k.load) continue;
     if (auto v = store.read(k.key, k.type)) k.load(c, *v);
   }
   // The squad: a stored list that is not a whole squad is discarded, unless the
   // hub has already been reached once in this store.
-  if (auto squad = store.readPlayers("heroarr")) {
+  // A list with one unreadable record is no squad at all.
+  std::optional<std::vector<Player>> squad;
+  if (auto records = store.readRecords("heroarr")) squad = playersFromJson(*records);
+  if (squad) {
     c.heroArr = std::move(*squad);
     if (c.heroArr.size() != 5 && !store.readInt("gamedyc")) {
       store.remove("heroarr");
@@ -149,10 +211,8 @@ void clear(Career& c) {
   c.dsmc = content::kFixedTeamTag;
   c.Lsjb = 1;
   c.dyzt.fill(kMoodGeneral);
-  if (c.kksa != nullptr) {
-    for (const auto& k : keyTable()) {
-      if (k.removedByNewGame) c.kksa->remove(k.key);
-    }
+  for (const auto& k : keyTable()) {
+    if (k.removedByNewGame) c.kksa.remove(k.key);
   }
   c.zdArr = freshPool();
   flushStore(c);

@@ -1,18 +1,21 @@
 #pragma once
 // The career: the whole of one career in memory, the fields of the document
 // class `index`. Screens read and write them directly by name; a screen that
-// shows a value reads it again on each frame tick.
+// shows a value reads it again on each frame tick. What must survive goes to
+// the store through save(), the one place that knows which field is kept
+// under which key.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/store/Store.h"
 #include "players/Player.h"
 
 namespace fs {
-
-class Store;
 
 inline constexpr const char* kMoodGeneralAtStart =
     "Status: General";                                     // mood text before any new game
@@ -21,7 +24,7 @@ inline constexpr const char* kCopper = "Copper";           // the lowest card gr
 inline constexpr int kPoolSize = 249;                      // entries of a fresh league player pool
 
 struct Career {
-  Career();
+  explicit Career(Store& store);
 
   // Team and squad.
   std::string ZDMC;                    // the user's team name as typed when the career began
@@ -65,7 +68,7 @@ struct Career {
   std::int32_t lxbczg = 0;  // worst run of losses so far
   std::int32_t scshu = 0;   // total wins over every career played on this store
 
-  Store* kksa = nullptr;  // the save store "zanbrel"
+  Store& kksa;  // the save store "zanbrel"
 };
 
 // Class-wide fields of other screens that outlive them; not saved.
@@ -92,15 +95,57 @@ struct ClassFields {
   std::int32_t jjInt = 1;  // drop count of the current upgrade card
 };
 
-// The store's value type of each key the career keeps; null for other keys.
-std::optional<int> keyTypeIndex(const std::string& key);
+// The career fields the store keeps. A numbered field (the five mood texts,
+// the sixteen point counters, the ten ranking names) is saved as a whole.
+enum class Field {
+  ZDMC,       // "zdmc"
+  heroArr,    // "heroarr"
+  herodjArr,  // "herodjArr"
+  zrArr,      // "zrArr"
+  dyzt,       // "dyzt1".."dyzt5"
+  fssl,       // "fssl"
+  xxArr,      // "xxArr"
+  zhiji,      // "zhiji"
+  gongzi,     // "gongzi"
+  dqz,        // "dqz"
+  sj,         // "sj"
+  gamedyc,    // "gamedyc"
+  xlcs,       // "xlcs"
+  zdjf,       // "zdjf1".."zdjf16"
+  dsint,      // "dsint"
+  zdArr,      // "zdArr"
+  jhspm,      // "jhspm"
+  pm,         // "pm1".."pm10"
+  tidsArr,    // "tidsarr"
+  tijs,       // "tijs"
+  lxcc,       // "lxcc"
+  lxbc,       // "lxbc"
+  lxcczg,     // "lxcczg"
+  lxbczg,     // "lxbczg"
+  scshu,      // "scshu"
+};
+
+// Writes the fields' values of this moment under their keys, removes the keys
+// of `removed` (a key written with no value), and flushes once, so that the
+// writes of one change land together or not at all. Returns the flush's result.
+bool save(Career& c, std::initializer_list<Field> written,
+          std::initializer_list<Field> removed = {});
+
+// Whether the store holds a value of the field's type under its (first) key.
+bool stored(const Career& c, Field f);
+// The stored whole number of an integer field, or null when its key holds none.
+std::optional<std::int32_t> storedInteger(const Career& c, Field f);
+
+// The store's value type of a key the career keeps; null for other keys.
+std::optional<ValueType> keyType(const std::string& key);
+// Every kept field of the career under its field name ("ZDMC", "heroArr",
+// "dyzt1", ...) in its stored JSON form, as the driver shows it.
+nlohmann::json keptFieldsJson(const Career& c);
 
 // Loads the whole career from the store.
 void kaishi(Career& c);
 // The new-game reset: fields to their new-game values, most keys removed, flush.
 void clear(Career& c);
-// Flushes the store with the minimum room every change asks for.
-bool flushStore(Career& c);
 inline constexpr std::size_t kMinRoom = 5000;
 
 }  // namespace fs

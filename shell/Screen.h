@@ -11,6 +11,7 @@
 #include "shell/App.h"
 #include "shell/GGB.h"
 #include "shell/Layer.h"
+#include "shell/Numbers.h"
 
 namespace fs {
 
@@ -45,8 +46,5 @@ class Screen : public rt::Node {
   std::vector<rt::Runtime::ListenerId> watchers_;
   GGB* ggb_ = nullptr;
 };
-
-// Formats a number in its shortest decimal form: 25, 0.5, 21.5.
-std::string num(double v);
 
 }  // namespace fs

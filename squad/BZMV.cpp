@@ -67,8 +67,7 @@ BZMV::BZMV(App& app)
   });
 
   // Only a list of names counts as a stored layout.
-  const bool stored = career_.kksa != nullptr && career_.kksa->readTexts("zrArr").has_value();
-  if (stored) {
+  if (stored(career_, Field::zrArr)) {
     savedLayout();
   } else {
     freshLayout();
@@ -188,10 +187,7 @@ void BZMV::okFun() {
   card.nltext.text.clear();
 
   career_.zrArr.push_back(p->namea);
-  if (career_.kksa != nullptr) {
-    career_.kksa->write("zrArr", career_.zrArr);
-    flushStore(career_);
-  }
+  save(career_, {Field::zrArr});
 
   closePanel();
   ++wzwc;
@@ -223,10 +219,7 @@ void BZMV::resetFun() {
   wzwc = 1;
   wzkp.wz.text = kPromptFirst;
   career_.zrArr.clear();
-  if (career_.kksa != nullptr) {
-    career_.kksa->remove("zrArr");
-    flushStore(career_);
-  }
+  save(career_, {}, {Field::zrArr});
   freshLayout();
 }
 

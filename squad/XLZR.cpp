@@ -1,23 +1,18 @@
 #include "squad/XLZR.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
-#include "platform/store/Store.h"
-#include "season/Turnover.h"
+#include "squad/Training.h"
 
 namespace fs {
 
 namespace {
 constexpr double kAttemptMs = 2000;
 constexpr double kSlideMs = 500;
-constexpr int kMostRises = 10;
 constexpr float kCardTop = 12, kCardGap = 20;
 
 constexpr const char* kFirstHint = "Upgrade the success rate of 100%";
-constexpr const char* kLevelOneHint = "Upgrade the success rate of 80%";
 constexpr const char* kReminderHead =
     "The upgrade was successful, and now this card can upgrade a player";
 constexpr const char* kReminderTail =
@@ -31,47 +26,7 @@ constexpr const char* kNoticeButton = "Ok";
 
 const char* labelOf(int number) { return attributes()[static_cast<std::size_t>(number - 1)].label; }
 
-// Moves one attribute by a step. Nothing bounds the game's values; only the
-// limits of the stored number type stop a step.
-void step(Player& p, int number, int by) {
-  std::int32_t* v = p.attr(number);
-  if (v == nullptr) return;
-  const std::int64_t moved = static_cast<std::int64_t>(*v) + by;
-  *v = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      moved, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
-
-int XLZR::divisor(int level) {
-  switch (level) {
-    case 2:
-      return 1500;
-    case 3:
-      return 2000;
-    case 4:
-      return 3000;
-    case 5:
-      return 4000;
-    case 6:
-      return 5000;
-    case 7:
-      return 6000;
-    case 8:
-      return 10000;
-    case 9:
-      return 20000;
-    default:
-      return 0;
-  }
-}
-
-std::string XLZR::hintFor(std::int64_t total, int level) {
-  const int d = divisor(level);
-  if (d == 0) return kFirstHint;
-  const double percent = static_cast<double>(total) / d * 100;
-  return "Upgrade the success rate of " +
-         std::to_string(static_cast<long long>(std::trunc(percent))) + "%.";
-}
 
 XLZR::XLZR(App& app)
     : Screen(app, "XLZR"),
@@ -84,12 +39,8 @@ XLZR::XLZR(App& app)
       close(nxuan.make<ANN>("close", "Close", 180, 48)),
       ggb(noticeBox()),
       veil_(*child("nxuanveil")) {
-  // The card's attribute order, drawn once: a shuffle of the numbers 1 to 30.
-  for (int k = 0; k < kAttributeCount; ++k) order[static_cast<std::size_t>(k)] = k + 1;
-  for (int i = kAttributeCount - 1; i > 0; --i) {
-    const int j = app_.rng.wholeNumber(i + 1) - 1;
-    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
-  }
+  // The card's attribute order, drawn once.
+  order = training::drawOrder(app_.rng);
 
   // The squad's cards, slot order left to right.
   const std::size_t n = std::min<std::size_t>(career_.heroArr.size(), cards.size());
@@ -129,13 +80,7 @@ XLZR::~XLZR() {
   app_.cls.jjInt = 1;
 }
 
-int XLZR::rises() const { return std::clamp(app_.cls.sjInt, 1, kMostRises); }
-
-std::int64_t XLZR::trainingTotal() const {
-  std::int64_t total = 0;
-  for (const Player& p : career_.heroArr) total += std::int64_t{p.xltl} + p.jy + p.yex;
-  return total;
-}
+int XLZR::rises() const { return training::risesOf(app_.cls.sjInt); }
 
 void XLZR::showCard(int slot) {
   ZHK* card = cards[static_cast<std::size_t>(slot - 1)];
@@ -189,42 +134,26 @@ void XLZR::sjanFun() {
 void XLZR::attemptFun() {
   attempting_ = false;
   sjkp.stopClips();
-  if (!applied_ && !weekEnded_) resolve(app_.cls.sjInt);
+  if (!applied_ && !weekEnded_) resolve();
   frameFun();  // the counts and the buttons at once
 }
 
-void XLZR::resolve(int level) {
-  if (level == 1) {
-    sjkp.sjts.text = kLevelOneHint;
-    success();
-    return;
+void XLZR::resolve() {
+  const training::Attempt tried = training::attempt(career_, app_.rng, app_.cls.sjInt);
+  if (!tried.hint.empty()) sjkp.sjts.text = tried.hint;
+  switch (tried.result) {
+    case training::Result::Success:
+      if (tried.remind) {
+        showNotice(kReminderHead + std::to_string(app_.cls.sjInt) + kReminderTail, {});
+      }
+      sjkp.fqan.visible = true;
+      return;
+    case training::Result::Failure:
+      showNotice(kFailed, [this] { endWeek(); });
+      return;
+    case training::Result::NoDraw:
+      return;
   }
-  if (level < 2 || level > 9) return;  // a full card: the attempt only plays its clips
-  const std::int64_t total = trainingTotal();
-  const int r = app_.rng.wholeNumber(divisor(level));
-  sjkp.sjts.text = hintFor(total, level);
-  if (r < total) {
-    success();
-  } else {
-    failure();
-  }
-}
-
-void XLZR::success() {
-  app_.cls.sjInt = std::min(app_.cls.sjInt + 1, kMostRises);
-  if (career_.xlcs == 0) {
-    showNotice(kReminderHead + std::to_string(app_.cls.sjInt) + kReminderTail, {});
-    career_.xlcs = 1;
-    if (career_.kksa != nullptr) {
-      career_.kksa->write("xlcs", career_.xlcs);
-      flushStore(career_);
-    }
-  }
-  sjkp.fqan.visible = true;
-}
-
-void XLZR::failure() {
-  showNotice(kFailed, [this] { endWeek(); });
 }
 
 void XLZR::fqanFun() {
@@ -261,28 +190,14 @@ void XLZR::upgradeFun() {
   if (attempting_ || applied_ || weekEnded_) return;
   const int slot = sjNum;
   if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
-  const int s = rises();
-  Player& target = career_.heroArr[static_cast<std::size_t>(slot - 1)];
   // The panel holds this player's record; it comes back through the scratch
   // record as a copy of its own, and the card is applied to that copy.
-  Player copy = sjFun(nxuan, app_.cls.heroSJ);
-  for (int i = 0; i < s; ++i) step(copy, order[static_cast<std::size_t>(i)], +1);
-  step(copy, order[static_cast<std::size_t>(s)], -1);
-  target = std::move(copy);
+  const Player trained = training::applied(sjFun(nxuan, app_.cls.heroSJ), order, app_.cls.sjInt);
+  if (!training::apply(career_, slot, trained)) return;
   applied_ = true;
-  if (career_.kksa != nullptr) {
-    career_.kksa->write("heroarr", career_.heroArr);
-    flushStore(career_);
-  }
   closeFun();
   showCard(slot);
-
-  summary = target.namea + "的";
-  for (int i = 0; i < s; ++i)
-    summary += std::string(labelOf(order[static_cast<std::size_t>(i)])) + "Attribute,";
-  summary += "Improved,";
-  summary += labelOf(order[static_cast<std::size_t>(s)]);
-  summary += "Attributes are reduced.";
+  summary = training::summary(trained, order, app_.cls.sjInt);
   showNotice(summary, [this] { endWeek(); });
 }
 
@@ -292,13 +207,7 @@ void XLZR::endWeek() {
   app_.cls.sjInt = 1;
   app_.cls.jjInt = 1;
   closeScreen();
-  if (career_.dqz < 52) {
-    career_.dqz += 1;
-    if (career_.kksa != nullptr) career_.kksa->write("dqz", career_.dqz);
-  } else {
-    seasonTurnover(career_);
-  }
-  flushStore(career_);
+  training::endWeek(career_);
 }
 
 }  // namespace fs

@@ -13,6 +13,7 @@
 #include "shell/Screen.h"
 #include "squad/SJCK.h"
 #include "squad/SJKP.h"
+#include "squad/Training.h"
 
 namespace fs {
 
@@ -21,31 +22,22 @@ class XLZR : public Screen {
   explicit XLZR(App& app);
   ~XLZR() override;
 
-  SJKP& sjkp;                                // the draw panel
-  std::array<ZHK*, 5> cards{};               // A1..A5: the squad in slot order, training view
-  XUANS& nxuan;                              // the record panel of the tapped player
-  ANN& upgrade;                              // "Upgrade" on the record panel: apply the card
-  ANN& close;                                // "Close" on the record panel
-  GGB& ggb;                                  // the notice box
-  SJCK* sjck = nullptr;                      // the card list grid, once the card is complete
-  std::array<int, kAttributeCount> order{};  // the attribute numbers in the card's random order
-  int sjNum = 0;                             // squad slot 1..5 whose record panel is open; 0 none
-  std::string summary;                       // the summary text of the applied card
-
-  // The chance of success at attempt levels 2 to 9 is the training total out
-  // of this divisor; 0 for the levels without a draw.
-  static int divisor(int level);
-  // The hint after an attempt at a level from 2 to 9: the integer part of
-  // (total / divisor) x 100, computed in double precision in that order.
-  static std::string hintFor(std::int64_t total, int level);
+  SJKP& sjkp;                   // the draw panel
+  std::array<ZHK*, 5> cards{};  // A1..A5: the squad in slot order, training view
+  XUANS& nxuan;                 // the record panel of the tapped player
+  ANN& upgrade;                 // "Upgrade" on the record panel: apply the card
+  ANN& close;                   // "Close" on the record panel
+  GGB& ggb;                     // the notice box
+  SJCK* sjck = nullptr;         // the card list grid, once the card is complete
+  training::Order order{};      // the attribute numbers in the card's random order
+  int sjNum = 0;                // squad slot 1..5 whose record panel is open; 0 none
+  std::string summary;          // the summary text of the applied card
 
  private:
   void frameFun();
   void sjanFun();
   void attemptFun();
-  void resolve(int level);
-  void success();
-  void failure();
+  void resolve();
   void fqanFun();
   void openGrid();
   void cardFun(int slot);
@@ -55,7 +47,6 @@ class XLZR : public Screen {
   // Shows a one-answer notice sliding in from the left.
   void showNotice(const std::string& text, std::function<void()> followUp);
   void showCard(int slot);
-  std::int64_t trainingTotal() const;
   int rises() const;
 
   rt::Node& veil_;           // behind the record panel, so taps do not reach the cards

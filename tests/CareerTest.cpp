@@ -31,9 +31,8 @@ std::vector<Player> squadOf(int n) {
 
 class CareerTest : public ::testing::Test {
  protected:
-  CareerTest() { career.kksa = &store; }
   MemoryStore store;
-  Career career;
+  Career career{store};
 };
 
 TEST_F(CareerTest, StartValuesBeforeAnyLoad) {
@@ -67,7 +66,7 @@ TEST_F(CareerTest, EmptyStoreLoadsStartValuesWithCopperGradesAndFreshPool) {
 
 TEST_F(CareerTest, LoadTakesEveryStoredKeyAndKeepsWhatIsAbsent) {
   store.write("zdmc", std::string("龍騰"));
-  store.write("heroarr", squadOf(5));
+  store.write("heroarr", toJson(squadOf(5)));
   store.write("herodjArr",
               std::vector<std::string>{"Gold", "Copper", "Copper", "Silver", "Copper"});
   store.write("zhiji", 12.5);
@@ -113,15 +112,14 @@ TEST_F(CareerTest, KeysOfTheWrongTypeCountAsAbsent) {
 }
 
 TEST_F(CareerTest, IncompleteSquadIsDiscardedUnlessTheHubWasReached) {
-  store.write("heroarr", squadOf(4));
+  store.write("heroarr", toJson(squadOf(4)));
   store.flush(kMinRoom);
   kaishi(career);
   EXPECT_TRUE(career.heroArr.empty());
   EXPECT_FALSE(store.has("heroarr"));
 
-  Career again;
-  again.kksa = &store;
-  store.write("heroarr", squadOf(4));
+  Career again{store};
+  store.write("heroarr", toJson(squadOf(4)));
   store.write("gamedyc", 1);
   store.flush(kMinRoom);
   kaishi(again);
@@ -131,7 +129,7 @@ TEST_F(CareerTest, IncompleteSquadIsDiscardedUnlessTheHubWasReached) {
 
 TEST_F(CareerTest, NewGameResetsFieldsAndRemovesKeysButKeepsSquadHubFlagAndTotalWins) {
   kaishi(career);
-  store.write("heroarr", squadOf(5));
+  store.write("heroarr", toJson(squadOf(5)));
   store.write("gamedyc", 1);
   store.write("scshu", 42);
   store.write("lxcczg", 6);
@@ -164,8 +162,7 @@ TEST_F(CareerTest, NewGameResetsFieldsAndRemovesKeysButKeepsSquadHubFlagAndTotal
 
   // The program ends during the draft: Continue later finds that squad with a
   // fresh career around it.
-  Career later;
-  later.kksa = &store;
+  Career later{store};
   kaishi(later);
   EXPECT_EQ(later.heroArr.size(), 5u);
   EXPECT_EQ(later.ZDMC, "");

@@ -55,7 +55,7 @@ TEST_F(HostileStore, ValuesOfTheWrongTypeAreIgnored) {
        {"zdmc",    "herodjArr", "zrArr", "dyzt1", "fssl",   "xxArr",  "zhiji", "gongzi", "dqz",
         "sj",      "gamedyc",   "xlcs",  "zdjf1", "zdjf16", "dsint",  "zdArr", "jhspm",  "pm1",
         "tidsarr", "tijs",      "lxcc",  "lxbc",  "lxcczg", "lxbczg", "scshu"}) {
-    values.emplace_back(key, std::vector<Player>{Player{}});  // a list of records fits none of them
+    values.emplace_back(key, toJson(std::vector<Player>{Player{}}));  // a list of records fits none of them
   }
   values.emplace_back("heroarr", std::string("not a squad"));
   writeRaw(values);
@@ -83,7 +83,7 @@ TEST_F(HostileStore, OutOfRangeValuesAndShortListsDoNotCrash) {
   for (const Case& k : {Case{9999, 7, 99, 5}, Case{-4, -1, -1, 0}, Case{45, 2, 7, 0},
                         Case{52, 3, 1, 0}, Case{38, 1, 10, 0}, Case{0, 0, 0, 0}}) {
     SCOPED_TRACE("week " + std::to_string(k.week));
-    writeRaw({{"heroarr", squad},
+    writeRaw({{"heroarr", toJson(squad)},
               {"gamedyc", 1},
               {"herodjArr", std::vector<std::string>{"Gold"}},
               {"zrArr", std::vector<std::string>{"Nobody", "P1", "P1"}},

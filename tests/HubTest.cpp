@@ -448,13 +448,25 @@ TEST_F(Hub, GroupBoardInStageOneAndNothingNewAfterIt) {
   EXPECT_EQ(place("jfb2", 16), b[2]);  // the first of the zeros in table order is last
   EXPECT_EQ(points("jfb2", 16), "0");
 
-  // Stage 3 after the group: the board keeps what it showed, whatever the counters say.
+  // Stage 3 after the group: the board goes on showing the group's final
+  // points, which the counters hold until week 38.
   drive->game().app.career.sj = 3;
-  drive->game().app.career.zdjf[2] = 9;
   run("tick");
   EXPECT_EQ(place("jfb2", 1), "My team");
   EXPECT_EQ(place("jfb2", 16), b[2]);
-  EXPECT_TRUE(shown("index/GAME/jfb2"));  // stages after 1 leave the boards as they are
+  EXPECT_TRUE(shown("index/GAME/jfb2"));
+}
+
+// A hub opened after the group ended (a relaunch in week 37) shows the
+// group's board with the group's points, never the qualifier's board.
+TEST_F(Hub, RelaunchAfterTheGroupShowsTheGroupBoard) {
+  openHub({{"sj", 2}, {"dqz", 37}, {"zdjf16", 30}, {"zdjf5", 28}});
+  const std::vector<std::string> b = career()["lsJBb"];
+  run("tick");
+  EXPECT_FALSE(shown("index/GAME/jfb1"));
+  EXPECT_TRUE(shown("index/GAME/jfb2"));
+  EXPECT_EQ(place("jfb2", 1), "My team");
+  EXPECT_EQ(place("jfb2", 2), b[4]);
 }
 
 TEST_F(Hub, FromWeek38BothBoardsHiddenAndCountersZeroInTheStore) {

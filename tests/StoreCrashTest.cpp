@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/store/SqliteStore.h"
+#include "players/Player.h"
 
 namespace fs {
 namespace {
@@ -41,7 +42,9 @@ void expectWholeCareer(const Store& s, std::int32_t g) {
   ASSERT_TRUE(pool);
   ASSERT_EQ(pool->size(), 249u);
   for (int i = 0; i < 249; ++i) ASSERT_EQ((*pool)[i], g + i) << "pool entry " << i;
-  const auto squad = s.readPlayers("heroarr");
+  const auto records = s.readRecords("heroarr");
+  ASSERT_TRUE(records);
+  const auto squad = playersFromJson(*records);
   ASSERT_TRUE(squad);
   ASSERT_EQ(squad->size(), 5u);
   for (int k = 0; k < 5; ++k) {

@@ -14,6 +14,7 @@
 
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
+#include "players/Player.h"
 
 namespace fs {
 namespace {
@@ -125,9 +126,12 @@ TEST(StoreValue, DecodesOnlyTheRightShape) {
       {"[1,2.5]", ValueType::Integers, false},
       {"[1,4294967296]", ValueType::Integers, false},
       {"{\"a\":1}", ValueType::Integers, false},
-      {"[]", ValueType::Players, true},
-      {"[{}]", ValueType::Players, false},
-      {"[1]", ValueType::Players, false},
+      {"[]", ValueType::Records, true},
+      {"[{}]", ValueType::Records, true},
+      {"[{\"a\":1},{}]", ValueType::Records, true},
+      {"[1]", ValueType::Records, false},
+      {"[{},[]]", ValueType::Records, false},
+      {"{}", ValueType::Records, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(valueFromJson(json::parse(c.json), c.type).has_value(), c.present)
@@ -139,18 +143,18 @@ TEST(StoreValue, DecodesOnlyTheRightShape) {
 
 TEST(StoreValue, OneBadRecordMakesTheSquadAbsent) {
   const std::vector<Player> squad{samplePlayer(1), samplePlayer(2)};
-  json j = valueToJson(squad);
-  ASSERT_EQ(std::get<std::vector<Player>>(*valueFromJson(j, ValueType::Players)), squad);
+  const Records j = toJson(squad);
+  ASSERT_EQ(playersFromJson(j), squad);
 
-  json missing = j;
+  Records missing = j;
   missing[1].erase("namea");
-  EXPECT_FALSE(valueFromJson(missing, ValueType::Players));
-  json wrongType = j;
+  EXPECT_FALSE(playersFromJson(missing));
+  Records wrongType = j;
   wrongType[0]["gank"] = "ten";
-  EXPECT_FALSE(valueFromJson(wrongType, ValueType::Players));
-  json badHero = j;
+  EXPECT_FALSE(playersFromJson(wrongType));
+  Records badHero = j;
   badHero[1]["scyx"][0] = 4;
-  EXPECT_FALSE(valueFromJson(badHero, ValueType::Players));
+  EXPECT_FALSE(playersFromJson(badHero));
 }
 
 // ---- memory store ----
@@ -200,7 +204,7 @@ TEST_F(StoreDir, EveryValueTypeSurvivesAReopen) {
     s.write("xxArr", std::vector<std::string>{"first \"quoted\" line", "second\nline"});
     s.write("tidsarr", std::vector<std::string>{});
     s.write("zdArr", pool);
-    s.write("heroarr", squad);
+    s.write("heroarr", toJson(squad));
     ASSERT_TRUE(s.flush(5000));
   }
   SqliteStore s;
@@ -215,14 +219,14 @@ TEST_F(StoreDir, EveryValueTypeSurvivesAReopen) {
             (std::vector<std::string>{"first \"quoted\" line", "second\nline"}));
   EXPECT_EQ(s.readTexts("tidsarr"), std::vector<std::string>{});
   EXPECT_EQ(s.readInts("zdArr"), pool);
-  EXPECT_EQ(s.readPlayers("heroarr"), squad);
+  EXPECT_EQ(playersFromJson(*s.readRecords("heroarr")), squad);
   EXPECT_EQ(s.keys(), (std::vector<std::string>{"dqz", "dyzt1", "gongzi", "heroarr", "scshu",
                                                 "tidsarr", "xxArr", "zdArr", "zdmc", "zhiji"}));
   // A value of another type reads as absent.
   EXPECT_FALSE(s.readText("dqz"));
   EXPECT_FALSE(s.readInt("zhiji"));
   EXPECT_FALSE(s.readInts("xxArr"));
-  EXPECT_FALSE(s.readPlayers("zdArr"));
+  EXPECT_FALSE(s.readRecords("zdArr"));
   EXPECT_FALSE(s.readInt("missing"));
 }
 
@@ -477,10 +481,10 @@ TEST_F(StoreDir, UnreadableRowsReadAsAbsentAndCanBeReplaced) {
     SqliteStore s;
     ASSERT_EQ(s.open(dir), OpenResult::Opened);
     s.write("dqz", 4);
-    s.write("heroarr", std::vector<Player>{samplePlayer(1), samplePlayer(2)});
+    s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2)}));
     ASSERT_TRUE(s.flush(5000));
   }
-  json squad = valueToJson(std::vector<Player>{samplePlayer(1), samplePlayer(2)});
+  json squad = valueToJson(toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2)}));
   squad[1].erase("zhf");
   putRawRow(db(), "heroarr", squad.dump().c_str());
   putRawRow(db(), "zdmc", "{\"unfinished\": ");
@@ -492,7 +496,7 @@ TEST_F(StoreDir, UnreadableRowsReadAsAbsentAndCanBeReplaced) {
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
   EXPECT_EQ(s.readInt("dqz"), 4);
   EXPECT_TRUE(s.has("heroarr")) << "the row is JSON, only the record is bad";
-  EXPECT_FALSE(s.readPlayers("heroarr"));
+  EXPECT_FALSE(playersFromJson(*s.readRecords("heroarr")));
   EXPECT_FALSE(s.has("zdmc"));
   EXPECT_FALSE(s.has("xxArr"));
   EXPECT_FALSE(s.has("zrArr"));

@@ -21,8 +21,7 @@ std::set<std::string> turnoverKeys() {
 
 TEST(Turnover, WritesTheSeasonKeysInOneFlushAndNothingElse) {
   MemoryStore store;
-  Career c;
-  c.kksa = &store;
+  Career c{store};
   c.dqz = 52;
   c.sj = 2;
   c.dsint = 45;

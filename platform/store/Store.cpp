@@ -37,9 +37,9 @@ nlohmann::json valueToJson(const Value& v) {
   return std::visit(
       [](const auto& x) -> nlohmann::json {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::vector<Player>>) {
+        if constexpr (std::is_same_v<T, Records>) {
           nlohmann::json a = nlohmann::json::array();
-          for (const auto& p : x) a.push_back(toJson(p));
+          for (const auto& r : x) a.push_back(r);
           return a;
         } else {
           return nlohmann::json(x);
@@ -92,9 +92,10 @@ std::optional<Value> valueFromJson(const nlohmann::json& j, ValueType type) {
       return wrap(listFromJson<std::string>(j, textFromJson));
     case ValueType::Integers:
       return wrap(listFromJson<std::int32_t>(j, intFromJson));
-    case ValueType::Players:
-      // One unreadable record spoils the whole squad.
-      return wrap(listFromJson<Player>(j, playerFromJson));
+    case ValueType::Records:
+      return wrap(listFromJson<nlohmann::json>(j, [](const nlohmann::json& e) {
+        return e.is_object() ? std::optional<nlohmann::json>(e) : std::nullopt;
+      }));
   }
   return std::nullopt;
 }
@@ -129,8 +130,8 @@ std::optional<std::vector<std::string>> Store::readTexts(const std::string& key)
 std::optional<std::vector<std::int32_t>> Store::readInts(const std::string& key) const {
   return readAs<std::vector<std::int32_t>>(*this, key, ValueType::Integers);
 }
-std::optional<std::vector<Player>> Store::readPlayers(const std::string& key) const {
-  return readAs<std::vector<Player>>(*this, key, ValueType::Players);
+std::optional<Records> Store::readRecords(const std::string& key) const {
+  return readAs<Records>(*this, key, ValueType::Records);
 }
 
 // MemoryStore keeps only real changes staged: a write of the committed value,

@@ -10,14 +10,15 @@
 #include <variant>
 #include <vector>
 
-#include "players/Player.h"
-
 namespace fs {
 
-using Value = std::variant<std::int32_t, double, std::string, std::vector<std::string>,
-                           std::vector<std::int32_t>, std::vector<Player>>;
+// A list of records, each an object of named fields (the squad's player records).
+using Records = std::vector<nlohmann::json>;
 
-enum class ValueType { Integer, Real, Text, Texts, Integers, Players };
+using Value = std::variant<std::int32_t, double, std::string, std::vector<std::string>,
+                           std::vector<std::int32_t>, Records>;
+
+enum class ValueType { Integer, Real, Text, Texts, Integers, Records };
 
 // The plain JSON form of a value (numbers, strings, arrays, records as objects).
 nlohmann::json valueToJson(const Value& v);
@@ -47,7 +48,7 @@ class Store {
   std::optional<std::string> readText(const std::string& key) const;
   std::optional<std::vector<std::string>> readTexts(const std::string& key) const;
   std::optional<std::vector<std::int32_t>> readInts(const std::string& key) const;
-  std::optional<std::vector<Player>> readPlayers(const std::string& key) const;
+  std::optional<Records> readRecords(const std::string& key) const;
   bool has(const std::string& key) const { return readJson(key).has_value(); }
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/SqliteStore.h"
+#include "players/Player.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void writeCareer(fs::Store& store, std::int32_t g) {
     squad[k].fssl = g;
     squad[k].scyx.assign(spread + 1, "Hero " + std::to_string(g));
   }
-  store.write("heroarr", squad);
+  store.write("heroarr", fs::toJson(squad));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DayTexts.h"
 #include "content/PressTexts.h"
 #include "squad/Press.h"
 
@@ -241,7 +242,8 @@ TEST(PressTexts, QuizSetsEndWithNotKnowing) {
   for (int s = 13; s <= 16; ++s) {
     const content::PressSetText* texts = content::pressSetText(s);
     ASSERT_NE(texts, nullptr);
-    EXPECT_NE(std::string(texts->question).find("Skyforge冠军赛"), std::string::npos) << s;
+    EXPECT_NE(std::string(texts->question).find(content::kChampionshipName), std::string::npos)
+        << s;
     EXPECT_NE(std::string(texts->answers[3]).find("know"), std::string::npos) << s;
   }
   EXPECT_EQ(content::pressSetText(7), content::pressSetText(6));

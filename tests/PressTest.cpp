@@ -46,7 +46,8 @@ class PressTest : public ::testing::Test {
     return drawPressQuestion(c, cls, rng);
   }
 
-  Career c;
+  MemoryStore store;
+  Career c{store};
   ClassFields cls;
   Random rng{7};
 };

@@ -40,12 +40,14 @@ BEGIN::BEGIN(App& app, std::function<void()> onClosed)
 }
 
 void BEGIN::zdmcFun() {
-  if (firstTapDone_) return;
+  if (firstTapDone_ || draftCompleted_) return;
   firstTapDone_ = true;
   zdmc.text.clear();
 }
 
 void BEGIN::qdFun() {
+  // One draft per name entry: none while it is open, none after it completed.
+  if (gmdy != nullptr || draftCompleted_) return;
   const std::string name = zdmc.text;
   ggb.ask(
       "      Your team name is:" + name +
@@ -58,6 +60,8 @@ void BEGIN::qdFun() {
         draft.onCompleted = [this] {
           draftCompleted_ = true;
           gmdy = nullptr;
+          // Handed over: nothing here takes a tap until the screen closes.
+          mouseChildren = false;
         };
       },
       "Cancel", [this] { zdmc.text.clear(); });

@@ -73,10 +73,13 @@ void index::tellStoreStatus() {
   }
 }
 
+bool index::handedOver() const { return ngame != nullptr || career_.gogogo == 1; }
+
 void index::newaFun() {
   // One name-entry screen at a time, and none while Continue is on its way to
-  // the hub: the two would each open a hub.
-  if (nameEntryPending_ || continuePending_) return;
+  // the hub: the two would each open a hub. Once the name entry has handed
+  // over (or a hub is open) the menu takes no more taps.
+  if (nameEntryPending_ || continuePending_ || handedOver()) return;
   nameEntryPending_ = true;
   clear(career_);
   newa.alpha = 0.5f;
@@ -93,7 +96,7 @@ void index::newaFun() {
 void index::dqFun() {
   // A new game already wiped the career; Continue must not reload the kept
   // squad under the name entry.
-  if (nameEntryPending_) return;
+  if (nameEntryPending_ || continuePending_ || handedOver()) return;
   continuePending_ = true;
   dq.alpha = 0.5f;
   app_.rt.playSound("didong");
@@ -102,6 +105,8 @@ void index::dqFun() {
       [this] {
         continuePending_ = false;
         dq.alpha = 0;
+        // A hand-over from the name entry may have opened the hub meanwhile.
+        if (handedOver()) return;
         kaishi(career_);
         if (career_.heroArr.size() == 5 && kg == 0) {
           openHub();
@@ -112,6 +117,8 @@ void index::dqFun() {
 }
 
 void index::openHub() {
+  // Exactly one hub is ever live.
+  if (ngame != nullptr) return;
   auto& hub = make<GAME>(app_);
   ngame = &hub;
   hub.kai();

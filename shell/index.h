@@ -27,6 +27,8 @@ class index : public Screen {
   void openHub();
   void tellStoreStatus();
 
+  // The name entry has handed over or a hub is open: the menu's buttons are done.
+  bool handedOver() const;
   bool started_ = false;           // the start menu has shown and takes taps
   bool nameEntryPending_ = false;  // a new game is on its way to the name-entry screen
   bool continuePending_ = false;   // a tap on Continue waits for its 200 ms

@@ -3,30 +3,19 @@
 // week by week.
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "SeasonPlan.h"
 #include "season/Calendar.h"
 
 namespace fs {
 namespace {
 
-// The season plan: the qualifier's even weeks 2 to 18, the group's weeks 22
-// to 36, and the playoffs from the first playoff week of the rank to week 50.
-std::set<int> matchWeeks(int groupRank, int runEnded) {
-  std::set<int> weeks{2, 4, 6, 8, 10, 12, 14, 16, 18};
-  for (int w = 22; w <= 36; ++w) weeks.insert(w);
-  static const int firstByRank[] = {0, 47, 47, 46, 46, 45, 45, 44, 44, 44, 44};
-  const int first = groupRank >= 0 && groupRank <= 10 ? firstByRank[groupRank] : 0;
-  if (first != 0 && runEnded == 0) {
-    for (int w = first; w <= 50; ++w) weeks.insert(w);
-  }
-  return weeks;
-}
+using testing::plannedFirstPlayoffWeek;
+using testing::plannedMatchWeeks;
 
 TEST(Calendar, EveryWeekOfTheSeasonForEveryGroupRankAndRunState) {
   for (int rank = -1; rank <= 11; ++rank) {
     for (int ended : {0, 1}) {
-      const auto expected = matchWeeks(rank, ended);
+      const auto expected = plannedMatchWeeks(rank, ended);
       for (int week = 1; week <= 52; ++week) {
         EXPECT_EQ(isMatchWeek(week, rank, ended), expected.contains(week))
             << "week " << week << " rank " << rank << " ended " << ended;
@@ -36,11 +25,9 @@ TEST(Calendar, EveryWeekOfTheSeasonForEveryGroupRankAndRunState) {
 }
 
 TEST(Calendar, FirstPlayoffWeekByGroupRank) {
-  const struct {
-    int rank, first;
-  } cases[] = {{0, 0},  {1, 47}, {2, 47}, {3, 46},  {4, 46}, {5, 45}, {6, 45},
-               {7, 44}, {8, 44}, {9, 44}, {10, 44}, {11, 0}, {-3, 0}};
-  for (const auto& c : cases) EXPECT_EQ(firstPlayoffWeek(c.rank), c.first) << "rank " << c.rank;
+  for (int rank : {-3, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    EXPECT_EQ(firstPlayoffWeek(rank), plannedFirstPlayoffWeek(rank)) << "rank " << rank;
+  }
 }
 
 TEST(Calendar, WeeksOutsideTheSeasonAreTrainingWeeks) {

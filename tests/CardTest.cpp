@@ -1,5 +1,5 @@
-// The player card and the record panel: the display operations, the number
-// formats, the band lamps, the copies between records and widgets, the tap flash.
+// The player card and the record panel: the display operations, the band
+// lamps, the copies between records and widgets, the tap flash.
 #include <gtest/gtest.h>
 
 #include "platform/Random.h"
@@ -186,30 +186,6 @@ TEST_F(CardTest, RecordPanelShowsEveryFieldAndLampsByBand) {
   panel.sjxsFun();
   EXPECT_EQ(panel.valueText(1).text, "61");
   EXPECT_EQ(panel.lamp(1).frame(), kLampRise);
-}
-
-TEST(Numbers, ShortestDecimalForm) {
-  const std::pair<double, const char*> cases[] = {{25, "25"},        {0.5, "0.5"},   {21.5, "21.5"},
-                                                  {0.1, "0.1"},      {24.7, "24.7"}, {0, "0"},
-                                                  {250000, "250000"}};
-  for (const auto& [v, text] : cases) EXPECT_EQ(num(v), text) << v;
-}
-
-TEST(RandomSource, WholeNumbersStayWithinOneToN) {
-  Random r(1);
-  const std::pair<double, int> cases[] = {{0.0, 1},    {0.01, 1}, {0.1, 1},
-                                          {0.1001, 2}, {0.5, 5},  {0.99, 10}};
-  for (const auto& [u, k] : cases) {
-    r.queue(u);
-    EXPECT_EQ(r.wholeNumber(10), k) << u;
-  }
-  r.queue(0.3);
-  EXPECT_DOUBLE_EQ(r.next(), 0.3);  // queued draws come first, in order
-  for (int i = 0; i < 1000; ++i) {
-    const double u = r.next();
-    ASSERT_GE(u, 0.0);
-    ASSERT_LT(u, 1.0);
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reader, the training intro, the notices, the squad panel and the menu.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,55 +114,67 @@ TEST_F(Hub, ActionButtonRunsOnlyTheActionOfTheWeek) {
 }
 
 TEST_F(Hub, MatchWithoutLayoutOnlyShowsTheNotice) {
-  openHub({{"dqz", 2}});
-  run("tick");
-  run("tap index/GAME/xlan");
-  EXPECT_TRUE(shown("index/GAME/ggb"));
-  EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
-  EXPECT_FALSE(shown("index/GAME/ggb/box/a1"));
-  EXPECT_EQ(node("index/GAME/ggb/box/a2")["label"], "Ok");
-  EXPECT_FALSE(exists("index/GAME/BISHAI"));
-  run("press Ok");
-  EXPECT_FALSE(shown("index/GAME/ggb"));
-  EXPECT_FALSE(exists("index/GAME/BISHAI"));
-  EXPECT_EQ(store()["gamedyc"], 1);
-  EXPECT_EQ(career()["dqz"], 2);  // the week does not change
-
-  // A layout stored as something other than a list of names is no layout.
-  drive->game().store->write("zrArr", std::int32_t{3});
-  ASSERT_TRUE(drive->game().store->flush(kMinRoom));
-  openHub({{"dqz", 2}});
-  run("tick");
-  run("tap index/GAME/xlan");
-  EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
-  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+  // No layout saved, or one stored as something other than a list of names.
+  const struct {
+    const char* what;
+    std::optional<Value> layout;
+  } cases[] = {{"no layout", std::nullopt},
+               {"a number", Value{std::int32_t{3}}},
+               {"a text", Value{std::string("Player1")}},
+               {"a list of numbers", Value{std::vector<std::int32_t>{1, 2, 3, 4, 5}}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.layout) {
+      drive->game().store->write("zrArr", *k.layout);
+      ASSERT_TRUE(drive->game().store->flush(kMinRoom));
+    }
+    openHub({{"dqz", 2}});
+    run("tick");
+    run("tap index/GAME/xlan");
+    EXPECT_TRUE(shown("index/GAME/ggb"));
+    EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
+    EXPECT_FALSE(shown("index/GAME/ggb/box/a1"));
+    EXPECT_EQ(node("index/GAME/ggb/box/a2")["label"], "Ok");
+    EXPECT_FALSE(exists("index/GAME/BISHAI"));
+    run("press Ok");
+    EXPECT_FALSE(shown("index/GAME/ggb"));
+    EXPECT_FALSE(exists("index/GAME/BISHAI"));
+    EXPECT_EQ(store()["gamedyc"], 1);
+    EXPECT_EQ(career()["dqz"], 2);  // the week does not change
+  }
 }
 
 TEST_F(Hub, MatchWithLayoutReloadsTheOpponentIndexAndOpensTheMatch) {
-  // The career starts with the opponent index 5; an absent key gives 0.
   openHub({{"dqz", 2}, {"zrArr", squadLayout()}});
-  EXPECT_EQ(career()["dsint"], 5);
+  EXPECT_EQ(career()["dsint"], 5);  // the career starts with the opponent index 5
   run("tick");
-  run("tap index/GAME/xlan");
-  EXPECT_EQ(career()["dsint"], 0);
-  EXPECT_TRUE(shown("index/GAME/BISHAI"));
-  EXPECT_FALSE(shown("index/GAME/ggb"));
-  run("tap index/GAME/BISHAI/close");
-  EXPECT_FALSE(exists("index/GAME/BISHAI"));
-
-  // A stored index is taken as it stands; the career had moved on meanwhile.
-  put("dsint", 35);
-  drive->game().app.career.dsint = 99;
-  run("tap index/GAME/xlan");
-  EXPECT_EQ(career()["dsint"], 35);
-  run("tap index/GAME/BISHAI/close");
-
-  // A stored index of the wrong type counts as absent.
-  drive->game().store->write("dsint", std::string("ten"));
-  ASSERT_TRUE(drive->game().store->flush(kMinRoom));
-  run("tap index/GAME/xlan");
-  EXPECT_EQ(career()["dsint"], 0);
-  EXPECT_EQ(countOf("BISHAI"), 1);
+  // The stored index is read as the match opens, whatever the career had
+  // moved on to meanwhile: taken as it stands, and 0 when absent or of the
+  // wrong type.
+  const struct {
+    const char* what;
+    std::optional<Value> stored;
+    int index;
+  } cases[] = {{"absent", std::nullopt, 0},
+               {"35", Value{std::int32_t{35}}, 35},
+               {"a text", Value{std::string("ten")}, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.stored) {
+      drive->game().store->write("dsint", *k.stored);
+    } else {
+      drive->game().store->remove("dsint");
+    }
+    ASSERT_TRUE(drive->game().store->flush(kMinRoom));
+    drive->game().app.career.dsint = 99;
+    run("tap index/GAME/xlan");
+    EXPECT_EQ(career()["dsint"], k.index);
+    EXPECT_TRUE(shown("index/GAME/BISHAI"));
+    EXPECT_EQ(countOf("BISHAI"), 1);
+    EXPECT_FALSE(shown("index/GAME/ggb"));
+    run("tap index/GAME/BISHAI/close");
+    EXPECT_FALSE(exists("index/GAME/BISHAI"));
+  }
 }
 
 TEST_F(Hub, WelcomeNoticeUntilOkThenNeverAgain) {
@@ -217,19 +230,25 @@ TEST_F(Hub, MenuButtonsOpenTheirScreens) {
   EXPECT_EQ(node("index/GAME/phb")["label"], "Ranking List");
   EXPECT_EQ(node("index/GAME/xiaoan")["label"], "new message");
 
-  run("tap index/GAME/bzan");
-  EXPECT_TRUE(shown("index/GAME/BZMV"));
-  openHub();
-  run("tap index/GAME/ryan");
-  EXPECT_TRUE(shown("index/GAME/CKSC"));
+  const std::pair<const char*, const char*> screens[] = {
+      {"bzan", "BZMV"}, {"ryan", "CKSC"}, {"phb", "DUC"}};
+  for (const auto& [button, screen] : screens) {
+    SCOPED_TRACE(button);
+    openHub();
+    run(std::string("tap index/GAME/") + button);
+    EXPECT_TRUE(shown(std::string("index/GAME/") + screen));
+    EXPECT_EQ(countOf(screen), 1);
+  }
+
+  // The transfer market is for a later version: a notice, and no market.
   openHub();
   run("tap index/GAME/zhan");
   EXPECT_NE(text("index/GAME/ggb/box/wz").find("later version"), std::string::npos);
   run("press Ok");
   EXPECT_FALSE(shown("index/GAME/ggb"));
   EXPECT_EQ(countOf("ZHUI"), 0);
+  // The Ranking List closes by its own control.
   run("tap index/GAME/phb");
-  EXPECT_TRUE(shown("index/GAME/DUC"));
   run("tap index/GAME/DUC/box/clo");
   EXPECT_FALSE(exists("index/GAME/DUC"));
 }
@@ -387,24 +406,31 @@ TEST_F(Hub, SquadPanelOpensOnceHalfASecondAfterTheFirstTick) {
   EXPECT_EQ(countOf("MYZR"), 1);
 }
 
-TEST_F(Hub, SquadPanelStaysBehindAnOpenNotice) {
-  openHub({}, /*welcomeSeen=*/false);
-  run("wait 1000");
-  EXPECT_EQ(countOf("MYZR"), 1);
-  const auto& kids = drive->game().rt.root().find("index/GAME")->children();
-  EXPECT_EQ(kids.back()->name, "ggb");
-  EXPECT_EQ(run("press Ok")["target"], "index/GAME/ggb/box/a2");
-}
-
-TEST_F(Hub, SquadPanelOpensBehindAScreenOpenedBeforeIt) {
-  openHub();
-  run("press Schedule");  // within the first half second
-  run("wait 1000");
-  EXPECT_EQ(countOf("MYZR"), 1);
-  const auto& kids = drive->game().rt.root().find("index/GAME")->children();
-  EXPECT_EQ(kids.back()->name, "CKSC");
-  // The schedule's cells under the panel's band still take their taps.
-  EXPECT_EQ(run("tap index/GAME/CKSC/RIQI50")["target"], "index/GAME/CKSC/RIQI50");
+TEST_F(Hub, SquadPanelOpensBehindWhatIsAlreadyInFront) {
+  // Whatever is on top when the panel comes up stays on top and takes its taps.
+  const struct {
+    const char* what;
+    bool welcomeSeen;
+    const char* opener;  // the command that puts it on top, if any
+    const char* front;
+    const char* press;  // a command aimed at it, and the node it must reach
+    const char* target;
+  } cases[] = {
+      {"the welcome notice", false, "", "ggb", "press Ok", "index/GAME/ggb/box/a2"},
+      // The schedule's cells under the panel's band still take their taps.
+      {"the schedule opened within the first half second", true, "press Schedule", "CKSC",
+       "tap index/GAME/CKSC/RIQI50", "index/GAME/CKSC/RIQI50"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    openHub({}, k.welcomeSeen);
+    if (*k.opener != '\0') run(k.opener);
+    run("wait 1000");
+    EXPECT_EQ(countOf("MYZR"), 1);
+    const auto& kids = drive->game().rt.root().find("index/GAME")->children();
+    EXPECT_EQ(kids.back()->name, k.front);
+    EXPECT_EQ(run(k.press)["target"], k.target);
+  }
 }
 
 TEST_F(Hub, QualifierBoardSortsByPointsAsNumbersAndTiesGoToTheLaterRow) {
@@ -527,6 +553,63 @@ TEST_F(Hub, RankingListPagesFollowTheCareer) {
   EXPECT_TRUE(shown("index/GAME/DUC/box/standings"));
   run("tap index/GAME/DUC/box/clo");
   EXPECT_FALSE(exists("index/GAME/DUC"));
+}
+
+TEST_F(Hub, RankingListReadsOnePtAndPtsForEveryOtherCount) {
+  // Counts apart from each other, so each place holds one known row; the
+  // five rows left on 0 take places 6 to 10.
+  openHub({{"zdjf1", 1}, {"zdjf2", 0.5}, {"zdjf3", 2}, {"zdjf4", 1.5}, {"zdjf5", 11}});
+  const std::vector<std::string> a = career()["lsJBa"];
+  run("tick");
+  run("tap index/GAME/phb");
+  run("tick");
+  const auto team = [&](int p) {
+    return text("index/GAME/DUC/box/standings/team" + std::to_string(p));
+  };
+  const auto pts = [&](int p) {
+    return text("index/GAME/DUC/box/standings/points" + std::to_string(p));
+  };
+  const struct {
+    int place;
+    std::string team, points;
+  } rows[] = {{1, a[4], "11 pts"}, {2, a[2], "2 pts"},   {3, a[3], "1.5 pts"},
+              {4, a[0], "1 pt"},   {5, a[1], "0.5 pts"}, {6, "My team", "0 pts"},
+              {10, a[5], "0 pts"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE("place " + std::to_string(r.place));
+    EXPECT_EQ(team(r.place), r.team);
+    EXPECT_EQ(pts(r.place), r.points);
+  }
+
+  // The texts follow the counters: a row that falls to 1 point reads "1 pt",
+  // one that rises from 1 reads "pts".
+  drive->game().app.career.zdjf[4] = 1;
+  drive->game().app.career.zdjf[0] = 3;
+  run("tick");
+  EXPECT_EQ(team(1), a[0]);
+  EXPECT_EQ(pts(1), "3 pts");
+  EXPECT_EQ(team(4), a[4]);
+  EXPECT_EQ(pts(4), "1 pt");
+
+  // The group's sixteen rows read the same way.
+  run("tap index/GAME/DUC/box/clo");
+  json group{{"sj", 1}, {"dqz", 24}};
+  for (int k = 1; k <= 16; ++k) group["zdjf" + std::to_string(k)] = 0;
+  group["zdjf1"] = 1;
+  group["zdjf2"] = 4;
+  group["zdjf16"] = 1;  // the user's row
+  openHub(group);
+  const std::vector<std::string> b = career()["lsJBb"];
+  run("tick");
+  run("tap index/GAME/phb");
+  run("tick");
+  EXPECT_EQ(team(1), b[1]);
+  EXPECT_EQ(pts(1), "4 pts");
+  EXPECT_EQ(team(2), "My team");
+  EXPECT_EQ(pts(2), "1 pt");
+  EXPECT_EQ(team(3), b[0]);
+  EXPECT_EQ(pts(3), "1 pt");
+  EXPECT_EQ(pts(16), "0 pts");
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "SeasonPlan.h"
 #include "content/DayTexts.h"
 
 namespace fs::testing {
@@ -61,14 +61,6 @@ class Schedule : public GameTest {
   }
 };
 
-// The league weeks every season has: qualifier even weeks and the group.
-std::set<int> leagueWeeks() {
-  std::set<int> weeks;
-  for (int n = 2; n <= 18; n += 2) weeks.insert(n);
-  for (int n = 22; n <= 36; ++n) weeks.insert(n);
-  return weeks;
-}
-
 TEST_F(Schedule, ShowsWeeks1To52AndHidesTheTwoSpareCells) {
   openSchedule();
   for (int n = 1; n <= 54; ++n) {
@@ -109,17 +101,11 @@ TEST_F(Schedule, CellPartsTakeNoTapsSoATapAnywhereReachesTheCell) {
 }
 
 TEST_F(Schedule, PlayoffCellsFollowTheGroupRank) {
-  // The rank's first playoff week; 0 for no playoff place.
-  const std::map<int, int> firstPlayoffWeek{{0, 0},  {1, 47}, {2, 47},  {3, 46}, {4, 46}, {5, 45},
-                                            {6, 45}, {7, 44}, {10, 44}, {11, 0}, {-3, 0}};
-  for (const auto& [rank, first] : firstPlayoffWeek) {
+  // Both ranks of every first playoff week 44 to 47, and ranks with no playoff place.
+  for (int rank : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, -3}) {
     SCOPED_TRACE("group rank " + std::to_string(rank));
     openSchedule({{"jhspm", rank}});
-    std::set<int> expected = leagueWeeks();
-    if (first != 0) {
-      for (int n = first; n <= 50; ++n) expected.insert(n);
-    }
-    EXPECT_EQ(matchCells(), expected);
+    EXPECT_EQ(matchCells(), plannedMatchWeeks(rank, 0));
   }
 }
 
@@ -154,10 +140,26 @@ TEST_F(Schedule, ThisWeeksMarkerSitsOnTheCurrentWeekAndTakesNoTaps) {
 }
 
 TEST_F(Schedule, AWeekOutsideTheSeasonShowsNoMarker) {
-  // A damaged stored week, if the career takes it, marks no cell.
+  // A damaged stored week is taken as it stands and marks no cell.
   openSchedule({{"dqz", 99}});
-  if (career()["dqz"] != 99) GTEST_SKIP() << "the career keeps stored weeks in the season";
-  EXPECT_FALSE(node(std::string(kViewer) + "/now")["visible"]);
+  ASSERT_EQ(career()["dqz"], 99);
+  const std::string now = std::string(kViewer) + "/now";
+  EXPECT_FALSE(node(now)["visible"]);
+  // Either side of the season, and its first and last weeks for contrast.
+  const struct {
+    int week;
+    bool marked;
+  } cases[] = {{0, false}, {-1, false}, {53, false}, {1, true}, {52, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE("week " + std::to_string(k.week));
+    run("press 关闭");
+    drive->game().app.career.dqz = k.week;
+    showSchedule();
+    EXPECT_EQ(node(now)["visible"], k.marked);
+    if (k.marked) {
+      EXPECT_EQ(node(now)["bounds"], node(cell(k.week))["bounds"]);
+    }
+  }
 }
 
 TEST_F(Schedule, DayPopupTextsForQualifierGroupAndTrainingDays) {

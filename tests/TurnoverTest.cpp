@@ -122,12 +122,8 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
     }
     storeAfter.erase(key);
   }
-  // The hub may write keys of its own on its ticks; the turnover left the
-  // rest as it was, squad, grades, money, fans and streaks among it.
-  for (const char* kept : {"heroarr", "herodjArr", "zhiji", "gongzi", "fssl", "lxcc", "lxbc",
-                           "lxcczg", "lxbczg", "scshu", "xxArr", "xlcs"}) {
-    EXPECT_EQ(storeAfter[kept], storeBefore[kept]) << kept;
-  }
+  // Every other key is as it was: squad, grades, money, fans, streaks and messages among them.
+  EXPECT_EQ(storeAfter, expectedStore);
   EXPECT_EQ(careerAfter["dqz"], 1);
   EXPECT_EQ(careerAfter["sj"], 0);
   EXPECT_EQ(careerAfter["dsint"], 0);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/Cat.h"
 #include "platform/render/Png.h"
 #include "players/PlayerDatabase.h"
 #include "season/GAME.h"
@@ -161,14 +162,14 @@ json Driver::careerJson() const {
          {"lxcczg", c.lxcczg},
          {"lxbczg", c.lxbczg},
          {"scshu", c.scshu}};
-  for (int i = 1; i <= 5; ++i) j["dyzt" + std::to_string(i)] = c.dyzt[i - 1];
-  for (int i = 1; i <= 16; ++i) j["zdjf" + std::to_string(i)] = c.zdjf[i - 1];
-  for (int i = 1; i <= 10; ++i) j["pm" + std::to_string(i)] = c.pm[i - 1];
+  for (int i = 1; i <= 5; ++i) j[cat("dyzt", i)] = c.dyzt[i - 1];
+  for (int i = 1; i <= 16; ++i) j[cat("zdjf", i)] = c.zdjf[i - 1];
+  for (int i = 1; i <= 10; ++i) j[cat("pm", i)] = c.pm[i - 1];
   if (game_->shell != nullptr) j["kg"] = game_->shell->kg;
   j["heroOBJ.heroSJ"] = toJson(k.heroSJ);
   j["GAME.bsjs"] = k.bsjs;
-  for (int i = 1; i <= 8; ++i) j["GAME.bsjg" + std::to_string(i)] = k.bsjg[i - 1];
-  for (int i = 1; i <= 5; ++i) j["GAME.hero" + std::to_string(i)] = k.hero[i - 1];
+  for (int i = 1; i <= 8; ++i) j[cat("GAME.bsjg", i)] = k.bsjg[i - 1];
+  for (int i = 1; i <= 5; ++i) j[cat("GAME.hero", i)] = k.hero[i - 1];
   j["DUIHUA.am1"] = players(k.am1);
   j["DUIHUA.am2"] = players(k.am2);
   j["DUIHUA.jd"] = k.jd;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "players/PlayerDatabase.h"
 
@@ -67,7 +68,7 @@ CRD::CRD(App& app)
 void CRD::frameFun() {
   zhsx.text = "Transfer：" + num(career_.zhiji) + "  K";
   gzsx.text = "Wage：" + num(career_.gongzi) + "  K";
-  ygrdy.text = "Players join team:" + std::to_string(career_.heroArr.size()) + ".";
+  ygrdy.text = cat("Players join team:", career_.heroArr.size(), ".");
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
     complete();
@@ -86,7 +87,7 @@ void CRD::buildGrid() {
   int n = 0;
   for (int col = 0; col < Xint; ++col) {
     for (int row = 0; row < Yint; ++row) {
-      auto& card = make<ZHK>("card" + std::to_string(++n), app_.rt, app_.rng);
+      auto& card = make<ZHK>(cat("card", ++n), app_.rt, app_.rng);
       card.scaleX = card.scaleY = kCardScale;
       card.x = left + col * (cardW + kGap);
       card.y = kGridTop + row * (cardH + 12);
@@ -217,9 +218,9 @@ void CRD::complete() {
   Store& store = *career_.kksa;
   std::vector<std::string> messages;
   for (const Player& p : career_.heroArr) {
-    messages.push_back(p.namea + "Already transfer to" + career_.ZDMC + "." + "Transfer：" +
-                       num(p.zhf) + "  K.\n" + "because" + p.namea +
-                       "Join in, team fans increased" + std::to_string(p.fssl) + ".");
+    messages.push_back(cat(p.namea, "Already transfer to", career_.ZDMC, ".", "Transfer：",
+                           num(p.zhf), "  K.\n", "because", p.namea, "Join in, team fans increased",
+                           p.fssl, "."));
   }
   // The legends take the bought players' places in their former teams.
   for (std::size_t k = 0; k < career_.heroArr.size(); ++k) {

@@ -5,6 +5,7 @@
 
 #include "match/BISHAI.h"
 #include "platform/BuildSettings.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "season/CKSC.h"
 #include "season/Calendar.h"
@@ -41,7 +42,7 @@ const char* const kNoNextMatch = "next season";
 const std::array<std::string, 16>& counterKeys() {
   static const std::array<std::string, 16> keys = [] {
     std::array<std::string, 16> k;
-    for (int i = 0; i < 16; ++i) k[static_cast<std::size_t>(i)] = "zdjf" + std::to_string(i + 1);
+    for (int i = 0; i < 16; ++i) k[static_cast<std::size_t>(i)] = cat("zdjf", i + 1);
     return k;
   }();
   return keys;
@@ -183,9 +184,9 @@ void GAME::setGamedycFun() {
 void GAME::frameFun() {
   Career& c = career_;
   // 1. Streak records.
-  setText(zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
-  setText(zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
-  setText(zsc, "The total victory:" + std::to_string(c.scshu) + ".");
+  setText(zgls, cat("Continuous Win:", c.lxcczg, "."));
+  setText(zglb, cat("Continuous Lost:", c.lxbczg, "."));
+  setText(zsc, cat("The total victory:", c.scshu, "."));
   // 2. The board of the competition being played.
   if (c.sj == 0) {
     jfb1.visible = true;
@@ -203,12 +204,12 @@ void GAME::frameFun() {
         kSquadPanelDelayMs, [this] { make<MYZR>(app_); }, this);
   }
   // 5. The week on the tile.
-  setText(riqiA2, "No" + std::to_string(c.dqz) + "Week");
+  setText(riqiA2, cat("No", c.dqz, "Week"));
   // 6. The week's kind and the one action of the action button.
   weekKind();
   // 7. Name, fans and money.
   setText(zdmc, c.ZDMC);
-  setText(fstext, "Fans：" + std::to_string(c.fssl) + ".");
+  setText(fstext, cat("Fans：", c.fssl, "."));
   setText(zjz, "Transfer：:" + num(c.zhiji) + "  K");
   setText(gzz, "Wage:" + num(c.gongzi) + "  K");
   // Waiting messages: the reader's button shows while there are any, with their number.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 
 namespace fs {
@@ -19,8 +20,8 @@ void seasonTurnover(Career& c) {
   if (c.kksa == nullptr) return;
   Store& store = *c.kksa;
   store.write("tidsarr", c.tidsArr);
-  for (int k = 1; k <= 16; ++k) store.write("zdjf" + std::to_string(k), c.zdjf[k - 1]);
-  for (int k = 1; k <= 10; ++k) store.write("pm" + std::to_string(k), c.pm[k - 1]);
+  for (int k = 1; k <= 16; ++k) store.write(cat("zdjf", k), c.zdjf[k - 1]);
+  for (int k = 1; k <= 10; ++k) store.write(cat("pm", k), c.pm[k - 1]);
   store.write("dsint", c.dsint);
   store.write("sj", c.sj);
   store.write("dqz", c.dqz);

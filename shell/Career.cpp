@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/TeamTables.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 
 namespace fs {
@@ -60,15 +61,15 @@ const std::vector<KeySpec>& keyTable() {
         {"scshu", ValueType::Integer, false, into(&Career::scshu)},
     };
     for (int k = 1; k <= 5; ++k) {
-      t.push_back({"dyzt" + std::to_string(k), ValueType::Text, true,
+      t.push_back({cat("dyzt", k), ValueType::Text, true,
                    [k](Career& c, const Value& v) { c.dyzt[k - 1] = std::get<std::string>(v); }});
     }
     for (int k = 1; k <= 16; ++k) {
-      t.push_back({"zdjf" + std::to_string(k), ValueType::Real, true,
+      t.push_back({cat("zdjf", k), ValueType::Real, true,
                    [k](Career& c, const Value& v) { c.zdjf[k - 1] = std::get<double>(v); }});
     }
     for (int k = 1; k <= 10; ++k) {
-      t.push_back({"pm" + std::to_string(k), ValueType::Text, true,
+      t.push_back({cat("pm", k), ValueType::Text, true,
                    [k](Career& c, const Value& v) { c.pm[k - 1] = std::get<std::string>(v); }});
     }
     return t;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "season/Turnover.h"
 
@@ -69,8 +70,7 @@ std::string XLZR::hintFor(std::int64_t total, int level) {
   const int d = divisor(level);
   if (d == 0) return kFirstHint;
   const double percent = static_cast<double>(total) / d * 100;
-  return "Upgrade the success rate of " +
-         std::to_string(static_cast<long long>(std::trunc(percent))) + "%.";
+  return cat("Upgrade the success rate of ", static_cast<long long>(std::trunc(percent)), "%.");
 }
 
 XLZR::XLZR(App& app)
@@ -94,7 +94,7 @@ XLZR::XLZR(App& app)
   // The squad's cards, slot order left to right.
   const std::size_t n = std::min<std::size_t>(career_.heroArr.size(), cards.size());
   for (std::size_t k = 0; k < n; ++k) {
-    auto& card = make<ZHK>("A" + std::to_string(k + 1), app_.rt, app_.rng);
+    auto& card = make<ZHK>(cat("A", k + 1), app_.rt, app_.rng);
     card.x = kCardGap + static_cast<float>(k) * (ZHK::kWidth + kCardGap);
     card.y = kCardTop;
     card.mouseChildren = false;  // a tap anywhere on the card is the card's
@@ -213,7 +213,7 @@ void XLZR::resolve(int level) {
 void XLZR::success() {
   app_.cls.sjInt = std::min(app_.cls.sjInt + 1, kMostRises);
   if (career_.xlcs == 0) {
-    showNotice(kReminderHead + std::to_string(app_.cls.sjInt) + kReminderTail, {});
+    showNotice(cat(kReminderHead, app_.cls.sjInt, kReminderTail), {});
     career_.xlcs = 1;
     if (career_.kksa != nullptr) {
       career_.kksa->write("xlcs", career_.xlcs);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs {
@@ -71,7 +72,7 @@ TEST_F(HostileStore, OutOfRangeValuesAndShortListsDoNotCrash) {
   for (int i = 1; i <= 5; ++i) {
     Player p;
     p.IDa = 1000 + i;  // no such player
-    p.namea = i == 3 ? "" : "P" + std::to_string(i);
+    p.namea = i == 3 ? "" : cat("P", i);
     for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = i % 2 == 0 ? INT32_MAX : INT32_MIN;
     p.yux = -3;
     p.zhf = 1e300;
@@ -82,7 +83,7 @@ TEST_F(HostileStore, OutOfRangeValuesAndShortListsDoNotCrash) {
   };
   for (const Case& k : {Case{9999, 7, 99, 5}, Case{-4, -1, -1, 0}, Case{45, 2, 7, 0},
                         Case{52, 3, 1, 0}, Case{38, 1, 10, 0}, Case{0, 0, 0, 0}}) {
-    SCOPED_TRACE("week " + std::to_string(k.week));
+    SCOPED_TRACE(cat("week ", k.week));
     writeRaw({{"heroarr", squad},
               {"gamedyc", 1},
               {"herodjArr", std::vector<std::string>{"Gold"}},

@@ -10,6 +10,7 @@
 
 #include "GameFixture.h"
 #include "content/DayTexts.h"
+#include "platform/Cat.h"
 
 namespace fs::testing {
 namespace {
@@ -18,7 +19,7 @@ using nlohmann::json;
 
 constexpr const char* kViewer = "index/GAME/CKSC";
 
-std::string cell(int n) { return std::string(kViewer) + "/RIQI" + std::to_string(n); }
+std::string cell(int n) { return fs::cat(kViewer, "/RIQI", n); }
 
 class Schedule : public GameTest {
  protected:
@@ -75,7 +76,7 @@ TEST_F(Schedule, ShowsWeeks1To52AndHidesTheTwoSpareCells) {
     const json c = node(cell(n));
     EXPECT_EQ(c["kind"], "RIQI");
     EXPECT_EQ(c["visible"], n <= 52) << "cell " << n;
-    EXPECT_EQ(node(cell(n) + "/a2")["text"], "No" + std::to_string(n) + "weeks");
+    EXPECT_EQ(node(cell(n) + "/a2")["text"], fs::cat("No", n, "weeks"));
   }
   EXPECT_EQ(node(cell(1) + "/a1")["text"], "Training");
   EXPECT_EQ(node(cell(1) + "/xx")["frame"], 1);
@@ -113,7 +114,7 @@ TEST_F(Schedule, PlayoffCellsFollowTheGroupRank) {
   const std::map<int, int> firstPlayoffWeek{{0, 0},  {1, 47}, {2, 47},  {3, 46}, {4, 46}, {5, 45},
                                             {6, 45}, {7, 44}, {10, 44}, {11, 0}, {-3, 0}};
   for (const auto& [rank, first] : firstPlayoffWeek) {
-    SCOPED_TRACE("group rank " + std::to_string(rank));
+    SCOPED_TRACE(fs::cat("group rank ", rank));
     openSchedule({{"jhspm", rank}});
     std::set<int> expected = leagueWeeks();
     if (first != 0) {
@@ -189,7 +190,7 @@ TEST_F(Schedule, DayPopupTextsForQualifierGroupAndTrainingDays) {
       {52, training, "", 1},
   };
   for (const Day& d : days) {
-    SCOPED_TRACE("cell " + std::to_string(d.week));
+    SCOPED_TRACE(fs::cat("cell ", d.week));
     run("tap " + cell(d.week));
     EXPECT_TRUE(popup()["visible"]);
     EXPECT_EQ(popupText("a1"), d.heading);

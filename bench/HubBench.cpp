@@ -19,6 +19,7 @@
 
 #include "bench/Support.h"
 #include "driver/HeadlessPlatform.h"
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/Player.h"
 #include "shell/Game.h"
@@ -57,7 +58,7 @@ void saveCareer(Store& s) {
   std::vector<Player> squad(5);
   for (int i = 0; i < 5; ++i) {
     squad[static_cast<std::size_t>(i)].IDa = i + 1;
-    squad[static_cast<std::size_t>(i)].namea = "Player" + std::to_string(i + 1);
+    squad[static_cast<std::size_t>(i)].namea = cat("Player", i + 1);
   }
   s.write("heroarr", toJson(squad));
   s.write("gamedyc", std::int32_t{1});
@@ -67,7 +68,7 @@ void saveCareer(Store& s) {
   s.write("jhspm", std::int32_t{5});
   s.write("tidsarr", std::vector<std::string>{"Rival", "Other"});
   s.write("xxArr", std::vector<std::string>(5, "A new player joined the team."));
-  for (int k = 1; k <= 16; ++k) s.write("zdjf" + std::to_string(k), static_cast<double>(k));
+  for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), static_cast<double>(k));
   s.flush(5000);
 }
 

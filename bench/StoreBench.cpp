@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/Support.h"
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs {
@@ -26,7 +27,7 @@ using bench::TempFolder;
 const std::vector<std::string>& counterKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
-    for (int i = 1; i <= 16; ++i) k.push_back("zdjf" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i) k.push_back(cat("zdjf", i));
     return k;
   }();
   return keys;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/Cat.h"
 #include "platform/render/Png.h"
 #include "players/PlayerDatabase.h"
 #include "season/GAME.h"
@@ -144,8 +145,8 @@ json Driver::careerJson() const {
   if (game_->shell != nullptr) j["kg"] = game_->shell->kg;
   j["heroOBJ.heroSJ"] = toJson(k.heroSJ);
   j["GAME.bsjs"] = k.bsjs;
-  for (int i = 1; i <= 8; ++i) j["GAME.bsjg" + std::to_string(i)] = k.bsjg[i - 1];
-  for (int i = 1; i <= 5; ++i) j["GAME.hero" + std::to_string(i)] = k.hero[i - 1];
+  for (int i = 1; i <= 8; ++i) j[cat("GAME.bsjg", i)] = k.bsjg[i - 1];
+  for (int i = 1; i <= 5; ++i) j[cat("GAME.hero", i)] = k.hero[i - 1];
   j["DUIHUA.am1"] = players(k.am1);
   j["DUIHUA.am2"] = players(k.am2);
   j["DUIHUA.jd"] = k.jd;

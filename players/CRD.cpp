@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Cat.h"
 #include "players/Draft.h"
 
 namespace fs {
@@ -58,7 +59,7 @@ CRD::CRD(App& app)
 void CRD::frameFun() {
   zhsx.text = "Transfer：" + num(career_.zhiji) + "  K";
   gzsx.text = "Wage：" + num(career_.gongzi) + "  K";
-  ygrdy.text = "Players join team:" + std::to_string(career_.heroArr.size()) + ".";
+  ygrdy.text = cat("Players join team:", career_.heroArr.size(), ".");
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
     complete();
@@ -72,7 +73,7 @@ void CRD::buildGrid() {
   int n = 0;
   for (int col = 0; col < Xint; ++col) {
     for (int row = 0; row < Yint; ++row) {
-      auto& card = make<ZHK>("card" + std::to_string(++n), app_.rt, app_.rng);
+      auto& card = make<ZHK>(cat("card", ++n), app_.rt, app_.rng);
       card.scaleX = card.scaleY = kCardScale;
       card.x = left + col * (cardW + kGap);
       card.y = kGridTop + row * (cardH + 12);

@@ -1,5 +1,6 @@
 #include "players/XUANS.h"
 
+#include "platform/Cat.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -48,13 +49,11 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
     for (int row = 0; row < 10; ++row) {
       const int number = col * 10 + row + 1;
       const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
-      field(*this, std::string("l") + letter + std::to_string(row + 1), cx, cy, 170, 24, 16,
-            secondary)
-          .text = attrs[number - 1].label;
-      auto& value = field(*this, letter + std::to_string(row + 1), cx + 172, cy, 56, 24, 16,
-                          rt::hex("#E8ECF4"), rt::Align::Right);
-      auto& lampNode =
-          make<rt::Node>(std::string(letter) + letter + std::to_string(row + 1), "lamp");
+      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, 16, secondary).text =
+          attrs[number - 1].label;
+      auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24, 16, rt::hex("#E8ECF4"),
+                          rt::Align::Right);
+      auto& lampNode = make<rt::Node>(cat(letter, letter, row + 1), "lamp");
       lampNode.picture = "lamp";
       lampNode.totalFrames = 5;
       lampNode.x = cx + 236;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Cat.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -72,25 +73,22 @@ void ZHK::lines(const std::string& zh, const std::string& gz, const std::string&
 }
 
 void ZHK::positionViewOf(int k, const Player& r) {
-  const std::string tech = "technique:   " + std::to_string(r.js);
+  const std::string tech = cat("technique:   ", r.js);
   switch (k) {
     case 1:
-      lines("Position 1:   " + std::to_string(r.wz1), tech,
-            "Anticipation:   " + std::to_string(r.yp));
+      lines(cat("Position 1:   ", r.wz1), tech, cat("Anticipation:   ", r.yp));
       break;
     case 2:
-      lines("Position 2:   " + std::to_string(r.wz2), tech, "Farm:   " + std::to_string(r.dxnl));
+      lines(cat("Position 2:   ", r.wz2), tech, cat("Farm:   ", r.dxnl));
       break;
     case 3:
-      lines("Position 3:   " + std::to_string(r.wz3), tech,
-            "Aggression:   " + std::to_string(r.ym));
+      lines(cat("Position 3:   ", r.wz3), tech, cat("Aggression:   ", r.ym));
       break;
     case 4:
-      lines("Position 4:   " + std::to_string(r.wz4), tech, "GANK:   " + std::to_string(r.gank));
+      lines(cat("Position 4:   ", r.wz4), tech, cat("GANK:   ", r.gank));
       break;
     default:
-      lines("Position 5:   " + std::to_string(r.wz5), "technique:   " + std::to_string(r.js),
-            "Teamwork:   " + std::to_string(r.tdhz));
+      lines(cat("Position 5:   ", r.wz5), cat("technique:   ", r.js), cat("Teamwork:   ", r.tdhz));
       break;
   }
 }
@@ -107,13 +105,11 @@ void ZHK::threea(const Player& r) { positionViewOf(3, r); }
 void ZHK::foura(const Player& r) { positionViewOf(4, r); }
 void ZHK::fivea(const Player& r) {
   // The record form of the fifth view writes its technique line its own way.
-  lines("Position 5:   " + std::to_string(r.wz5), "Technique:  " + std::to_string(r.js),
-        "Teamwork:   " + std::to_string(r.tdhz));
+  lines(cat("Position 5:   ", r.wz5), cat("Technique:  ", r.js), cat("Teamwork:   ", r.tdhz));
 }
 
 void ZHK::XLZ() {
-  lines("Training:   " + std::to_string(xltl), "Work Rate:   " + std::to_string(jy),
-        "Ambition:   " + std::to_string(yex));
+  lines(cat("Training:   ", xltl), cat("Work Rate:   ", jy), cat("Ambition:   ", yex));
 }
 
 void ZHK::GEI() {
@@ -122,8 +118,7 @@ void ZHK::GEI() {
 }
 
 void ZHK::SHUZI() {
-  lines("Transfer:   " + num(zhf) + "  K", "Wage:   " + num(yux) + "  K",
-        "Ability:   " + std::to_string(pzz));
+  lines("Transfer:   " + num(zhf) + "  K", "Wage:   " + num(yux) + "  K", cat("Ability:   ", pzz));
 }
 
 void ZHK::djFun() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/Cat.h"
 #include "season/League.h"
 #include "season/lspm.h"
 
@@ -74,7 +75,7 @@ DUC::DUC(App& app)
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
     const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
-    auto& row = standings_.make<rt::Node>("row" + std::to_string(p));
+    auto& row = standings_.make<rt::Node>(cat("row", p));
     row.panel =
         rt::PanelLook{rt::hex(p % 2 == 1 ? "#182033" : "#1C2539"), rt::hex("#182033"), 6, 0};
     row.x = cx;
@@ -82,13 +83,13 @@ DUC::DUC(App& app)
     row.w = 324;
     row.h = 30;
     row.mouseEnabled = false;
-    auto& pl = caption(standings_, "place" + std::to_string(p), cx + 10, cy + 4, 30, 22, 16);
+    auto& pl = caption(standings_, cat("place", p), cx + 10, cy + 4, 30, 22, 16);
     pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
     rows_.push_back(&row);
     place_.push_back(&pl);
-    team_.push_back(&caption(standings_, "team" + std::to_string(p), cx + 44, cy + 4, 200, 22, 16));
-    points_.push_back(&caption(standings_, "points" + std::to_string(p), cx + 244, cy + 4, 68, 22,
-                               16, rt::Align::Right));
+    team_.push_back(&caption(standings_, cat("team", p), cx + 44, cy + 4, 200, 22, 16));
+    points_.push_back(
+        &caption(standings_, cat("points", p), cx + 244, cy + 4, 68, 22, 16, rt::Align::Right));
   }
 
   // Final ranking: a heading and places 1 to 10 in two columns of five.
@@ -97,7 +98,7 @@ DUC::DUC(App& app)
   for (int p = 1; p <= 10; ++p) {
     const float cx = p <= 5 ? 24.0f : 372.0f;
     const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
-    rank_.push_back(&caption(ranking_, "pm" + std::to_string(p), cx + 10, cy, 314, 26, 20));
+    rank_.push_back(&caption(ranking_, cat("pm", p), cx + 10, cy, 314, 26, 20));
   }
 
   // Records: one line each.
@@ -201,7 +202,7 @@ void DUC::fillRanking() {
                                "for the teams that reach it.");
   for (std::size_t p = 0; p < 10; ++p) {
     const std::string& name = c.pm[p];
-    setText(*rank_[p], name.empty() ? "" : std::to_string(p + 1) + ".  " + name);
+    setText(*rank_[p], name.empty() ? "" : cat(p + 1, ".  ", name));
     rank_[p]->color = name == kMyTeam ? kOurs : kPlain;
   }
 }
@@ -209,15 +210,15 @@ void DUC::fillRanking() {
 void DUC::fillRecords() {
   const Career& c = career_;
   std::string streak = "Current run: none";
-  if (c.lxcc > 0) streak = "Current run: " + std::to_string(c.lxcc) + " won in a row";
-  if (c.lxbc > 0) streak = "Current run: " + std::to_string(c.lxbc) + " lost in a row";
+  if (c.lxcc > 0) streak = cat("Current run: ", c.lxcc, " won in a row");
+  if (c.lxbc > 0) streak = cat("Current run: ", c.lxbc, " lost in a row");
   const std::string lines[] = {
       "Team: " + c.ZDMC,
-      "Fans: " + std::to_string(c.fssl),
-      "Best winning run: " + std::to_string(c.lxcczg),
-      "Worst losing run: " + std::to_string(c.lxbczg),
+      cat("Fans: ", c.fssl),
+      cat("Best winning run: ", c.lxcczg),
+      cat("Worst losing run: ", c.lxbczg),
       streak,
-      "Total wins: " + std::to_string(c.scshu),
+      cat("Total wins: ", c.scshu),
   };
   for (std::size_t i = 0; i < record_.size(); ++i) setText(*record_[i], lines[i]);
 }

@@ -5,6 +5,7 @@
 
 #include "match/BISHAI.h"
 #include "platform/BuildSettings.h"
+#include "platform/Cat.h"
 #include "season/CKSC.h"
 #include "season/Calendar.h"
 #include "season/DUC.h"
@@ -192,12 +193,12 @@ void GAME::frameFun() {
         kSquadPanelDelayMs, [this] { make<MYZR>(app_); }, this);
   }
   // 5. The week on the tile.
-  setText(riqiA2, "No" + std::to_string(c.dqz) + "Week");
+  setText(riqiA2, cat("No", c.dqz, "Week"));
   // 6. The week's kind and the one action of the action button.
   weekKind();
   // 7. Name, fans and money.
   setText(zdmc, c.ZDMC);
-  setText(fstext, "Fans：" + std::to_string(c.fssl) + ".");
+  setText(fstext, cat("Fans：", c.fssl, "."));
   setText(zjz, "Transfer：:" + num(c.zhiji) + "  K");
   setText(gzz, "Wage:" + num(c.gongzi) + "  K");
   // Waiting messages: the reader's button shows while there are any, with their number.

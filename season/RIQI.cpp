@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Cat.h"
+
 namespace fs {
 
 namespace {
@@ -33,7 +35,7 @@ rt::TextField& makeText(rt::Node& cell, const char* name, std::string value, flo
 }  // namespace
 
 RIQI::RIQI(int week, float width, float height)
-    : Node("RIQI" + std::to_string(week), "RIQI"),
+    : Node(cat("RIQI", week), "RIQI"),
       // The picture is drawn first, the texts on top of it.
       a2([&]() -> rt::TextField& {
         w = width;
@@ -42,7 +44,7 @@ RIQI::RIQI(int week, float width, float height)
         makePicture(*this);
         // The kind stands small beside the picture's corner icon, the week
         // label under it across the whole cell.
-        return makeText(*this, "a2", "No" + std::to_string(week) + "weeks", 28, 16, "#E8ECF4");
+        return makeText(*this, "a2", cat("No", week, "weeks"), 28, 16, "#E8ECF4");
       }()),
       a1(makeText(*this, "a1", "Training", 8, 13, "#9AA6BF")),
       xx(*child("xx")),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Cat.h"
+
 namespace fs {
 
 namespace {
@@ -25,7 +27,7 @@ RIZHI::RIZHI()
         mouseChildren = false;
         // A soft shadow lifts the popup off the busy grid behind it.
         for (int k = 3; k >= 1; --k) {
-          auto& shade = make<rt::Node>("shade" + std::to_string(k));
+          auto& shade = make<rt::Node>(cat("shade", k));
           const float grow = 4.0f * k;
           shade.panel = rt::PanelLook{rt::hex("#0000002E"), rt::hex("#00000000"), 12 + grow, 0};
           shade.x = -grow;
@@ -65,7 +67,7 @@ void RIZHI::fill(int week, const std::string& heading, const std::string& body, 
   a1.text = heading;
   a2.text = body;
   xx.gotoAndStop(frame);
-  day_.text = "No" + std::to_string(week) + "weeks";
+  day_.text = cat("No", week, "weeks");
   kind_.text = xx.frame() == 2 ? "Match" : "Training";
 }
 

@@ -1,6 +1,5 @@
 #include "season/Turnover.h"
 
-
 namespace fs {
 
 void seasonTurnover(Career& c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Cat.h"
 #include "season/League.h"
 #include "shell/Screen.h"
 
@@ -65,7 +66,7 @@ StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int pl
     const int col = (p - 1) / perColumn;
     const float rx = 8 + colW * static_cast<float>(col);
     const float ry = kTop + rowH * static_cast<float>((p - 1) % perColumn);
-    auto& row = make<rt::Node>("row" + std::to_string(p));
+    auto& row = make<rt::Node>(cat("row", p));
     row.x = rx + 2;
     row.y = ry;
     row.w = colW - 4;
@@ -73,20 +74,20 @@ StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int pl
     row.panel =
         rt::PanelLook{rt::hex(p % 2 == 1 ? "#202A40" : "#1C2539"), rt::hex("#202A40"), 6, 0};
     const float ty = ry + (rowH - 3 - 21) / 2;
-    auto& place = make<rt::TextField>("place" + std::to_string(p), std::to_string(p));
+    auto& place = make<rt::TextField>(cat("place", p), std::to_string(p));
     place.x = rx + 8;
     place.y = ty;
     place.w = 28;
     place.h = 21;
     place.color = rt::hex(p == 1 ? "#FFC24A" : "#9AA6BF");
     place.wrap = false;
-    auto& tag = make<rt::TextField>("paim" + std::to_string(p));
+    auto& tag = make<rt::TextField>(cat("paim", p));
     tag.x = rx + 38;
     tag.y = ty;
     tag.w = colW - 38 - 48;
     tag.h = 21;
     tag.wrap = false;
-    auto& pts = make<rt::TextField>("jifen" + std::to_string(p));
+    auto& pts = make<rt::TextField>(cat("jifen", p));
     pts.x = rx + colW - 52;
     pts.y = ty;
     pts.w = 40;

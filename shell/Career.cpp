@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/TeamTables.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 
 namespace fs {

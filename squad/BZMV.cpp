@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 
 namespace fs {
@@ -28,7 +29,7 @@ BZMV::BZMV(App& app)
       wzkp([this]() -> WZKP& {
         text("title", "Tactical layout", kCardLeft, 18, 560, 40, 28);
         for (int k = 1; k <= 5; ++k) {
-          auto& card = make<ZHK>("A" + std::to_string(k), app_.rt, app_.rng);
+          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
           card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
           card.y = kCardTop;
           card.onTap([this, k] { cardFun(k); });
@@ -183,7 +184,7 @@ void BZMV::okFun() {
   card.visible = false;
   placed_[sjNum - 1] = true;
   card.zhtext.text = kOrdinal[wzwc - 1];
-  card.gztext.text = "Position " + std::to_string(wzwc) + ":" + std::to_string(*p->attr(5 + wzwc));
+  card.gztext.text = cat("Position ", wzwc, ":", *p->attr(5 + wzwc));
   card.nltext.text.clear();
 
   career_.zrArr.push_back(p->namea);
@@ -197,7 +198,7 @@ void BZMV::okFun() {
     for (int k = 1; k <= 5; ++k) {
       if (!placed_[k - 1]) cards[k - 1]->positionView(wzwc);
     }
-    wzkp.wz.text = "\nPosition\n" + std::to_string(wzwc) + "\n";
+    wzkp.wz.text = cat("\nPosition\n", wzwc, "\n");
   } else {
     finish();
   }

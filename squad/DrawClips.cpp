@@ -5,6 +5,8 @@
 #include <numbers>
 #include <string>
 
+#include "platform/Cat.h"
+
 namespace fs {
 
 namespace {
@@ -74,8 +76,7 @@ SJJT::SJJT(std::string n, rt::Runtime& rt)
       arrow_(lampShape(card_, "arrow", 4, (kCardW - kArrow) / 2, (kCardH - kArrow) / 2, kArrow)) {
   glow_.panel = rt::PanelLook{rt::hex("#4CD07D"), rt::hex("#4CD07D"), 16, 0};
   for (int k = 0; k < 3; ++k) {
-    sparks_[k] =
-        &lampShape(*this, "spark" + std::to_string(k + 1), 4, 8 + k * 30, kHeight - 16, 16);
+    sparks_[k] = &lampShape(*this, cat("spark", k + 1), 4, 8 + k * 30, kHeight - 16, 16);
   }
   pose(0);
 }

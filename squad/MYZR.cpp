@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Cat.h"
+
 namespace fs {
 
 namespace {
@@ -14,7 +16,7 @@ MYZR::MYZR(App& app)
     : Screen(app, "MYZR", false),
       veil([this]() -> rt::Node& {
         for (int k = 1; k <= 5; ++k) {
-          auto& card = make<ZHK>("A" + std::to_string(k), app_.rt, app_.rng);
+          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
           card.setForm(2);
           card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
           card.y = kTop;

@@ -1,5 +1,6 @@
 #include "squad/SJCK.h"
 
+#include "platform/Cat.h"
 #include "squad/SJKP.h"
 
 namespace fs {
@@ -80,7 +81,7 @@ SJCK::SJCK() : Node("SJCK", "SJCK") {
   hint.wrap = false;
   hint.mouseEnabled = false;
   for (int i = 0; i < 9; ++i) {
-    auto& cell = make<SJTIAO>("t" + std::to_string(i + 1));
+    auto& cell = make<SJTIAO>(cat("t", i + 1));
     cell.x = kLeft + static_cast<float>(i % 3) * (kCellW + kGap);
     cell.y = kTop + static_cast<float>(i / 3) * (kCellH + kGap);
     cells[i] = &cell;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Cat.h"
+
 namespace fs {
 
 namespace {
@@ -58,8 +60,8 @@ SJKP::SJKP(rt::Runtime& rt)
 }
 
 void SJKP::counts(int rises, int drops) {
-  ss.text = "Rise:" + std::to_string(rises);
-  xj.text = "Reduce:" + std::to_string(drops);
+  ss.text = cat("Rise:", rises);
+  xj.text = cat("Reduce:", drops);
 }
 
 void SJKP::playClips() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Cat.h"
 #include "squad/Training.h"
 
 namespace fs {
@@ -45,7 +46,7 @@ XLZR::XLZR(App& app)
   // The squad's cards, slot order left to right.
   const std::size_t n = std::min<std::size_t>(career_.heroArr.size(), cards.size());
   for (std::size_t k = 0; k < n; ++k) {
-    auto& card = make<ZHK>("A" + std::to_string(k + 1), app_.rt, app_.rng);
+    auto& card = make<ZHK>(cat("A", k + 1), app_.rt, app_.rng);
     card.x = kCardGap + static_cast<float>(k) * (ZHK::kWidth + kCardGap);
     card.y = kCardTop;
     card.mouseChildren = false;  // a tap anywhere on the card is the card's

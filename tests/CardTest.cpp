@@ -2,6 +2,7 @@
 // lamps, the copies between records and widgets, the tap flash.
 #include <gtest/gtest.h>
 
+#include "platform/Cat.h"
 #include "platform/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "players/PlayerDatabase.h"
@@ -84,7 +85,7 @@ TEST_F(CardTest, GeiLoadsTheDatabaseRowFirst) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(c.namea, row->namea);
   EXPECT_EQ(c.gztext.text, "Wage:   " + num(row->yux) + "  K");
-  EXPECT_EQ(c.nltext.text, "Ability:   " + std::to_string(row->pzz));
+  EXPECT_EQ(c.nltext.text, cat("Ability:   ", row->pzz));
 }
 
 TEST_F(CardTest, CopyShowsTrainedValuesAndWriteBackMakesARecordOfItsOwn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/TeamTables.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "shell/Career.h"
 
@@ -10,7 +11,7 @@ namespace {
 Player samplePlayer(int id) {
   Player p;
   p.IDa = id;
-  p.namea = "Player" + std::to_string(id);
+  p.namea = cat("Player", id);
   p.zd = "Team";
   p.gj = "China";
   for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = 70;

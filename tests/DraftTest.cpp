@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 #include "players/CRD.h"
 #include "players/Draft.h"
 
@@ -60,8 +61,7 @@ TEST_F(DraftTest, PagesShowTenCandidatesColumnByColumn) {
             "Transfer:   " + num(seven["zhf"].get<double>()) + "  K");
   EXPECT_EQ(node(cardPath(7) + "/gztext")["text"],
             "Wage:   " + num(seven["yux"].get<double>()) + "  K");
-  EXPECT_EQ(node(cardPath(7) + "/nltext")["text"],
-            "Ability:   " + std::to_string(seven["pzz"].get<int>()));
+  EXPECT_EQ(node(cardPath(7) + "/nltext")["text"], cat("Ability:   ", seven["pzz"].get<int>()));
 
   for (int p = 2; p <= 12; ++p) run("press Next");
   EXPECT_EQ(nameOn(1), "Name:  " + row(111)["namea"].get<std::string>());
@@ -280,10 +280,10 @@ TEST_F(DraftTest, FifthPurchaseCompletesTheDraftAndHandsOverToTheHub) {
     EXPECT_EQ(id - 1, static_cast<int>(5 * k + 2));
     const json& r = row(id);
     fans += r["fssl"].get<std::int64_t>();
-    EXPECT_EQ(s["xxArr"][k], r["namea"].get<std::string>() + "Already transfer to天下无双." +
-                                 "Transfer：" + num(r["zhf"].get<double>()) + "  K.\nbecause" +
-                                 r["namea"].get<std::string>() + "Join in, team fans increased" +
-                                 std::to_string(r["fssl"].get<int>()) + ".");
+    const auto name = r["namea"].get<std::string>();
+    EXPECT_EQ(s["xxArr"][k], cat(name, "Already transfer to天下无双.", "Transfer：",
+                                 num(r["zhf"].get<double>()), "  K.\nbecause", name,
+                                 "Join in, team fans increased", r["fssl"].get<int>(), "."));
   }
   EXPECT_EQ(s["zdArr"].size(), 249u);
   EXPECT_EQ(s["fssl"], fans);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 
 namespace fs {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(FirstWeeks, FromTheStartMenuToTheFirstMatch) {
     // The first card still shown is the next player to place.
     std::string card;
     for (int k = 1; k <= 5 && card.empty(); ++k) {
-      const std::string path = "index/GAME/BZMV/A" + std::to_string(k);
+      const std::string path = cat("index/GAME/BZMV/A", k);
       if (node(path)["visible"].get<bool>()) card = path;
     }
     ASSERT_FALSE(card.empty());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver/Driver.h"
+#include "platform/Cat.h"
 
 namespace fs::testing {
 
@@ -30,7 +31,7 @@ class TempDir {
 // A player record in its stored form; every attribute is `value` and the name
 // is "Player<id>".
 inline nlohmann::json samplePlayerJson(int id, int value = 70) {
-  nlohmann::json p{{"IDa", id},    {"namea", "Player" + std::to_string(id)},
+  nlohmann::json p{{"IDa", id},    {"namea", fs::cat("Player", id)},
                    {"zd", "Team"}, {"gj", "China"},
                    {"yux", 0.5},   {"scyx", {"Hero A", "Hero B"}},
                    {"zhf", 3},     {"pzz", value},
@@ -94,7 +95,7 @@ class GameTest : public ::testing::Test {
     page = 1;
   }
 
-  std::string cardPath(int n) { return std::string(kDraft) + "/card" + std::to_string(n); }
+  std::string cardPath(int n) { return fs::cat(kDraft, "/card", n); }
   std::string draft(const std::string& rest) { return std::string(kDraft) + "/" + rest; }
 
   // Pages to the player and taps his card, opening the record panel.

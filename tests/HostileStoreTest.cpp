@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs {
@@ -55,7 +56,8 @@ TEST_F(HostileStore, ValuesOfTheWrongTypeAreIgnored) {
        {"zdmc",    "herodjArr", "zrArr", "dyzt1", "fssl",   "xxArr",  "zhiji", "gongzi", "dqz",
         "sj",      "gamedyc",   "xlcs",  "zdjf1", "zdjf16", "dsint",  "zdArr", "jhspm",  "pm1",
         "tidsarr", "tijs",      "lxcc",  "lxbc",  "lxcczg", "lxbczg", "scshu"}) {
-    values.emplace_back(key, toJson(std::vector<Player>{Player{}}));  // a list of records fits none of them
+    values.emplace_back(
+        key, toJson(std::vector<Player>{Player{}}));  // a list of records fits none of them
   }
   values.emplace_back("heroarr", std::string("not a squad"));
   writeRaw(values);
@@ -71,7 +73,7 @@ TEST_F(HostileStore, OutOfRangeValuesAndShortListsDoNotCrash) {
   for (int i = 1; i <= 5; ++i) {
     Player p;
     p.IDa = 1000 + i;  // no such player
-    p.namea = i == 3 ? "" : "P" + std::to_string(i);
+    p.namea = i == 3 ? "" : cat("P", i);
     for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = i % 2 == 0 ? INT32_MAX : INT32_MIN;
     p.yux = -3;
     p.zhf = 1e300;

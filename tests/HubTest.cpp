@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/BuildSettings.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "season/GAME.h"
 #include "shell/index.h"
@@ -37,10 +38,10 @@ class Hub : public testing::GameTest {
   }
   // The tag in place P of a board, and its points.
   std::string place(const std::string& board, int p) {
-    return text("index/GAME/" + board + "/paim" + std::to_string(p));
+    return text(cat("index/GAME/", board, "/paim", p));
   }
   std::string points(const std::string& board, int p) {
-    return text("index/GAME/" + board + "/jifen" + std::to_string(p));
+    return text(cat("index/GAME/", board, "/jifen", p));
   }
   json squadLayout() { return json{"Player1", "Player2", "Player3", "Player4", "Player5"}; }
 };
@@ -77,15 +78,14 @@ TEST_F(Hub, WeekTableDrivesTileActionButtonAndNextMatchLabel) {
       {52, 0, 0, {}, false, "next season"},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE("week " + std::to_string(k.week) + " rank " + std::to_string(k.rank) + " ended " +
-                 std::to_string(k.ended));
+    SCOPED_TRACE(cat("week ", k.week, " rank ", k.rank, " ended ", k.ended));
     put("dqz", k.week);
     put("jhspm", k.rank);
     put("tijs", k.ended);
     put("tidsarr", k.playoff);
     openHub();
     run("tick");
-    EXPECT_EQ(text("index/GAME/riqi/a2"), "No" + std::to_string(k.week) + "Week");
+    EXPECT_EQ(text("index/GAME/riqi/a2"), cat("No", k.week, "Week"));
     EXPECT_EQ(text("index/GAME/riqi/a1"), k.match ? "Match" : "Training");
     EXPECT_EQ(node("index/GAME/riqi/xx")["frame"], k.match ? 2 : 1);
     EXPECT_EQ(node("index/GAME/xlan")["label"], k.match ? "Match" : "Training");
@@ -295,7 +295,7 @@ TEST_F(Hub, MessageReaderDeletesEachMessageOnlyAfterItsTap) {
   EXPECT_EQ(node("index/GAME/nxiao")["bounds"][0], endX);
 
   for (std::size_t i = 0; i < queue.size(); ++i) {
-    SCOPED_TRACE("message " + std::to_string(i + 1));
+    SCOPED_TRACE(cat("message ", i + 1));
     EXPECT_EQ(store()["xxArr"].size(), queue.size() - i);  // still there while it is read
     run("tap index/GAME/nxiao");
     EXPECT_FALSE(shown("index/GAME/nxiao"));
@@ -497,16 +497,16 @@ TEST_F(Hub, RelaunchAfterTheGroupShowsTheGroupBoard) {
 
 TEST_F(Hub, FromWeek38BothBoardsHiddenAndCountersZeroInTheStore) {
   json keys{{"dqz", 38}, {"sj", 1}, {"jhspm", 4}};
-  for (int k = 1; k <= 16; ++k) keys["zdjf" + std::to_string(k)] = k;
+  for (int k = 1; k <= 16; ++k) keys[cat("zdjf", k)] = k;
   openHub(keys);
   run("tick");
   EXPECT_FALSE(shown("index/GAME/jfb1"));
   EXPECT_FALSE(shown("index/GAME/jfb2"));
   const json s = store();
-  for (int k = 1; k <= 16; ++k) EXPECT_EQ(s["zdjf" + std::to_string(k)], 0) << k;
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(s[cat("zdjf", k)], 0) << k;
   EXPECT_EQ(s["jhspm"], 4);
   const json c = career();
-  for (int k = 1; k <= 16; ++k) EXPECT_EQ(c["zdjf" + std::to_string(k)], 0) << k;
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(c[cat("zdjf", k)], 0) << k;
 
   // Week 37 leaves the counters alone.
   openHub({{"dqz", 37}, {"sj", 1}, {"zdjf1", 5}});
@@ -528,7 +528,7 @@ TEST_F(Hub, RankingListPagesFollowTheCareer) {
   run("tick");
   // Standings: the same places as the hub's board.
   for (int p = 1; p <= 10; ++p) {
-    EXPECT_EQ(text("index/GAME/DUC/box/standings/team" + std::to_string(p)), place("jfb1", p));
+    EXPECT_EQ(text(cat("index/GAME/DUC/box/standings/team", p)), place("jfb1", p));
   }
   EXPECT_EQ(text("index/GAME/DUC/box/standings/points1"), "4 pts");
   EXPECT_FALSE(shown("index/GAME/DUC/box/standings/team11"));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "shell/Game.h"
 #include "tests/GameFixture.h"
@@ -24,7 +25,7 @@ json layoutSquad() {
   json squad = json::array();
   for (int i = 1; i <= 5; ++i) {
     json p = samplePlayerJson(i, 55);
-    for (int n = 1; n <= 5; ++n) p["wz" + std::to_string(n)] = 10 * i + n;
+    for (int n = 1; n <= 5; ++n) p[fs::cat("wz", n)] = 10 * i + n;
     p["js"] = 50 + i;
     p["yp"] = 60 + i;
     p["dxnl"] = 70 + i;
@@ -36,7 +37,7 @@ json layoutSquad() {
   return squad;
 }
 
-std::string name(int slot) { return "Player" + std::to_string(slot); }
+std::string name(int slot) { return fs::cat("Player", slot); }
 
 // The three value lines of position view n for squad slot i. The saved view
 // shows the record form, whose fifth view writes "Technique:  " its own way.
@@ -45,8 +46,8 @@ std::array<std::string, 3> positionLines(int n, int i, bool recordForm = false) 
       "Anticipation:   ", "Farm:   ", "Aggression:   ", "GANK:   ", "Teamwork:   "};
   static const std::array<int, 5> roleBase = {60, 70, 80, 90, 40};
   const std::string technique = recordForm && n == 5 ? "Technique:  " : "technique:   ";
-  return {"Position " + std::to_string(n) + ":   " + std::to_string(10 * i + n),
-          technique + std::to_string(50 + i), roles[n - 1] + std::to_string(roleBase[n - 1] + i)};
+  return {fs::cat("Position ", n, ":   ", 10 * i + n), fs::cat(technique, 50 + i),
+          fs::cat(roles[n - 1], roleBase[n - 1] + i)};
 }
 
 class Layout : public GameTest {
@@ -60,7 +61,7 @@ class Layout : public GameTest {
     run("press Tactical layout");
     ASSERT_TRUE(exists(kScreen)) << "the layout did not open";
   }
-  std::string card(int k) { return kScreen + "/A" + std::to_string(k); }
+  std::string card(int k) { return fs::cat(kScreen, "/A", k); }
   std::string cardText(int k, const char* line) { return node(card(k) + "/" + line)["text"]; }
   void expectPositionView(int k, int n, int slot, bool recordForm = false) {
     const auto lines = positionLines(n, slot, recordForm);
@@ -136,12 +137,11 @@ TEST_F(Layout, FreshLayoutPlacesFivePlayersOneByOneAndStoresEachStep) {
     EXPECT_EQ(career()["zrArr"], expected);
     EXPECT_FALSE(shown(kScreen + "/XUANS"));
     EXPECT_EQ(cardText(slot, "zhtext"), ordinals[n - 1]);
-    EXPECT_EQ(cardText(slot, "gztext"),
-              "Position " + std::to_string(n) + ":" + std::to_string(10 * slot + n));
+    EXPECT_EQ(cardText(slot, "gztext"), fs::cat("Position ", n, ":", 10 * slot + n));
     EXPECT_EQ(cardText(slot, "nltext"), "");
     if (n == 5) break;
     EXPECT_FALSE(shown(card(slot))) << "a placed card cannot be chosen again";
-    EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "\nPosition\n" + std::to_string(n + 1) + "\n");
+    EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], fs::cat("\nPosition\n", n + 1, "\n"));
     for (int k = 1; k <= 5; ++k) {
       if (std::find(expected.begin(), expected.end(), json(name(k))) != expected.end()) continue;
       expectPositionView(k, n + 1, k);

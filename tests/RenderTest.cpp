@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Cat.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Palette.h"
 #include "platform/render/Pictures.h"
@@ -28,8 +29,7 @@ class Shot {
   Shot(const rt::DrawList& list, float scale = 1) {
     static int counter = 0;
     path_ = (std::filesystem::temp_directory_path() /
-             ("fivestack-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-              ".png"))
+             (fs::cat("fivestack-render-", ::getpid(), "-", counter++, ".png")))
                 .string();
     written_ = renderToPng(list, path_, scale);
     if (written_) {
@@ -192,7 +192,7 @@ TEST(RenderShot, EveryPictureFrameDrawsSomethingOfItsOwn) {
       cmd.picture = info.name;
       cmd.frame = f;
       list.push_back(cmd);
-      names.push_back(std::string(info.name) + " " + std::to_string(f));
+      names.push_back(fs::cat(info.name, " ", f));
     }
   }
   ASSERT_LE(list.size(), 48u);  // the grid holds 8 x 6
@@ -481,8 +481,7 @@ TEST_F(WindowEvents, DialogsAnswerAndSoundNeverFails) {
 }
 
 TEST(SdlWindowTest, StoreFolderIsAWritableFolder) {
-  const auto home =
-      std::filesystem::temp_directory_path() / ("fivestack-pref-" + std::to_string(::getpid()));
+  const auto home = std::filesystem::temp_directory_path() / fs::cat("fivestack-pref-", ::getpid());
   setenv("XDG_DATA_HOME", home.c_str(), 1);
   const std::string folder = SdlWindow::storeFolder();
   unsetenv("XDG_DATA_HOME");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cat.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fs::rt {
@@ -94,13 +95,13 @@ TEST_F(RuntimeTest, ScreenThatClosesInItsOwnHandlerIsDestroyedAfterIt) {
 TEST_F(RuntimeTest, TimersAndFramesRunInTimeOrderWithTheClockAtEachDueTime) {
   auto& owner = box(rt.root(), "owner", 0, 0, 10, 10);
   std::vector<std::string> log;
-  rt.onFrame(owner, [&] { log.push_back("frame@" + std::to_string(rt.now() / 1000)); });
+  rt.onFrame(owner, [&] { log.push_back(fs::cat("frame@", rt.now() / 1000)); });
   rt.after(3000, [&] {
-    log.push_back("3s@" + std::to_string(rt.now() / 1000));
+    log.push_back(fs::cat("3s@", rt.now() / 1000));
     // Scheduled from inside a timer: timed from the due time, not from the jump's end.
-    rt.after(500, [&] { log.push_back("3.5s@" + std::to_string(rt.now() / 1000)); });
+    rt.after(500, [&] { log.push_back(fs::cat("3.5s@", rt.now() / 1000)); });
   });
-  rt.after(10, [&] { log.push_back("10ms@" + std::to_string(rt.now() / 1000)); });
+  rt.after(10, [&] { log.push_back(fs::cat("10ms@", rt.now() / 1000)); });
   rt.advanceTo(5'000'000);
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "10ms@10");

@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "SeasonPlan.h"
 #include "content/DayTexts.h"
+#include "platform/Cat.h"
 
 namespace fs::testing {
 namespace {
@@ -18,7 +19,7 @@ using nlohmann::json;
 
 constexpr const char* kViewer = "index/GAME/CKSC";
 
-std::string cell(int n) { return std::string(kViewer) + "/RIQI" + std::to_string(n); }
+std::string cell(int n) { return fs::cat(kViewer, "/RIQI", n); }
 
 class Schedule : public GameTest {
  protected:
@@ -67,7 +68,7 @@ TEST_F(Schedule, ShowsWeeks1To52AndHidesTheTwoSpareCells) {
     const json c = node(cell(n));
     EXPECT_EQ(c["kind"], "RIQI");
     EXPECT_EQ(c["visible"], n <= 52) << "cell " << n;
-    EXPECT_EQ(node(cell(n) + "/a2")["text"], "No" + std::to_string(n) + "weeks");
+    EXPECT_EQ(node(cell(n) + "/a2")["text"], fs::cat("No", n, "weeks"));
   }
   EXPECT_EQ(node(cell(1) + "/a1")["text"], "Training");
   EXPECT_EQ(node(cell(1) + "/xx")["frame"], 1);
@@ -191,7 +192,7 @@ TEST_F(Schedule, DayPopupTextsForQualifierGroupAndTrainingDays) {
       {52, training, "", 1},
   };
   for (const Day& d : days) {
-    SCOPED_TRACE("cell " + std::to_string(d.week));
+    SCOPED_TRACE(fs::cat("cell ", d.week));
     run("tap " + cell(d.week));
     EXPECT_TRUE(popup()["visible"]);
     EXPECT_EQ(popupText("a1"), d.heading);

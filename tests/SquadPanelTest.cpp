@@ -3,6 +3,7 @@
 // and the record panel of a tapped card.
 #include <gtest/gtest.h>
 
+#include "platform/Cat.h"
 #include "shell/Game.h"
 #include "tests/GameFixture.h"
 
@@ -23,7 +24,7 @@ class SquadPanel : public GameTest {
     run("wait 600");
     ASSERT_TRUE(exists(kPanel)) << "the squad panel did not come up";
   }
-  std::string card(int k) { return kPanel + "/A" + std::to_string(k); }
+  std::string card(int k) { return fs::cat(kPanel, "/A", k); }
   std::string line(int k, const char* name) { return node(card(k) + "/" + name)["text"]; }
   std::string mood(int k) { return node(card(k) + "/GRZST/wz")["text"]; }
   Career& liveCareer() { return drive->game().app.career; }
@@ -35,10 +36,10 @@ TEST_F(SquadPanel, CompactCardsShowMoneyGradeAndMoodInSlotOrder) {
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(node(card(k))["frame"], 2);
-    EXPECT_EQ(line(k, "xmtext"), "Name:  Player" + std::to_string(k));
+    EXPECT_EQ(line(k, "xmtext"), fs::cat("Name:  Player", k));
     EXPECT_EQ(line(k, "zhtext"), "Transfer:   3  K");
     EXPECT_EQ(line(k, "gztext"), "Wage:   0.5  K");
-    EXPECT_EQ(line(k, "nltext"), "Ability:   " + std::to_string(60 + 5 * k));
+    EXPECT_EQ(line(k, "nltext"), fs::cat("Ability:   ", 60 + 5 * k));
     EXPECT_EQ(node(card(k) + "/nml")["frame"], k);
     EXPECT_EQ(mood(k), k == 2 ? "状态：兴奋" : "Status: General");
     // The cards sit in the hub's bottom band, readable above the banner.
@@ -60,7 +61,7 @@ TEST_F(SquadPanel, MoodLabelsFollowTheCareerOnTheNextTick) {
   // The press conference that sets moods comes later, so the test writes the
   // career's mood texts itself, as an answer would.
   for (int k = 1; k <= 5; ++k) {
-    const std::string word = "状态：" + std::to_string(k);
+    const std::string word = fs::cat("状态：", k);
     liveCareer().dyzt[k - 1] = word;
     run("tick");
     EXPECT_EQ(mood(k), word);
@@ -103,7 +104,7 @@ TEST_F(SquadPanel, ARaisedRefreshFlagRefillsTheCardsAndIsLowered) {
     EXPECT_EQ(k["MYZR.bl"], 0);
     EXPECT_EQ(k["MYZR.ndy"], 0);
     for (int slot = 1; slot <= 4; ++slot) {
-      EXPECT_EQ(line(slot, "xmtext"), "Name:  Player" + std::to_string(slot + 1));
+      EXPECT_EQ(line(slot, "xmtext"), fs::cat("Name:  Player", slot + 1));
     }
     EXPECT_EQ(node(card(1) + "/nml")["frame"], 5);
     EXPECT_EQ(line(5, "xmtext"), "Name:  Newcomer");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "driver/Driver.h"
+#include "platform/Cat.h"
 
 namespace fs {
 namespace {
@@ -24,7 +25,7 @@ class TempDir {
 };
 
 json samplePlayer(int id) {
-  json p{{"IDa", id},    {"namea", "Player" + std::to_string(id)},
+  json p{{"IDa", id},    {"namea", cat("Player", id)},
          {"zd", "Team"}, {"gj", "China"},
          {"yux", 0.5},   {"scyx", {"Hero A"}},
          {"zhf", 3},     {"pzz", 70},

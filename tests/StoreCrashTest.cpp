@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/Player.h"
 
@@ -34,10 +35,9 @@ void expectWholeCareer(const Store& s, std::int32_t g) {
   EXPECT_EQ(s.readInt("fssl"), g);
   EXPECT_EQ(s.readReal("zhiji"), g + 0.5);
   for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(s.readReal("zdjf" + std::to_string(k)), static_cast<double>(g)) << "zdjf" << k;
-  EXPECT_EQ(s.readText("zdmc"), "Gen " + std::to_string(g) + " " + std::string(spread * 300, 'x'));
-  EXPECT_EQ(s.readTexts("xxArr"),
-            std::vector<std::string>(spread + 1, "message " + std::to_string(g)));
+    EXPECT_EQ(s.readReal(cat("zdjf", k)), static_cast<double>(g)) << "zdjf" << k;
+  EXPECT_EQ(s.readText("zdmc"), cat("Gen ", g, " ", std::string(spread * 300, 'x')));
+  EXPECT_EQ(s.readTexts("xxArr"), std::vector<std::string>(spread + 1, cat("message ", g)));
   const auto pool = s.readInts("zdArr");
   ASSERT_TRUE(pool);
   ASSERT_EQ(pool->size(), 249u);
@@ -49,7 +49,7 @@ void expectWholeCareer(const Store& s, std::int32_t g) {
   ASSERT_EQ(squad->size(), 5u);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ((*squad)[k].fssl, g);
-    EXPECT_EQ((*squad)[k].namea, "p" + std::to_string(k) + "-" + std::to_string(g));
+    EXPECT_EQ((*squad)[k].namea, cat("p", k, "-", g));
     EXPECT_EQ((*squad)[k].scyx.size(), static_cast<std::size_t>(spread + 1));
   }
   EXPECT_EQ(s.keys().size(), 17u);
@@ -103,14 +103,14 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   const sfs::path dir = tmpl;
 
   const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  SCOPED_TRACE(cat("seed ", seed));
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
 
   std::int32_t lastGeneration = 0;
   int careersSeen = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    SCOPED_TRACE("kill " + std::to_string(kill));
+    SCOPED_TRACE(cat("kill ", kill));
     const Child child = startChild(program, dir);
     const pid_t pid = child.pid;
     ASSERT_GT(pid, 0) << "the writer did not start";

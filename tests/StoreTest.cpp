@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "players/Player.h"
@@ -25,7 +26,7 @@ using nlohmann::json;
 Player samplePlayer(int id) {
   Player p;
   p.IDa = id;
-  p.namea = "Vexa" + std::to_string(id);
+  p.namea = cat("Vexa", id);
   p.zd = "Night Owls";
   p.gj = "Norland";
   for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = 10 + k + id;
@@ -254,7 +255,7 @@ TEST_F(StoreDir, UnchangedValuesAreNotCommittedAgain) {
   EXPECT_TRUE(s.flush(5000));
   EXPECT_EQ(s.commits(), 0u) << "an empty flush touched the file";
 
-  for (int k = 1; k <= 16; ++k) s.write("zdjf" + std::to_string(k), 0.0);
+  for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), 0.0);
   s.write("jhspm", 0);
   ASSERT_TRUE(s.flush(5000));
   EXPECT_EQ(s.commits(), 1u) << "seventeen keys should go in one transaction";
@@ -262,7 +263,7 @@ TEST_F(StoreDir, UnchangedValuesAreNotCommittedAgain) {
 
   // The hub's frame tick from week 38 on: the same seventeen values again.
   for (int tick = 0; tick < 3; ++tick) {
-    for (int k = 1; k <= 16; ++k) s.write("zdjf" + std::to_string(k), 0.0);
+    for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), 0.0);
     s.write("jhspm", 0);
     ASSERT_TRUE(s.flush(5000));
   }
@@ -401,7 +402,7 @@ void fillStore(const sfs::path& dir) {
   SqliteStore s;
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
   for (int k = 0; k < 40; ++k)
-    s.write("key" + std::to_string(k), std::string(500, static_cast<char>('a' + k % 26)));
+    s.write(cat("key", k), std::string(500, static_cast<char>('a' + k % 26)));
   ASSERT_TRUE(s.flush(5000));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 #include "squad/XLZR.h"
 
 namespace fs {
@@ -57,7 +58,7 @@ class Training : public testing::GameTest {
   }
   // One attempt; `draw` forces the attempt's own draw when given.
   void attempt(double draw = -1) {
-    if (draw >= 0) run("rng " + std::to_string(draw));
+    if (draw >= 0) run(cat("rng ", std::to_string(draw)));
     EXPECT_EQ(run("press Upgrade")["target"], at("SJKP/sjan"));
     run("wait 2000");
   }
@@ -118,7 +119,7 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
   EXPECT_EQ(text("SJCK/t3/wz"), "Disadvantages Rd-1");
   EXPECT_EQ(node(at("SJCK/t1/aa"))["frame"], 1);
   EXPECT_EQ(node(at("SJCK/t3/aa"))["frame"], 2);
-  for (int i = 4; i <= 9; ++i) EXPECT_FALSE(shown("SJCK/t" + std::to_string(i)));
+  for (int i = 4; i <= 9; ++i) EXPECT_FALSE(shown(cat("SJCK/t", i)));
 
   // The record panel: the rises lamp up, the drop down, the rest neutral.
   run("tap " + at("A2"));
@@ -263,7 +264,7 @@ TEST_F(Training, NineAndTenRisesFillTheGridWithRisesOnly) {
     openHub({{"heroarr", evenSquad(2000)}});
     openTraining();
     for (int i = 1; i < rises; ++i) attempt();
-    EXPECT_EQ(text("SJKP/ss"), "Rise:" + std::to_string(rises));
+    EXPECT_EQ(text("SJKP/ss"), cat("Rise:", rises));
     if (rises == 10) {
       // A full card: "Upgrade" only plays the clips.
       const std::string hint = text("SJKP/sjts");
@@ -280,7 +281,7 @@ TEST_F(Training, NineAndTenRisesFillTheGridWithRisesOnly) {
                                              "Advantages Rd", "Farm",       "Position 1",
                                              "Position 2",    "Position 3", "Position 4"};
     for (int i = 1; i <= 9; ++i) {
-      const std::string cell = "SJCK/t" + std::to_string(i);
+      const std::string cell = cat("SJCK/t", i);
       EXPECT_TRUE(shown(cell));
       EXPECT_EQ(text(cell + "/wz"), labels[static_cast<std::size_t>(i - 1)] + "+1");
       EXPECT_EQ(node(at(cell + "/aa"))["frame"], 1);

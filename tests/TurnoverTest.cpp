@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "season/Turnover.h"
 
@@ -14,8 +15,8 @@ using nlohmann::json;
 
 std::set<std::string> turnoverKeys() {
   std::set<std::string> keys = {"tidsarr", "dsint", "sj", "dqz", "tijs", "jhspm"};
-  for (int k = 1; k <= 16; ++k) keys.insert("zdjf" + std::to_string(k));
-  for (int k = 1; k <= 10; ++k) keys.insert("pm" + std::to_string(k));
+  for (int k = 1; k <= 16; ++k) keys.insert(cat("zdjf", k));
+  for (int k = 1; k <= 10; ++k) keys.insert(cat("pm", k));
   return keys;
 }
 
@@ -83,8 +84,8 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
                {"scshu", 9},
                {"xxArr", {"hello"}},
                {"herodjArr", {"Gold", "Copper", "Silver", "Copper", "Diamonds"}}};
-  for (int k = 1; k <= 16; ++k) keys["zdjf" + std::to_string(k)] = k * 1.5;
-  for (int k = 1; k <= 10; ++k) keys["pm" + std::to_string(k)] = "Team" + std::to_string(k);
+  for (int k = 1; k <= 16; ++k) keys[cat("zdjf", k)] = k * 1.5;
+  for (int k = 1; k <= 10; ++k) keys[cat("pm", k)] = cat("Team", k);
   openHub(keys);
   const json careerBefore = career();
   const json storeBefore = store();

@@ -594,6 +594,8 @@ int pictureFrames(std::string_view name) {
   return 0;
 }
 
+bool isPicture(std::string_view name) { return pictureFrames(name) > 0; }
+
 void drawPicture(Canvas& c, TextPainter& text, std::string_view name, int frame, const Rect& r) {
   const int frames = pictureFrames(name);
   if (frames == 0 || frame < 1 || frame > frames) {

@@ -23,6 +23,10 @@ std::span<const PictureInfo> pictureCatalog();
 // The number of frames of a picture, or 0 for a name the game does not know.
 int pictureFrames(std::string_view name);
 
+// Whether a node naming this picture draws it (and not the placeholder). The
+// name lookup alone: it needs no canvas and draws nothing.
+bool isPicture(std::string_view name);
+
 // Draws a picture at a frame (counted from 1) filling rect, in stage units,
 // through the canvas's transform and ink. An unknown name or a frame out of
 // range draws the magenta placeholder instead.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Cat.h"
 #include "platform/render/Palette.h"
 #include "platform/render/Png.h"
 #include "platform/runtime/DrawList.h"
@@ -113,8 +114,8 @@ DrawList gallery() {
   for (int k = 0; k < 2; ++k) {
     const float x = 16 + k * 104.0f, y = rowD + 24;
     picture(out, "calendar", k + 1, Rect{x, y, 92, 100});
-    text(out, "第 " + std::to_string(12 + k) + " 周", Rect{x, y + 4, 92, 20}, pal::kBody,
-         pal::kText, Align::Center);
+    text(out, fs::cat("第 ", 12 + k, " 周"), Rect{x, y + 4, 92, 20}, pal::kBody, pal::kText,
+         Align::Center);
     text(out, kinds[k], Rect{x, y + 76, 92, 20}, pal::kBody, pal::kText, Align::Center);
   }
   caption(out, "daycell 1-6", 232, rowD);

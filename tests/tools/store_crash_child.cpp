@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/Player.h"
 
@@ -22,18 +23,18 @@ void writeCareer(fs::Store& store, std::int32_t g) {
   store.write("dqz", g);
   store.write("fssl", g);
   store.write("zhiji", g + 0.5);
-  for (int k = 1; k <= 10; ++k) store.write("zdjf" + std::to_string(k), static_cast<double>(g));
-  store.write("zdmc", "Gen " + std::to_string(g) + " " + std::string(spread * 300, 'x'));
-  store.write("xxArr", std::vector<std::string>(spread + 1, "message " + std::to_string(g)));
+  for (int k = 1; k <= 10; ++k) store.write(fs::cat("zdjf", k), static_cast<double>(g));
+  store.write("zdmc", fs::cat("Gen ", g, " ", std::string(spread * 300, 'x')));
+  store.write("xxArr", std::vector<std::string>(spread + 1, fs::cat("message ", g)));
   std::vector<std::int32_t> pool(249);
   for (int i = 0; i < 249; ++i) pool[i] = g + i;
   store.write("zdArr", pool);
   std::vector<fs::Player> squad(5);
   for (int k = 0; k < 5; ++k) {
     squad[k].IDa = k + 1;
-    squad[k].namea = "p" + std::to_string(k) + "-" + std::to_string(g);
+    squad[k].namea = fs::cat("p", k, "-", g);
     squad[k].fssl = g;
-    squad[k].scyx.assign(spread + 1, "Hero " + std::to_string(g));
+    squad[k].scyx.assign(spread + 1, fs::cat("Hero ", g));
   }
   store.write("heroarr", fs::toJson(squad));
 }

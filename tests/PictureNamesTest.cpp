@@ -1,0 +1,161 @@
+// Every picture a screen names is one the game can draw: an unknown name, or a
+// clip with more frames than its picture has, would show the magenta
+// placeholder instead. A tour by taps opens every screen of the game, and after
+// each step every node of the stage, shown or hidden, is checked.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/Cat.h"
+#include "platform/render/Pictures.h"
+#include "tests/GameFixture.h"
+
+namespace fs::testing {
+namespace {
+
+class PictureNames : public GameTest {
+ protected:
+  // Checks every node now on the stage and notes the kinds of node seen.
+  void sweep(const std::string& where) { walk(drive->game().rt.root(), where); }
+  // One command, then the stage is checked.
+  void step(const std::string& line) {
+    run(line);
+    sweep(line);
+  }
+
+  void walk(const rt::Node& n, const std::string& where) {
+    kinds.insert(n.kind());
+    if (!n.picture.empty()) {
+      const std::string path = Driver::pathOf(n);
+      if (!render::isPicture(n.picture)) {
+        unknown.emplace(path, fs::cat(n.picture, " (after ", where, ")"));
+      } else if (n.totalFrames > render::pictureFrames(n.picture) ||
+                 n.frame() > render::pictureFrames(n.picture)) {
+        frames.emplace(path, fs::cat(n.picture, " frame ", n.frame(), " of ", n.totalFrames,
+                                     " (after ", where, ")"));
+      }
+    }
+    for (const auto& c : n.children()) walk(*c, where);
+  }
+
+  std::set<std::string> kinds;                 // node kinds the tour met
+  std::map<std::string, std::string> unknown;  // path -> unknown picture name
+  std::map<std::string, std::string> frames;   // path -> frames the picture lacks
+};
+
+TEST(PictureLookup, KnowsTheCatalogAndNothingElse) {
+  for (const render::PictureInfo& info : render::pictureCatalog()) {
+    EXPECT_TRUE(render::isPicture(info.name)) << info.name;
+  }
+  for (const char* name : {"", "Button", "buttons", "lamp ", "nothing"}) {
+    EXPECT_FALSE(render::isPicture(name)) << '"' << name << '"';
+  }
+}
+
+TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
+  sweep("start");  // the start menu and the banner
+
+  // The name entry and the founding draft, with a record panel open.
+  openDraft("Nightfall");
+  sweep("the draft opened");
+  openRecord(3);
+  sweep("a record panel opened");
+  run("press Buy");
+  run("press Ok");
+  for (int id : {8, 13, 18, 23}) buy(id);
+  step("tick 3");  // the hub, with its welcome notice
+
+  // The squad panel comes up half a second after the hub; a card opens its record panel.
+  step("press Ok");
+  step("wait 600");
+  ASSERT_TRUE(exists("index/GAME/MYZR"));
+  step("tick 31");
+  step("tap index/GAME/MYZR/A3");
+  step("press Close");
+
+  // The message reader, through every join message.
+  step("press new message");
+  step("wait 250");
+  for (int k = 0; k < 6; ++k) {
+    step("tap index/GAME/nxiao");
+    step("wait 1100");
+  }
+
+  // The Ranking List and its three pages.
+  step("tap index/GAME/phb");
+  ASSERT_TRUE(exists("index/GAME/DUC"));
+  step("tap index/GAME/DUC/box/scan");
+  step("tap index/GAME/DUC/box/fsan");
+  step("tap index/GAME/DUC/box/clo");
+
+  // The schedule with a day popup.
+  step("press Schedule");
+  ASSERT_TRUE(exists("index/GAME/CKSC"));
+  step("tap index/GAME/CKSC/RIQI2");
+  step("wait 600");
+  step("tap index/GAME/CKSC/RIQI2");
+  step("press 关闭");
+
+  // The tactical layout: its record panel, then all five placed.
+  step("press Tactical layout");
+  step("press Ok");
+  for (int position = 1; position <= 5; ++position) {
+    std::string card;
+    for (int k = 1; k <= 5 && card.empty(); ++k) {
+      const std::string path = fs::cat("index/GAME/BZMV/A", k);
+      if (node(path)["visible"].get<bool>()) card = path;
+    }
+    ASSERT_FALSE(card.empty());
+    step("tick 31");
+    step("tap " + card);
+    step("press Ok");
+  }
+  step("press Close");
+
+  // Week 1: training: an attempt, the drawn card's grid, the record panel, the card applied.
+  step("press Training");
+  step("wait 250");
+  step("tap index/GAME/nxiao");
+  ASSERT_TRUE(exists("index/GAME/XLZR"));
+  step("wait 500");
+  step("press Upgrade");  // level 1 always succeeds
+  step("wait 1000");
+  step("wait 1000");
+  step("tap index/GAME/XLZR/ggb/box/a2");  // the one-time reminder
+  step("tick");
+  step("press Complete");
+  step("tap index/GAME/XLZR/ggb/box/a2");
+  step("tick 31");
+  step("tap index/GAME/XLZR/A2");
+  step("tap index/GAME/XLZR/nxuan/upgrade");
+  step("tap index/GAME/XLZR/ggb/box/a2");  // the summary ends the week
+  step("wait 1000");
+  ASSERT_FALSE(exists("index/GAME/XLZR"));
+
+  // Week 2: the match screen.
+  step("tick");
+  step("press Match");
+  ASSERT_TRUE(exists("index/GAME/BISHAI"));
+  step("tap index/GAME/BISHAI/close");
+
+  // The interstitial the match shows when it ends, raised through the ad service itself.
+  drive->game().ads.loadInterstitial("unit");
+  step("tick");
+  ASSERT_TRUE(drive->game().ads.showInterstitial());
+  sweep("the interstitial shown");
+
+  // The tour reached every screen and the widgets inside them.
+  for (const char* kind :
+       {"index", "BEGIN", "CRD",    "ZHK",  "XUANS",  "GGB",         "ANN",  "GAME",
+        "MYZR",  "GRZST", "DUC",    "CKSC", "RIQI",   "RIZHI",       "BZMV", "WZKP",
+        "XLZR",  "SJCK",  "SJTIAO", "SJKP", "BISHAI", "interstitial"}) {
+    EXPECT_TRUE(kinds.count(kind)) << "the tour never met a " << kind;
+  }
+  for (const auto& [path, what] : unknown) ADD_FAILURE() << path << " names picture " << what;
+  for (const auto& [path, what] : frames) ADD_FAILURE() << path << " shows " << what;
+}
+
+}  // namespace
+}  // namespace fs::testing

@@ -19,6 +19,8 @@ constexpr const char* kHintPlacing =
 constexpr const char* kHintDone = "The match seats each player on the position shown on his card.";
 constexpr const char* kHintMissing =
     "A player of this layout has left the team. Tap Reset to place the team again.";
+constexpr const char* kHintShort =
+    "This layout does not place all five positions. Tap Reset to place the team again.";
 
 constexpr float kCardLeft = 36, kCardTop = 140, kCardGap = 12;
 constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
@@ -148,7 +150,13 @@ void BZMV::savedLayout() {
       card.tx.visible = false;
       card.nml.visible = false;
       card.alpha = 0.5f;
-      hint.text = kHintMissing;
+      // A name that no squad player carries means he left; a layout that is
+      // only shorter than five has places nobody was put on.
+      if (k <= static_cast<int>(layout.size())) {
+        hint.text = kHintMissing;
+      } else if (hint.text != kHintMissing) {
+        hint.text = kHintShort;
+      }
     }
   }
   showLayoutButtons(true);

@@ -234,13 +234,20 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
     const char* what;
     json layout;
     std::vector<int> slots;  // squad slot shown on cards 1..5, 0 for an empty card
+    bool left;               // the hint says a player left, not that places are missing
   };
   const std::vector<Case> cases = {
       {"a sold player",
        json::array({name(1), "Sold Star", name(3), name(4), name(5)}),
-       {1, 0, 3, 4, 5}},
-      {"a layout stopped after two places", json::array({name(4), name(2)}), {4, 2, 0, 0, 0}},
-      {"an empty list", json::array(), {0, 0, 0, 0, 0}},
+       {1, 0, 3, 4, 5},
+       true},
+      {"a layout stopped after two places",
+       json::array({name(4), name(2)}),
+       {4, 2, 0, 0, 0},
+       false},
+      {"an empty list", json::array(), {0, 0, 0, 0, 0}, false},
+      {"a sold player in a short layout", json::array({"Sold Star", name(2)}), {0, 2, 0, 0, 0},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,6 +262,9 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
         EXPECT_FALSE(shown(card(k) + "/nml"));
       }
     }
+    const std::string hint = node(kScreen + "/hint")["text"];
+    EXPECT_EQ(hint.find("has left the team") != std::string::npos, c.left) << hint;
+    EXPECT_EQ(hint.find("does not place all five") != std::string::npos, !c.left) << hint;
     EXPECT_EQ(store()["zrArr"], c.layout) << "the screen repairs nothing by itself";
     run("press Reset");
     EXPECT_FALSE(store().contains("zrArr"));

@@ -2,8 +2,11 @@
 // DIR instead of the user's data folder.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/render/SdlWindow.h"
@@ -28,31 +31,32 @@ int main(int argc, char** argv) {
   if (storeDir.empty()) storeDir = fs::render::SdlWindow::storeFolder();
   fs::Game game(window, fs::openSaveStore(storeDir), SDL_GetPerformanceCounter());
 
-  // The runtime's clock follows the real clock; one frame is drawn per pass.
+  // The runtime's clock follows the real clock. A frame is drawn only when the
+  // stage moved or the window lost its picture, and between passes the program
+  // sleeps until the runtime's next due time or the next event: a screen on
+  // which nothing moves costs next to nothing.
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
-  constexpr fs::rt::Micros kFrame = 1'000'000 / fs::rt::kFramesPerSecond;
   auto clock = [&] {
     return static_cast<fs::rt::Micros>((SDL_GetPerformanceCounter() - start) / perMicro);
   };
-  constexpr fs::rt::Micros kRefresh = 250'000;
-  fs::rt::DrawList shown;
-  fs::rt::Micros shownAt = 0;
+  std::uint64_t drawn = 0;  // the version of the stage last drawn
   while (!game.rt.exitCode()) {
-    const fs::rt::Micros began = clock();
     if (!window.pump(game.rt)) break;  // the platform closed the window
-    game.rt.advanceTo(clock());
-    // A frame that draws what the last one drew is not drawn again, but the
-    // window is refreshed now and then in case the platform lost its picture.
-    fs::rt::DrawList list = game.rt.drawList();
-    if (list != shown || clock() - shownAt > kRefresh) {
-      window.present(list);
-      shown = std::move(list);
-      shownAt = clock();
+    game.rt.idleTo(clock());
+    if (game.rt.exitCode()) break;
+    if (window.needsRedraw() || game.rt.sceneVersion() != drawn) {
+      drawn = game.rt.sceneVersion();
+      window.present(game.rt.drawList());
     }
-    // Without vertical sync (a software renderer) rest out the frame instead of spinning.
-    const fs::rt::Micros spent = clock() - began;
-    if (spent < kFrame - 1000) SDL_Delay(static_cast<Uint32>((kFrame - spent) / 1000));
+    const std::optional<fs::rt::Micros> due = game.rt.nextDue();
+    if (!due) {
+      window.waitForEvent(std::nullopt);
+    } else if (const fs::rt::Micros wait = *due - clock(); wait > 0) {
+      // Whole milliseconds, rounded up so the pass wakes when the work is due.
+      window.waitForEvent(
+          static_cast<int>(std::min<fs::rt::Micros>((wait + 999) / 1000, INT32_MAX)));
+    }
   }
   return game.rt.exitCode().value_or(0);
 }

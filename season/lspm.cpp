@@ -97,7 +97,9 @@ StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int pl
     paim.push_back(&tag);
     jifen.push_back(&pts);
   }
-  app_.rt.onFrame(*this, [this] { refresh(); });
+  // The board mirrors the counters: it polls, it does not animate.
+  app_.rt.onFrame(
+      *this, [this] { refresh(); }, rt::Runtime::FrameUse::Polls);
 }
 
 const std::string& StandingsBoard::placeTag(int place) const {

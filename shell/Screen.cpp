@@ -23,7 +23,9 @@ void Screen::closeScreen() {
 }
 
 void Screen::watch(std::function<void()> fn) {
-  watchers_.push_back(app_.rt.onFrame(*this, std::move(fn)));
+  // Watchers rewrite the screen from the career: they poll, and a window at
+  // rest may leave out their ticks until a tap, timer or tween changed something.
+  watchers_.push_back(app_.rt.onFrame(*this, std::move(fn), rt::Runtime::FrameUse::Polls));
 }
 
 void Screen::stopWatching() {

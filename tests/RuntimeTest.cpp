@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +188,172 @@ TEST_F(RuntimeTest, PathsFollowInstanceNames) {
   EXPECT_EQ(rt.root().find("index/BEGIN/zdmc"), &c);
   EXPECT_EQ(rt.root().find("index/BEGIN/none"), nullptr);
   EXPECT_EQ(rt.root().find("index"), &a);
+}
+
+// The idle clock of a window: a label that a polling listener rewrites from a
+// value, as a screen rewrites its texts from the career.
+class IdleClockTest : public RuntimeTest {
+ protected:
+  IdleClockTest() : label(rt.root().make<TextField>("label", "")) {
+    rt.onFrame(
+        label,
+        [this] {
+          ++polls;
+          lastPoll = rt.now();
+          label.text = value;
+        },
+        Runtime::FrameUse::Polls);
+  }
+  // Runs the idle clock until it rests, a frame at a time; false if it never does.
+  bool settle() {
+    for (int k = 0; k < 60 && !rt.atRest(); ++k) rt.idleTo(rt.nextFrameTime());
+    return rt.atRest();
+  }
+  TextField& label;
+  std::string value = "before";
+  int polls = 0;
+  Micros lastPoll = -1;
+};
+
+TEST_F(IdleClockTest, RestsOnAStillStageAndWakesForTheNextTimer) {
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(label.text, "before");
+  EXPECT_EQ(rt.nextDue(), std::nullopt);  // nothing will ever be due by itself
+
+  // Ten seconds of a still stage: no tick runs and nothing needs drawing, but
+  // the clock and the frame count follow the real clock.
+  const int pollsAtRest = polls;
+  const std::uint64_t drawn = rt.sceneVersion();
+  rt.idleTo(10'000'000);
+  EXPECT_EQ(polls, pollsAtRest);
+  EXPECT_EQ(rt.sceneVersion(), drawn);
+  EXPECT_EQ(rt.now(), 10'000'000);
+  EXPECT_EQ(rt.frameCount(), 600);
+
+  // A timer wakes the clock at its due time; the text the listener rewrites
+  // from what it changed shows, and the clock rests again a few ticks later.
+  Micros ranAt = 0, polledBefore = 0;
+  rt.after(500, [&] {
+    ranAt = rt.now();
+    polledBefore = lastPoll;
+    value = "after";
+  });
+  EXPECT_EQ(rt.nextDue(), 10'500'000);
+  rt.idleTo(12'000'000);
+  EXPECT_EQ(ranAt, 10'500'000);
+  EXPECT_EQ(polledBefore, 10'500'000);  // it falls on frame 630, whose listeners run first
+  EXPECT_EQ(label.text, "after");
+  EXPECT_EQ(rt.sceneVersion(), drawn + 1);
+  EXPECT_TRUE(rt.atRest());
+  EXPECT_LT(polls - pollsAtRest, 10);  // not the 90 frames of 1.5 s
+  EXPECT_EQ(rt.frameCount(), 720);
+  EXPECT_EQ(rt.now(), 12'000'000);
+}
+
+TEST_F(IdleClockTest, WhatMovesOrStirsKeepsTheFramesComing) {
+  struct Case {
+    const char* what;
+    std::function<void()> stir;
+    bool redraws;  // the stir changes what the stage shows
+  };
+  const Case cases[] = {
+      {"a tap", [&] { rt.tap(5, 5); }, false},
+      {"typing", [&] { rt.textInput("x"); }, false},
+      {"the back key", [&] { rt.backKey(); }, false},
+      {"a value set from outside",
+       [&] {
+         value = "outside";
+         rt.wake();
+       },
+       true},
+      {"a tween", [&] { rt.tween(label, TweenProp::X, 40, 200); }, true},
+      {"a new polling listener",
+       [&] {
+         rt.onFrame(
+             label, [] {}, Runtime::FrameUse::Polls);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(settle()) << c.what;
+    const std::uint64_t drawn = rt.sceneVersion();
+    c.stir();
+    EXPECT_FALSE(rt.atRest()) << c.what;
+    EXPECT_EQ(rt.nextDue(), rt.nextFrameTime()) << c.what;
+    EXPECT_TRUE(settle()) << c.what << " never came to rest";
+    EXPECT_EQ(rt.sceneVersion() != drawn, c.redraws) << c.what;
+  }
+  EXPECT_EQ(label.text, "outside");
+  EXPECT_FLOAT_EQ(label.x, 40);
+
+  // A listener that animates (the default) keeps every frame while its owner
+  // is on the stage, and none once it is off it.
+  const Runtime::ListenerId clip = rt.onFrame(label, [] {});
+  rt.idleTo(rt.now() + 1'000'000);
+  EXPECT_FALSE(rt.atRest());
+  EXPECT_EQ(rt.nextDue(), rt.nextFrameTime());
+  rt.offFrame(clip);
+  const auto away = std::make_unique<Node>("away");  // on no stage
+  rt.onFrame(*away, [] {});
+  EXPECT_TRUE(settle());
+}
+
+TEST_F(IdleClockTest, AFlagHandedOnThroughListenersStillShows) {
+  // A timer raises a flag that the last listener hands to the one before it,
+  // and that one to the first, each read a tick later; only the first changes
+  // the stage, two quiet ticks after the timer.
+  bool raised = false, handed = false, handedAgain = false;
+  auto& shown = rt.root().make<TextField>("shown", "");
+  rt.onFrame(
+      shown,
+      [&] {
+        if (handedAgain) shown.text = "handed on";
+      },
+      Runtime::FrameUse::Polls);
+  rt.onFrame(
+      shown,
+      [&] {
+        if (handed) handedAgain = true;
+      },
+      Runtime::FrameUse::Polls);
+  rt.onFrame(
+      shown,
+      [&] {
+        if (raised) handed = true;
+      },
+      Runtime::FrameUse::Polls);
+  ASSERT_TRUE(settle());
+  rt.after(100, [&] { raised = true; });
+  rt.idleTo(rt.now() + 5'000'000);
+  EXPECT_EQ(shown.text, "handed on");
+}
+
+TEST_F(IdleClockTest, WhileSomethingAnimatesItRunsWhatTheVirtualClockRuns) {
+  // The same scene on two runtimes, one on the virtual clock, one on the idle
+  // clock stepped in uneven real-time steps: with a clip playing they run the
+  // same ticks and timers at the same times.
+  auto scene = [](Runtime& r, std::vector<std::string>& log) {
+    auto& clip = r.root().make<Node>("clip");
+    r.onFrame(clip, [&] { log.push_back("frame@" + std::to_string(r.now())); });
+    r.after(250, [&] {
+      log.push_back("timer@" + std::to_string(r.now()));
+      r.after(0, [&] { log.push_back("at once@" + std::to_string(r.now())); });
+    });
+    r.after(1000.0 / 60, [&] { log.push_back("on a frame@" + std::to_string(r.now())); });
+  };
+  NullPlatform otherPlatform;
+  Runtime idle(otherPlatform);
+  std::vector<std::string> virtualLog, idleLog;
+  scene(rt, virtualLog);
+  scene(idle, idleLog);
+  rt.advanceTo(1'000'000);
+  for (Micros t = 0; t < 1'000'000;) {
+    t = std::min<Micros>(t + 7'300, 1'000'000);
+    idle.idleTo(t);
+  }
+  EXPECT_EQ(idleLog, virtualLog);
+  EXPECT_EQ(idle.frameCount(), rt.frameCount());
+  EXPECT_EQ(idle.now(), rt.now());
 }
 
 TEST(TextInput, KeepsPrintableCharactersWithinTheLimit) {

@@ -108,6 +108,24 @@ bool SdlWindow::pump(rt::Runtime& runtime) {
       case SDL_TEXTINPUT:
         runtime.textInput(e.text.text);
         break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            redraw_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        redraw_ = true;
+        break;
       default:
         break;
     }
@@ -115,8 +133,17 @@ bool SdlWindow::pump(rt::Runtime& runtime) {
   return open;
 }
 
+void SdlWindow::waitForEvent(std::optional<int> timeoutMs) {
+  if (timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, std::max(0, *timeoutMs));
+  } else {
+    SDL_WaitEvent(nullptr);
+  }
+}
+
 void SdlWindow::present(const rt::DrawList& list) {
   if (renderer_ == nullptr) return;
+  redraw_ = false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));

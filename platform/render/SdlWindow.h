@@ -34,6 +34,12 @@ class SdlWindow : public rt::Platform {
 
   // Hands every pending event to the runtime; false once the window is asked to close.
   bool pump(rt::Runtime& runtime);
+  // Sleeps until an event waits or timeoutMs has passed (without a timeout,
+  // until an event); the event stays queued for pump.
+  void waitForEvent(std::optional<int> timeoutMs);
+  // Whether the window must be drawn again though the stage did not move: it
+  // was exposed, resized or lost its renderer's picture since the last present.
+  bool needsRedraw() const { return redraw_; }
   // Draws one frame of the draw list and shows it.
   void present(const rt::DrawList& list);
 
@@ -64,6 +70,7 @@ class SdlWindow : public rt::Platform {
   int audioRate_ = 44100;
   std::vector<float> click_;
   std::optional<SDL_FingerID> finger_;  // the finger whose press is held
+  bool redraw_ = true;                  // nothing shown yet
 };
 
 }  // namespace fs::render

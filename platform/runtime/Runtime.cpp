@@ -5,6 +5,24 @@
 
 namespace fs::rt {
 
+namespace {
+// Quiet frame ticks in a row before the runtime rests, at the least. A
+// listener may only raise a flag that an earlier listener reads on the next
+// tick, so a change handed on through the career can take a tick per listener
+// to show: the runtime waits as many quiet ticks as it has listeners.
+constexpr std::size_t kFewestQuietTicks = 2;
+
+Micros frameTime(std::int64_t n) { return n * 1'000'000 / kFramesPerSecond; }
+
+// The last frame that falls at or before a time.
+std::int64_t lastFrameBy(Micros time) {
+  std::int64_t n = std::max<Micros>(0, time) * kFramesPerSecond / 1'000'000;
+  while (n > 0 && frameTime(n) > time) --n;
+  while (frameTime(n + 1) <= time) ++n;
+  return n;
+}
+}  // namespace
+
 double easeInOutCubic(double t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
@@ -26,7 +44,7 @@ Runtime::~Runtime() {
   root_.reset();
 }
 
-Micros Runtime::nextFrameTime() const { return (frames_ + 1) * 1'000'000 / kFramesPerSecond; }
+Micros Runtime::nextFrameTime() const { return frameTime(frames_ + 1); }
 
 void Runtime::advanceTo(Micros time) {
   for (;;) {
@@ -74,9 +92,10 @@ void Runtime::frameTick() {
   flushGraveyard();
 }
 
-Runtime::ListenerId Runtime::onFrame(const Node& owner, std::function<void()> fn) {
+Runtime::ListenerId Runtime::onFrame(const Node& owner, std::function<void()> fn, FrameUse use) {
   const ListenerId id = ++seq_;
-  listeners_.emplace(id, Listener{&owner, owner.lifetime(), std::move(fn)});
+  listeners_.emplace(id, Listener{&owner, owner.lifetime(), std::move(fn), use});
+  stirred_ = true;  // it has not run yet
   return id;
 }
 
@@ -104,6 +123,7 @@ void Runtime::runTimer(std::map<std::pair<Micros, std::uint64_t>, Timer>::iterat
   timers_.erase(it);
   timerKeys_.erase(t.seq);
   now_ = std::max(now_, t.due);
+  stirred_ = true;
   if (t.owned && t.owner.expired()) return;
   t.fn();
 }
@@ -172,6 +192,7 @@ void Runtime::stepTweens() {
       ++it;
     }
   }
+  if (!finished.empty()) stirred_ = true;  // what runs at a tween's end is like a timer
   for (auto& f : finished) f();
 }
 
@@ -215,6 +236,7 @@ Node* Runtime::hitTest(float x, float y) const {
 }
 
 void Runtime::press(float x, float y) {
+  stirred_ = true;
   if (pressed_ != nullptr && !pressedAlive_.expired()) pressed_->pressed = false;
   pressed_ = hitTest(x, y);
   if (pressed_ != nullptr) pressed_->pressed = true;
@@ -222,6 +244,7 @@ void Runtime::press(float x, float y) {
 }
 
 Node* Runtime::release(float x, float y) {
+  stirred_ = true;
   Node* target = pressed_;
   const bool alive = !pressedAlive_.expired();
   if (target != nullptr && alive) target->pressed = false;
@@ -246,6 +269,7 @@ Node* Runtime::tap(float x, float y) {
 }
 
 void Runtime::backKey() {
+  stirred_ = true;
   if (onBackKey) onBackKey();
   flushGraveyard();
 }
@@ -269,10 +293,12 @@ TextField* Runtime::focusedField() const {
 }
 
 void Runtime::textInput(const std::string& utf8) {
+  stirred_ = true;
   if (TextField* f = focusedField()) f->typeText(utf8);
 }
 
 void Runtime::textBackspace() {
+  stirred_ = true;
   if (TextField* f = focusedField()) f->backspace();
 }
 
@@ -284,6 +310,7 @@ void Runtime::clearStage() {
   listeners_.clear();
   tweens_.clear();
   graveyard_.clear();
+  stirred_ = true;
   while (!root_->children().empty()) root_->detachChild(root_->children().back().get()).reset();
 }
 
@@ -291,6 +318,66 @@ DrawList Runtime::drawList() const {
   DrawList out;
   root_->emit(out, 0, 0, 1, 1, std::nullopt);
   return out;
+}
+
+bool Runtime::animating() const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [](const auto& entry) {
+    const Listener& l = entry.second;
+    return l.use == FrameUse::Animates && !l.alive.expired() && l.owner->onStage();
+  });
+}
+
+bool Runtime::atRest() const {
+  return !stirred_ && quietTicks_ >= std::max(kFewestQuietTicks, listeners_.size()) &&
+         tweens_.empty() && !animating();
+}
+
+std::optional<Micros> Runtime::nextDue() const {
+  std::optional<Micros> due;
+  if (!timers_.empty()) due = timers_.begin()->first.first;
+  if (!atRest()) due = std::min(due.value_or(nextFrameTime()), nextFrameTime());
+  return due;
+}
+
+void Runtime::idleTo(Micros time) {
+  for (;;) {
+    if (atRest()) {
+      // The frames up to `time`, or before the next timer, would change
+      // nothing: they pass without a tick. A frame falling right on the timer
+      // still ticks, so the timer runs inside it as advanceTo would run it.
+      const bool timerDue = !timers_.empty() && timers_.begin()->first.first <= time;
+      frames_ = std::max(
+          frames_, timerDue ? lastFrameBy(timers_.begin()->first.first - 1) : lastFrameBy(time));
+    }
+    const Micros frameAt = nextFrameTime();
+    const bool timerFirst = !timers_.empty() && timers_.begin()->first.first < frameAt;
+    const Micros next = timerFirst ? timers_.begin()->first.first : frameAt;
+    if (next > time) break;
+    now_ = std::max(now_, next);
+    if (timerFirst) {
+      runTimer(timers_.begin());
+      flushGraveyard();
+    } else {
+      ++frames_;
+      frameTick();
+      checkStage();
+    }
+    if (exitCode_) break;
+  }
+  now_ = std::max(now_, time);
+}
+
+void Runtime::checkStage() {
+  // A tick is quiet when it left the stage as the last one drew it and nothing
+  // but frame listeners ran since that one: its listeners then saw nothing new.
+  DrawList now = drawList();
+  const bool changed = now != checked_;
+  if (changed) {
+    checked_ = std::move(now);
+    ++sceneVersion_;
+  }
+  quietTicks_ = changed || stirred_ ? 0 : quietTicks_ + 1;
+  stirred_ = false;
 }
 
 }  // namespace fs::rt

@@ -49,8 +49,14 @@ class Runtime {
   Micros nextFrameTime() const;
 
   // Frame listeners run on every frame tick while their owner is on the stage.
+  // What a listener does decides whether a back end on the real clock may rest:
+  // one that animates moves things by the clock and needs every frame; one
+  // that polls (a screen rewriting its texts from the career) only mirrors
+  // what taps, timers, tweens and animations changed.
+  enum class FrameUse { Animates, Polls };
   using ListenerId = std::uint64_t;
-  ListenerId onFrame(const Node& owner, std::function<void()> fn);
+  ListenerId onFrame(const Node& owner, std::function<void()> fn,
+                     FrameUse use = FrameUse::Animates);
   void offFrame(ListenerId id);
 
   // One-shot timers and delayed calls; with an owner they die with it.
@@ -90,6 +96,29 @@ class Runtime {
   // Destroys every node on the stage and every timer, listener and tween.
   void clearStage();
 
+  // Resting, for a back end on the real clock. Taps, keys, typing, timers, the
+  // ends of tweens and new listeners stir the game; frame listeners that poll
+  // only mirror what those changed. The runtime is at rest once enough frame
+  // ticks in a row after the last stir left the stage drawn as before (one
+  // for each listener, two at the least), while no tween runs and no listener
+  // animates: a frame tick then would change nothing, so the back end may
+  // sleep until the next timer or input.
+  bool atRest() const;
+  // When the runtime next has work: the next frame (or an earlier timer)
+  // while it is not at rest, else the next timer; none while only polling
+  // listeners wait for something to change.
+  std::optional<Micros> nextDue() const;
+  // Runs the clock to `time` as advanceTo does, except that the frame ticks
+  // falling while the runtime is at rest are left out (the frame count still
+  // follows the clock). The stage is checked after every frame tick it runs.
+  void idleTo(Micros time);
+  // Counts the changes of the drawn stage that idleTo's checks found: a back
+  // end draws again when it moved.
+  std::uint64_t sceneVersion() const { return sceneVersion_; }
+  // Something outside the runtime's own calls changed the game (a dialog
+  // answered later, a value set from outside): the runtime leaves its rest.
+  void wake() { stirred_ = true; }
+
  private:
   struct Timer {
     Micros due;
@@ -102,6 +131,7 @@ class Runtime {
     const Node* owner;
     std::weak_ptr<void> alive;
     std::function<void()> fn;
+    FrameUse use;
   };
   struct Tween {
     Node* node;
@@ -117,6 +147,8 @@ class Runtime {
   void stepTweens();
   void flushGraveyard();
   void focus(TextField* field);
+  bool animating() const;
+  void checkStage();
 
   Platform& platform_;
   std::unique_ptr<Node> root_;
@@ -133,6 +165,12 @@ class Runtime {
   std::weak_ptr<void> focusAlive_;
   TextField* focused_ = nullptr;
   std::optional<int> exitCode_;
+  // Resting: the stage as the last check drew it and its version, whether
+  // anything but a frame tick ran since that check, and the quiet ticks since.
+  DrawList checked_;
+  std::uint64_t sceneVersion_ = 0;
+  bool stirred_ = true;
+  std::size_t quietTicks_ = 0;
 };
 
 }  // namespace fs::rt

@@ -1,0 +1,98 @@
+#include "match/MatchOutcome.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "content/MatchLines.h"
+
+namespace fs::match {
+
+namespace {
+
+struct ResultRow {
+  bool (*holds)(std::int64_t E, std::int64_t G);  // the row's test on the gaps
+  bool won;
+};
+
+// Rows 1 to 6; rows 7 and 8 are decided by the teams' ability.
+constexpr std::array<ResultRow, 6> kGapRows{{
+    {[](std::int64_t E, std::int64_t G) { return E > 2000 && G > 2000; }, true},
+    {[](std::int64_t E, std::int64_t G) { return E > 4000 && G >= 0; }, true},
+    {[](std::int64_t E, std::int64_t G) { return E >= 0 && G > 4000; }, true},
+    {[](std::int64_t E, std::int64_t G) { return E < -2000 && G <= -2000; }, false},
+    {[](std::int64_t E, std::int64_t G) { return E <= 0 && G < -4000; }, false},
+    {[](std::int64_t E, std::int64_t G) { return E < -4000 && G <= 0; }, false},
+}};
+
+constexpr int kTeamAbilityWinRow = 7;
+constexpr int kTeamAbilityLossRow = 8;
+constexpr int kLastQualifyingWeek = 38;  // above it a match is a playoff match
+
+// One more, without running past the counter's range (a stored value may stand at its end).
+std::int32_t plusOne(std::int32_t v) {
+  return v < std::numeric_limits<std::int32_t>::max() ? v + 1 : v;
+}
+
+std::int32_t plusFive(std::int32_t v) {
+  return v <= std::numeric_limits<std::int32_t>::max() - 5 ? v + 5 : v;
+}
+
+}  // namespace
+
+std::string_view MatchOutcome::closing() const { return content::closingLine(row); }
+std::string_view MatchOutcome::text() const { return content::resultText(row); }
+
+MatchOutcome resultRule(std::int64_t E, std::int64_t G, std::int64_t ourAbility,
+                        std::int64_t theirAbility) {
+  for (std::size_t i = 0; i < kGapRows.size(); ++i) {
+    if (kGapRows[i].holds(E, G)) return {static_cast<int>(i) + 1, kGapRows[i].won};
+  }
+  if (ourAbility >= theirAbility) return {kTeamAbilityWinRow, true};
+  return {kTeamAbilityLossRow, false};
+}
+
+double winBonus(double zhiji) {
+  // The funds keep one decimal, but a decimal such as 2.3 is a hair below itself in binary; a tiny
+  // nudge keeps the cut from losing a tenth. Funds too large for whole tenths get the unit alone.
+  const double scaled = zhiji * 10;
+  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9e15) return zhiji + 1;
+  const auto tenths = static_cast<std::int64_t>(std::trunc(scaled + (scaled >= 0 ? 1e-7 : -1e-7)));
+  return static_cast<double>(tenths + 10) / 10;
+}
+
+std::vector<std::string> applyMatchEnd(Career& c, bool won) {
+  std::vector<std::string> keys;
+  if (won) {
+    c.zhiji = winBonus(c.zhiji);
+    keys.emplace_back(kKeyZhiji);
+  }
+  if (c.dqz > kLastQualifyingWeek && !c.tidsArr.empty()) c.tidsArr.erase(c.tidsArr.begin());
+  keys.emplace_back(kKeyTidsArr);
+  c.dqz = plusOne(c.dqz);
+  keys.emplace_back(kKeyDqz);
+  c.dsint = plusFive(c.dsint);
+  keys.emplace_back(kKeyDsint);
+  return keys;
+}
+
+std::vector<std::string> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng) {
+  if (won) {
+    cls.bsjg[0] = 1;
+    c.lxcc = plusOne(c.lxcc);
+    c.lxbc = 0;
+    c.scshu = plusOne(c.scshu);
+  } else {
+    c.lxbc = plusOne(c.lxbc);
+    c.lxcc = 0;
+    cls.bsjg[0] = 0;
+  }
+  cls.bsjs = c.dqz > kLastQualifyingWeek ? 2 : 1;
+  if (c.lxbc > c.lxbczg) c.lxbczg = c.lxbc;
+  if (c.lxcc > c.lxcczg) c.lxcczg = c.lxcc;
+  // The week's other pairings, decided by fair coins.
+  for (std::size_t k = 1; k < cls.bsjg.size(); ++k) cls.bsjg[k] = rng.wholeNumber(2) - 1;
+  return {kKeyScshu, kKeyLxbc, kKeyLxcc, kKeyLxbczg, kKeyLxcczg};
+}
+
+}  // namespace fs::match

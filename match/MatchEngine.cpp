@@ -40,8 +40,8 @@ std::string valueText(std::string_view label, std::int32_t v) {
 // The context of one event: who acts on whom, where, and the pieces of its line.
 struct MatchEngine::Event {
   MatchEvent& log;
-  int x = kOurs;  // acting side
-  int y = kTheirs;  // the other side
+  int x = kOurs;      // acting side
+  int y = kTheirs;    // the other side
   std::size_t a = 0;  // actor card, 0 to 4
   std::size_t t = 0;  // target card, 0 to 4
   std::string_view S, O, A, T, L, C, B;
@@ -64,7 +64,8 @@ MatchEngine::MatchEngine(MatchSetup setup, std::string panel)
       for (std::size_t i = 0; i < kIndividualTactics.size(); ++i) {
         if (card.grzs == kIndividualTactics[i]) side.holder[i] = static_cast<int>(k);
       }
-      if (card.grzs == kCover) side.covers[static_cast<std::size_t>(side.coverCount++)] = static_cast<int>(k);
+      if (card.grzs == kCover)
+        side.covers[static_cast<std::size_t>(side.coverCount++)] = static_cast<int>(k);
       side.skill[k] = content::skillRow(p.dazhao);
       side.pzz += p.pzz;
       side.yp += p.yp;
@@ -129,7 +130,9 @@ void MatchEngine::gameover() {
 
 void MatchEngine::yxsdFun() { st_.yxsd = st_.yxsd == 3 ? 2 : 3; }
 
-std::string MatchEngine::jycText() const { return valueText(content::kLabelExperienceGap, st_.Zjyc); }
+std::string MatchEngine::jycText() const {
+  return valueText(content::kLabelExperienceGap, st_.Zjyc);
+}
 std::string MatchEngine::jjcText() const { return valueText(content::kLabelEconomicGap, st_.Zjjc); }
 std::string MatchEngine::wfsqText() const { return valueText(content::kLabelOurMorale, st_.sqwf); }
 std::string MatchEngine::dfsqText() const {
@@ -203,15 +206,32 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   ev.L = content::laneName(lane);
 
   switch (kind) {
-    case kKillAttempt: killAttempt(ev, rng); break;
-    case kWard: ward(ev); break;
-    case kInitiation: initiation(ev); break;
-    case kTeamFight: teamFight(ev); break;
-    case kBossAttempt: bossAttempt(ev, rng); break;
-    case kTowerPush: towerPush(ev); break;
-    case kSpecialSkill: specialSkill(ev); break;
-    case kMoodEvent: moodEvent(ev); break;
-    default: break;  // a quiet minute: nothing
+    case kKillAttempt:
+      killAttempt(ev, rng);
+      break;
+    case kWard:
+      ward(ev);
+      break;
+    case kInitiation:
+      initiation(ev);
+      break;
+    case kTeamFight:
+      teamFight(ev);
+      break;
+    case kBossAttempt:
+      bossAttempt(ev, rng);
+      break;
+    case kTowerPush:
+      towerPush(ev);
+      break;
+    case kSpecialSkill:
+      specialSkill(ev);
+      break;
+    case kMoodEvent:
+      moodEvent(ev);
+      break;
+    default:
+      break;  // a quiet minute: nothing
   }
 
   logged.noEvent = ev.noEvent;
@@ -425,9 +445,9 @@ MatchEngine playMatch(const MatchSetup& setup, Random& rng) {
 
 nlohmann::json toJson(const MatchEvent& ev) {
   return {
-      {"minute", ev.minute}, {"kind", ev.kind},   {"side", ev.side},   {"actor", ev.actor},
-      {"target", ev.target}, {"lane", ev.lane},   {"drift", ev.drift}, {"Zjyc", ev.dZjyc},
-      {"Zjjc", ev.dZjjc},    {"sqwf", ev.dsqwf},  {"sqdf", ev.dsqdf},  {"line", ev.line},
+      {"minute", ev.minute}, {"kind", ev.kind},  {"side", ev.side},   {"actor", ev.actor},
+      {"target", ev.target}, {"lane", ev.lane},  {"drift", ev.drift}, {"Zjyc", ev.dZjyc},
+      {"Zjjc", ev.dZjjc},    {"sqwf", ev.dsqwf}, {"sqdf", ev.dsqdf},  {"line", ev.line},
   };
 }
 

@@ -40,18 +40,18 @@ inline constexpr int kOpponentActs = 1;  // the side number of the opponent; any
 
 // The running state of one match, fresh for every match.
 struct MatchState {
-  std::int32_t Zzdhh = 1;   // match minute
-  std::int32_t bssc = 60;   // match length, drawn anew at every step (60 is never drawn)
-  std::int32_t Zjyc = 0;    // experience gap, positive when we lead
-  std::int32_t Zjjc = 0;    // economic gap, positive when we lead
-  std::int32_t sqwf = 0;    // our morale (only shown)
-  std::int32_t sqdf = 0;    // the opponent's morale (only shown)
-  std::int32_t yxsd = 3;    // pause between two steps, in seconds: 3 or 2
-  std::int32_t dshl = 0;    // line counter of the commentary panel
-  std::string zkuangStr;    // pending line: the line of the latest step
-  std::int32_t Zrs = 0;     // boss flag: 1 after an attempt, so the next boss event is idle
-  std::int32_t chu = 0;     // 1 once the first signature skill has been told in this match
-  std::int32_t whoy = 0;    // 1 once the match is won
+  std::int32_t Zzdhh = 1;  // match minute
+  std::int32_t bssc = 60;  // match length, drawn anew at every step (60 is never drawn)
+  std::int32_t Zjyc = 0;   // experience gap, positive when we lead
+  std::int32_t Zjjc = 0;   // economic gap, positive when we lead
+  std::int32_t sqwf = 0;   // our morale (only shown)
+  std::int32_t sqdf = 0;   // the opponent's morale (only shown)
+  std::int32_t yxsd = 3;   // pause between two steps, in seconds: 3 or 2
+  std::int32_t dshl = 0;   // line counter of the commentary panel
+  std::string zkuangStr;   // pending line: the line of the latest step
+  std::int32_t Zrs = 0;    // boss flag: 1 after an attempt, so the next boss event is idle
+  std::int32_t chu = 0;    // 1 once the first signature skill has been told in this match
+  std::int32_t whoy = 0;   // 1 once the match is won
 };
 
 // One event as the log keeps it.
@@ -74,9 +74,10 @@ struct MatchEvent {
 
 // What one step did, for the screen to show.
 struct StepResult {
-  bool ran = false;      // false when the match had already ended: nothing was drawn
-  bool ended = false;    // this step ended the match; `outcome()` holds the result
-  const MatchEvent* event = nullptr;  // the step's event (valid until the next step); null at the end
+  bool ran = false;    // false when the match had already ended: nothing was drawn
+  bool ended = false;  // this step ended the match; `outcome()` holds the result
+  const MatchEvent* event =
+      nullptr;                // the step's event (valid until the next step); null at the end
   bool panelCleared = false;  // the panel was emptied before the line was added (a new page)
   std::string_view added;     // what the panel got: a line break and the pending line; may be empty
   int pause = 0;              // seconds until the next step (`yxsd` at the event); 0 at the end
@@ -122,7 +123,7 @@ class MatchEngine {
  private:
   // What the rules read of one side, taken once when the match starts.
   struct Side {
-    std::array<std::string, kLineup> text;             // actor text of each card
+    std::array<std::string, kLineup> text;              // actor text of each card
     std::array<int, kIndividualTactics.size()> holder;  // last card holding each tactic, or -1
     std::array<int, kLineup> covers;                    // cards holding "Cover", in card order
     int coverCount = 0;

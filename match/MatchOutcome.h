@@ -16,8 +16,8 @@
 namespace fs::match {
 
 struct MatchOutcome {
-  int row = 0;        // the result row that decided, 1 to 8 (0 before the match has ended)
-  bool won = false;   // `whoy`: 1 once the match is won
+  int row = 0;       // the result row that decided, 1 to 8 (0 before the match has ended)
+  bool won = false;  // `whoy`: 1 once the match is won
   std::string_view closing() const;  // the closing line under the commentary
   std::string_view text() const;     // the result box's text
 };

@@ -13,11 +13,16 @@ constexpr std::array<const char*, 5> kGrades{"Copper", "Silver", "Gold", "Titani
 
 std::int32_t rating(const Player& p, int position) {
   switch (position) {
-    case 1: return p.wz1;
-    case 2: return p.wz2;
-    case 3: return p.wz3;
-    case 4: return p.wz4;
-    default: return p.wz5;
+    case 1:
+      return p.wz1;
+    case 2:
+      return p.wz2;
+    case 3:
+      return p.wz3;
+    case 4:
+      return p.wz4;
+    default:
+      return p.wz5;
   }
 }
 
@@ -205,7 +210,8 @@ bool TacticsDraft::yxselFun(int b) {
 bool TacticsDraft::grdjFun(int b) {
   if (phase_ != Phase::Tactic || b < 1 || b > static_cast<int>(kIndividualTactics.size()))
     return false;
-  grzs_[static_cast<std::size_t>(position_ - 1)] = kIndividualTactics[static_cast<std::size_t>(b - 1)];
+  grzs_[static_cast<std::size_t>(position_ - 1)] =
+      kIndividualTactics[static_cast<std::size_t>(b - 1)];
   ++position_;
   phase_ = position_ > kLineup ? Phase::Done : Phase::Hero;
   return true;

@@ -53,9 +53,9 @@ inline constexpr std::int32_t kFirstPlayoffWeek = 37;  // from this week dsint f
 
 // One match card: the record it shows and the individual tactic it plays.
 struct Card {
-  Player rec;         // the player's values as the card holds them (ours: trained, not the row)
-  std::string grzs;   // `grzs`: the card's individual tactic, empty until set
-  bool hasPlayer{};   // false for an own card whose lineup name matched no squad player
+  Player rec;        // the player's values as the card holds them (ours: trained, not the row)
+  std::string grzs;  // `grzs`: the card's individual tactic, empty until set
+  bool hasPlayer{};  // false for an own card whose lineup name matched no squad player
 };
 using Cards = std::array<Card, kLineup>;
 
@@ -64,12 +64,12 @@ using HeroPools = std::array<std::vector<std::string>, kLineup>;
 
 // Everything the engine plays a match from.
 struct MatchSetup {
-  Cards A;                                       // `A1`..`A5`: ours, card p on lineup position p
-  Cards B;                                       // `B1`..`B5`: the opponent's, in draw order
+  Cards A;                                        // `A1`..`A5`: ours, card p on lineup position p
+  Cards B;                                        // `B1`..`B5`: the opponent's, in draw order
   std::array<int, kLineup> dswan{0, 1, 2, 3, 4};  // `dswan`: entry p-1 is the card (0..4) on p
-  std::array<std::string, kLineup> Ahe1;         // `Ahe1`: our hero of lineup position p at p-1
-  std::array<std::string, kLineup> Bhe1;         // `Bhe1`: the opponent's hero of card `B`k at k-1
-  std::array<std::string, kLineup> dyzt;         // mood texts `dyzt1`..`dyzt5`, by lineup position
+  std::array<std::string, kLineup> Ahe1;          // `Ahe1`: our hero of lineup position p at p-1
+  std::array<std::string, kLineup> Bhe1;          // `Bhe1`: the opponent's hero of card `B`k at k-1
+  std::array<std::string, kLineup> dyzt;          // mood texts `dyzt1`..`dyzt5`, by lineup position
 };
 
 // --- The opponent -------------------------------------------------------------------------

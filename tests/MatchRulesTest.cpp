@@ -19,7 +19,7 @@ using test::blankSetup;
 using test::Draw;
 using test::script;
 
-constexpr int kWe = 2;   // any side number but 1
+constexpr int kWe = 2;  // any side number but 1
 constexpr int kThey = 1;
 constexpr double kLeftOver = 0.5;  // the value left in the queue to catch a draw too many
 
@@ -120,7 +120,9 @@ TEST(MatchKillAttempt, RescueOnlyForTheCarryWithAProtector) {
     m.A[0].rec.js = 100;  // kills when nobody steps in
     const auto r = play(m, match::kKillAttempt, kWe, 1, 2, 1, {{3, 99}, {k.rescueDraw, 2}});
     if (k.rescued) {
-      EXPECT_TRUE(r.ev.line.ends_with("But" "B5`sHB5 support in time to rescue him"))
+      EXPECT_TRUE(
+          r.ev.line.ends_with("But"
+                              "B5`sHB5 support in time to rescue him"))
           << r.ev.line;
       expectChanges(r.ev, -197, -97, -10, "rescue");
     } else {
@@ -152,7 +154,9 @@ TEST(MatchKillAttempt, LaterTailReplacesTheEarlierAndStopsTheDuel) {
   m.A[0].rec.js = 100;
   // Rescue happens, the first cover's draw is 1, the second's 2: the first cover tells the end.
   const auto r = play(m, match::kKillAttempt, kWe, 1, 2, 1, {{1, 99}, {1, 2}, {1, 2}, {2, 2}});
-  EXPECT_TRUE(r.ev.line.ends_with("OpponentB2`sHB2But" "B3`sHB3 Timely support, he killed the opponent."))
+  EXPECT_TRUE(
+      r.ev.line.ends_with("OpponentB2`sHB2But"
+                          "B3`sHB3 Timely support, he killed the opponent."))
       << r.ev.line;
   expectChanges(r.ev, -199 - 2 * 1499, -99 - 2 * 799, -10 - 40, "rescue and two covers");
 }
@@ -207,7 +211,8 @@ TEST(MatchInitiation, ThresholdsAndTheInitiatorTellsIt) {
     m.B[4].rec.zz = 1;
     const auto r = play(m, match::kInitiation, kWe, 1, 5, 2, {{3, 99}});
     EXPECT_EQ(r.ev.line, std::string("1clock,在middle laneWeA4`sHA4 Trying to contain the "
-                                     "OpponentB5`sHB5") + k.tail);
+                                     "OpponentB5`sHB5") +
+                             k.tail);
     expectChanges(r.ev, k.e, k.c, k.ours, std::to_string(k.power));
   }
 }
@@ -382,8 +387,7 @@ TEST(MatchSpecialSkill, PlainLinesFillTheirPieces) {
     const char* line;
   };
   const Case cases[] = {
-      {kWe, "刷钱",
-       "1clock,WeWeA2`sHA2Do is very perfect, cracking down on his opponentB3`sHB3"},
+      {kWe, "刷钱", "1clock,WeWeA2`sHA2Do is very perfect, cracking down on his opponentB3`sHB3"},
       {kWe, "游走", "1clock,WeWeA2`sHA2Move to themiddle lane,Unprepared forB3`sHB3 Was killed."},
       // Told from the target's side.
       {kWe, "反杀",

@@ -9,9 +9,7 @@ namespace fs::match {
 namespace {
 
 // Places of the tactics in `kIndividualTactics`, for the holder table.
-constexpr std::size_t kCarrySlot = 0;
 constexpr std::size_t kFirstActorSlot = 1;
-constexpr std::size_t kCoverSlot = 2;
 constexpr std::size_t kTeamBattlesSlot = 3;
 constexpr std::size_t kPushSlot = 4;
 constexpr std::size_t kProtectSlot = 5;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "content/MatchLines.h"
+#include "players/Draft.h"
 
 namespace fs::match {
 
@@ -53,30 +54,27 @@ MatchOutcome resultRule(std::int64_t E, std::int64_t G, std::int64_t ourAbility,
 }
 
 double winBonus(double zhiji) {
-  // The funds keep one decimal, but a decimal such as 2.3 is a hair below itself in binary; a tiny
-  // nudge keeps the cut from losing a tenth. Funds too large for whole tenths get the unit alone.
-  const double scaled = zhiji * 10;
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9e15) return zhiji + 1;
-  const auto tenths = static_cast<std::int64_t>(std::trunc(scaled + (scaled >= 0 ? 1e-7 : -1e-7)));
-  return static_cast<double>(tenths + 10) / 10;
+  // Funds beyond the range of whole tenths (only a damaged store holds them) get the unit alone.
+  if (!std::isfinite(zhiji) || std::fabs(zhiji) >= 9e14) return zhiji + 1;
+  return static_cast<double>(draft::tenths(zhiji) + 10) / 10;
 }
 
-std::vector<std::string> applyMatchEnd(Career& c, bool won) {
-  std::vector<std::string> keys;
+std::vector<Field> applyMatchEnd(Career& c, bool won) {
+  std::vector<Field> keys;
   if (won) {
     c.zhiji = winBonus(c.zhiji);
-    keys.emplace_back(kKeyZhiji);
+    keys.push_back(Field::zhiji);
   }
   if (c.dqz > kLastQualifyingWeek && !c.tidsArr.empty()) c.tidsArr.erase(c.tidsArr.begin());
-  keys.emplace_back(kKeyTidsArr);
+  keys.push_back(Field::tidsArr);
   c.dqz = plusOne(c.dqz);
-  keys.emplace_back(kKeyDqz);
+  keys.push_back(Field::dqz);
   c.dsint = plusFive(c.dsint);
-  keys.emplace_back(kKeyDsint);
+  keys.push_back(Field::dsint);
   return keys;
 }
 
-std::vector<std::string> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng) {
+std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng) {
   if (won) {
     cls.bsjg[0] = 1;
     c.lxcc = plusOne(c.lxcc);
@@ -92,7 +90,7 @@ std::vector<std::string> applyMatchClose(Career& c, ClassFields& cls, bool won, 
   if (c.lxcc > c.lxcczg) c.lxcczg = c.lxcc;
   // The week's other pairings, decided by fair coins.
   for (std::size_t k = 1; k < cls.bsjg.size(); ++k) cls.bsjg[k] = rng.wholeNumber(2) - 1;
-  return {kKeyScshu, kKeyLxbc, kKeyLxcc, kKeyLxbczg, kKeyLxcczg};
+  return {Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg};
 }
 
 }  // namespace fs::match

@@ -4,7 +4,7 @@
 // changes come in the two moments the match screen has: the end of the match (`gameover`: win
 // bonus, playoff list, week, opponent pointer) and the tap that closes the result box
 // (`guanbiFun`: streaks, total wins, the hub's signal). Neither writes the store: each returns the
-// store keys of the fields it changed, for the career's save path to write in one flush.
+// career fields it changed, for the career's save path (`save`) to write in one flush.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,28 +35,17 @@ MatchOutcome resultRule(std::int64_t E, std::int64_t G, std::int64_t ourAbility,
 // then one unit more (25.37 gives 26.3).
 double winBonus(double zhiji);
 
-// Store keys as the career's key table names them.
-inline constexpr const char* kKeyZhiji = "zhiji";
-inline constexpr const char* kKeyTidsArr = "tidsarr";
-inline constexpr const char* kKeyDqz = "dqz";
-inline constexpr const char* kKeyDsint = "dsint";
-inline constexpr const char* kKeyScshu = "scshu";
-inline constexpr const char* kKeyLxbc = "lxbc";
-inline constexpr const char* kKeyLxcc = "lxcc";
-inline constexpr const char* kKeyLxbczg = "lxbczg";
-inline constexpr const char* kKeyLxcczg = "lxcczg";
-
 // `gameover`'s changes to the career, in this order: on a win the bonus on `zhiji`; from week 39
 // on the next playoff opponent leaves `tidsArr` (whatever the result; an empty list stays empty);
-// `dqz` + 1; `dsint` + 5. Returns the keys to write: "zhiji" on a win, then "tidsarr", "dqz" and
-// "dsint" always.
-std::vector<std::string> applyMatchEnd(Career& c, bool won);
+// `dqz` + 1; `dsint` + 5. Returns the fields to save: `zhiji` on a win, then `tidsArr`, `dqz` and
+// `dsint` always ("zhiji", "tidsarr", "dqz", "dsint").
+std::vector<Field> applyMatchEnd(Career& c, bool won);
 
 // `guanbiFun`'s changes, in this order: on a win `bsjg1` 1, `lxcc` + 1, `lxbc` 0, `scshu` + 1; on
 // a loss `lxbc` + 1, `lxcc` 0, `bsjg1` 0; `bsjs` 2 when the (already advanced) week is above 38,
 // else 1; the best streaks `lxbczg`, `lxcczg` raised to the current ones; `bsjg2`..`bsjg8` each 0
-// or 1 by a fair draw, in that order (seven draws). Returns the keys to write: "scshu", "lxbc",
-// "lxcc", "lxbczg", "lxcczg". `bsjs` and `bsjg` are not stored.
-std::vector<std::string> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng);
+// or 1 by a fair draw, in that order (seven draws). Returns the fields to save: `scshu`, `lxbc`,
+// `lxcc`, `lxbczg`, `lxcczg` (keys of the same names). `bsjs` and `bsjg` are not stored.
+std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng);
 
 }  // namespace fs::match

@@ -9,9 +9,16 @@
 
 #include "match/MatchEngine.h"
 #include "match/MatchSetup.h"
+#include "platform/store/Store.h"
 #include "players/PlayerDatabase.h"
 
 namespace fs::test {
+
+// A career on a store in memory that nothing here flushes to.
+inline Career freshCareer() {
+  static MemoryStore store;
+  return Career(store);
+}
 
 // One draw of a whole number k from 1 to n.
 struct Draw {

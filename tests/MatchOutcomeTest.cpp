@@ -12,7 +12,7 @@
 namespace fs {
 namespace {
 
-using Keys = std::vector<std::string>;
+using Keys = std::vector<Field>;
 
 TEST(MatchResultRule, RowsAtTheirBorders) {
   struct Case {
@@ -54,7 +54,7 @@ TEST(MatchWinBonus, FundsCutToOneDecimalThenOneUnitMore) {
 }
 
 Career careerAt(int week) {
-  Career c;
+  Career c = test::freshCareer();
   c.dqz = week;
   c.dsint = 40;
   c.zhiji = 25.37;
@@ -64,7 +64,8 @@ Career careerAt(int week) {
 TEST(MatchEnd, WinPaysTheBonusAndMovesWeekAndPointer) {
   Career c = careerAt(10);
   c.tidsArr = {"KZ"};
-  EXPECT_EQ(match::applyMatchEnd(c, true), (Keys{"zhiji", "tidsarr", "dqz", "dsint"}));
+  EXPECT_EQ(match::applyMatchEnd(c, true),
+            (Keys{Field::zhiji, Field::tidsArr, Field::dqz, Field::dsint}));
   EXPECT_DOUBLE_EQ(c.zhiji, 26.3);
   EXPECT_EQ(c.dqz, 11);
   EXPECT_EQ(c.dsint, 45);
@@ -89,13 +90,13 @@ TEST(MatchEnd, PlayoffOpponentLeavesWhateverTheResult) {
     c.tidsArr = k.before;
     const Keys keys = match::applyMatchEnd(c, k.won);
     EXPECT_EQ(c.tidsArr, k.after) << k.week;
-    EXPECT_EQ(keys.front(), k.won ? "zhiji" : "tidsarr");
+    EXPECT_EQ(keys.front(), k.won ? Field::zhiji : Field::tidsArr);
     EXPECT_DOUBLE_EQ(c.zhiji, k.won ? 26.3 : 25.37);
   }
 }
 
 TEST(MatchEnd, CountersAtTheirEndStayThere) {
-  Career c;
+  Career c = test::freshCareer();
   c.dqz = std::numeric_limits<std::int32_t>::max();
   c.dsint = std::numeric_limits<std::int32_t>::max() - 2;
   match::applyMatchEnd(c, false);
@@ -104,14 +105,14 @@ TEST(MatchEnd, CountersAtTheirEndStayThere) {
 }
 
 TEST(MatchClose, StreaksSignalAndTheWeeksOtherPairings) {
-  Career c;
+  Career c = test::freshCareer();
   ClassFields cls;
   c.dqz = 12;  // already advanced
   Random rng;
   // Three wins, then a loss.
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(match::applyMatchClose(c, cls, true, rng),
-              (Keys{"scshu", "lxbc", "lxcc", "lxbczg", "lxcczg"}));
+              (Keys{Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg}));
     EXPECT_EQ(cls.bsjg[0], 1);
   }
   EXPECT_EQ(c.lxcc, 3);

@@ -54,7 +54,7 @@ TEST(MatchOpponentSlot, WeekAndPlayoffOpponentDecide) {
       {37, {b[2]}, 0, 55},
   };
   for (const auto& k : cases) {
-    Career c;
+    Career c = test::freshCareer();
     c.dqz = k.week;
     c.tidsArr = k.tidsArr;
     c.dsint = k.dsintBefore;
@@ -68,7 +68,7 @@ TEST(MatchOpponentSlot, WeekAndPlayoffOpponentDecide) {
 }
 
 TEST(MatchOpponentSlot, FirstMatchMeetsTheFirstQualifierTeamInPoolOrder) {
-  Career c;
+  Career c = test::freshCareer();
   c.dsint = 0;
   c.zdArr = freshPool();
   c.dsArr.push_back(Player{});  // a list left over must not shift the cards
@@ -95,7 +95,7 @@ TEST(MatchOpponentRecords, EntriesWithoutAPlayerGiveEmptyPlayers) {
     EXPECT_EQ(p.pzz, 0);
   }
   // A pointer near the pool's end reads the last entries and then empty players.
-  Career c;
+  Career c = test::freshCareer();
   c.zdArr = freshPool();
   c.dsint = kPoolSize - 2;
   match::dsjlFun(c);
@@ -109,7 +109,7 @@ TEST(MatchOpponentRecords, EntriesWithoutAPlayerGiveEmptyPlayers) {
 // --- Our cards ----------------------------------------------------------------------------
 
 TEST(MatchOurCards, LineupNamesPickTrainedSquadRecords) {
-  Career c;
+  Career c = test::freshCareer();
   for (int id : {11, 12, 13, 14, 15}) c.heroArr.push_back(squadPlayer(id));
   c.heroArr[3].js += 9;  // trained after joining
   c.zrArr = {c.heroArr[4].namea, c.heroArr[3].namea, c.heroArr[0].namea, "Sold Long Ago"};
@@ -124,7 +124,7 @@ TEST(MatchOurCards, LineupNamesPickTrainedSquadRecords) {
 }
 
 TEST(MatchOurCards, GradeBadgesFollowThePlayerNotThePosition) {
-  Career c;
+  Career c = test::freshCareer();
   for (int id : {11, 12, 13, 14, 15}) c.heroArr.push_back(squadPlayer(id));
   c.herodjArr = {"Copper", "Copper", "Copper", "Copper", "Gold"};
   c.zrArr = {c.heroArr[0].namea, c.heroArr[1].namea, c.heroArr[4].namea};
@@ -138,7 +138,7 @@ TEST(MatchOurCards, GradeBadgesFollowThePlayerNotThePosition) {
 }
 
 TEST(MatchOpeningNotice, NamesThisWeeksOpponent) {
-  Career c;
+  Career c = test::freshCareer();
   c.dsmc = "Vorn";
   c.dqz = 12;
   EXPECT_EQ(match::openingNotice(c), "此轮对阵的对手是Vorn战队！请布置你的战术。");
@@ -348,7 +348,7 @@ TEST(MatchDraft, ShortPoolsAndTheDoubledHero) {
 }
 
 TEST(MatchDraft, AddgrzsPutsTacticsOnTheNamedCardsOnly) {
-  Career c;
+  Career c = test::freshCareer();
   for (int id : {11, 12, 13, 14, 15}) c.heroArr.push_back(squadPlayer(id));
   c.zrArr = {c.heroArr[2].namea, "Gone", c.heroArr[0].namea, c.heroArr[1].namea, ""};
   match::MatchSetup m;
@@ -375,7 +375,7 @@ TEST(MatchPressLists, XwfunReplacesTheListsWithThisMatchsCards) {
 }
 
 TEST(MatchSetupFromCareer, BothRowsPositionsAndMoods) {
-  Career c;
+  Career c = test::freshCareer();
   for (int id : {31, 32, 33, 34, 35}) c.heroArr.push_back(squadPlayer(id));
   for (const auto& p : c.heroArr) c.zrArr.push_back(p.namea);
   c.zdArr = freshPool();

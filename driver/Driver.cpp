@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "match/BISHAI.h"
 #include "platform/Cat.h"
 #include "platform/render/Png.h"
 #include "players/PlayerDatabase.h"
@@ -159,6 +160,59 @@ json Driver::careerJson() const {
   return j;
 }
 
+namespace {
+const BISHAI* findMatch(const rt::Node& n) {
+  if (const auto* m = dynamic_cast<const BISHAI*>(&n)) return m;
+  for (const auto& c : n.children()) {
+    if (const BISHAI* m = findMatch(*c)) return m;
+  }
+  return nullptr;
+}
+
+json cardsJson(const match::Cards& cards, const std::array<std::string, 5>& heroes) {
+  json a = json::array();
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    a.push_back({{"name", cards[k].rec.namea},
+                 {"pzz", cards[k].rec.pzz},
+                 {"grzs", cards[k].grzs},
+                 {"hero", heroes[k]},
+                 {"hasPlayer", cards[k].hasPlayer}});
+  }
+  return a;
+}
+}  // namespace
+
+json Driver::matchJson(const BISHAI& m) {
+  const match::MatchSetup& s = m.setup();
+  json j{{"A", cardsJson(s.A, s.Ahe1)},
+         {"B", cardsJson(s.B, s.Bhe1)},
+         {"dswan", s.dswan},
+         {"dyzt", s.dyzt}};
+  if (const match::MatchEngine* e = m.engine()) {
+    const match::MatchState& st = e->state();
+    j["running"] = true;
+    j["ended"] = e->ended();
+    j["Zzdhh"] = st.Zzdhh;
+    j["bssc"] = st.bssc;
+    j["Zjyc"] = st.Zjyc;
+    j["Zjjc"] = st.Zjjc;
+    j["sqwf"] = st.sqwf;
+    j["sqdf"] = st.sqdf;
+    j["yxsd"] = st.yxsd;
+    j["dshl"] = st.dshl;
+    j["zkuangStr"] = st.zkuangStr;
+    j["Zrs"] = st.Zrs;
+    j["chu"] = st.chu;
+    j["whoy"] = st.whoy;
+    j["zanbao"] = e->panel();
+    j["log"] = match::logJson(*e);
+    if (e->ended()) j["row"] = e->outcome().row;
+  } else {
+    j["running"] = false;
+  }
+  return j;
+}
+
 json Driver::storeJson() const {
   json j = json::object();
   for (const auto& key : game_->store->keys()) {
@@ -309,6 +363,11 @@ json Driver::handle(const std::string& rawLine) {
     if (rest.empty()) return fail("shot takes a file name");
     if (!render::renderToPng(rt.drawList(), rest)) return fail("could not write " + rest);
     return json{{"ok", true}, {"file", rest}};
+  }
+  if (cmd == "match") {
+    const BISHAI* m = findMatch(root);
+    if (m == nullptr) return fail("no match screen is open");
+    return json{{"ok", true}, {"match", matchJson(*m)}};
   }
   if (cmd == "db") {
     // Every database row in id order, loaded into a fresh record, with its id as dh.

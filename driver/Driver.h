@@ -14,6 +14,8 @@
 
 namespace fs {
 
+class BISHAI;
+
 class Driver {
  public:
   // storeDir: the folder of the save store; empty makes a fresh temporary folder.
@@ -36,6 +38,8 @@ class Driver {
   static std::string pathOf(const rt::Node& node);
   nlohmann::json careerJson() const;
   nlohmann::json storeJson() const;
+  // The running match under its field names: cards, positions, state and event log.
+  static nlohmann::json matchJson(const BISHAI& match);
 
  private:
   void start();

@@ -1,19 +1,415 @@
 #include "match/BISHAI.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/MatchLines.h"
+#include "match/MatchOutcome.h"
+#include "platform/BuildSettings.h"
+#include "platform/Cat.h"
+
 namespace fs {
 
-BISHAI::BISHAI(App& app)
-    : Screen(app, "BISHAI"), close([this]() -> ANN& {
-        text("title", "Match day", 180, 150, 600, 40, 28, rt::Align::Center).mouseEnabled = false;
-        auto& t = text("placeholder",
-                       "The match itself comes in a later version of the game. Your week stays "
-                       "as it is.",
-                       180, 206, 600, 60, 16, rt::Align::Center);
-        t.color = rt::hex("#9AA6BF");
-        t.mouseEnabled = false;
-        return button("close", "Close", 400, 300, 160, 52);
-      }()) {
-  close.bind([this] { closeScreen(); });
+namespace {
+constexpr float kCardScale = 0.8f;
+constexpr float kCardW = ZHK::kWidth * kCardScale;
+constexpr float kColumnGap = 12;
+constexpr float kLeft = 16;
+constexpr float kSideX = 5 * kCardW + 4 * kColumnGap + 2 * kLeft;  // the column of values
+constexpr float kSideW = rt::kStageWidth - kSideX - 12;
+constexpr float kTheirRowY = 8;
+constexpr float kOurRowYFull = 214;     // our row under theirs while the tactics are drafted
+constexpr float kOurRowYCompact = 394;  // and further down once the match runs
+constexpr float kPanelY = 140, kPanelH = 230;
+constexpr double kSlideMs = 500;
+constexpr double kResultDelayMs = 2000;
+constexpr float kGapScale = 6000;  // a gap this large fills half the bar
+constexpr const char* kResultButton = "Continue";
+constexpr const char* kResultNow = "Result now";
+
+// The left edge of the column of lineup position 1 to 5.
+float column(int position) {
+  return kLeft + static_cast<float>(std::max(position, 1) - 1) * (kCardW + kColumnGap);
+}
+
+rt::Node& dialog(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
+  auto& d = rt::addPanel(parent, name, rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2},
+                         x, y, w, h);
+  d.layer = layer::kDialog;
+  d.setLayer(layer::kDialog);
+  d.mouseEnabled = true;
+  d.onTap([] {});  // a tap beside its buttons stays in the dialog
+  d.visible = false;
+  return d;
+}
+}  // namespace
+
+BISHAI::BISHAI(App& app) : Screen(app, "BISHAI") {
+  // The opponent of this week, his five records and both lineups.
+  match::dsjlFun(career_);
+  setup_ = match::setupMatch(career_);
+  buildCards();
+  buildCommentary();
+  // The record panel, over the cards for as long as the match screen is up.
+  nxuanVeil = &veil("nxuanveil");
+  nxuanVeil->setLayer(layer::kPopup);
+  nxuan = &make<XUANS>("nxuan");
+  nxuan->setLayer(layer::kPopup);
+  nxuan->visible = false;
+  anngb = &nxuan->make<ANN>("anngb", "Close", 180, 48);
+  anngb->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
+  anngb->bind([this] {
+    nxuan->visible = false;
+    nxuanVeil->visible = false;
+  });
+  ggb = &noticeBox();
+  ggb->notice(match::openingNotice(career_));
+
+  // The opponent's tactic, then the team tactics, over the opening notice.
+  const int row = match::dszs(setup_, app_.rng);
+  for (int k = 0; k < 5; ++k) showOrder(*orderB[k], *B[k], setup_.B[k].grzs);
+  (void)row;
+  buildTeamTactics();
+  buildIndividualTactics();
+  TDZS->visible = true;
+  match::xwfun(app_.cls, setup_);
+  yxsdan->bind([this] { yxsdFun(); });
+  app_.ads.loadInterstitial(settings::kInterstitialUnit);
+  watch([this] { shpdFrameHandler(); });
+}
+
+void BISHAI::buildCards() {
+  // The opponent's cards first, then ours, each drawing its portrait as it is made.
+  for (int k = 0; k < 5; ++k) {
+    auto& card = make<ZHK>(cat("B", k + 1), app_.rt, app_.rng);
+    card.scaleX = card.scaleY = kCardScale;
+    card.mouseChildren = false;
+    GEIZI(card, setup_.B[k].rec);
+    const int position = match::positionOfCard(setup_.dswan, k);
+    card.positionView(position + 1);
+    orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    card.onTap([this, k] { BFun(k); });
+    B[k] = &card;
+  }
+  for (int p = 0; p < 5; ++p) {
+    auto& card = make<ZHK>(cat("A", p + 1), app_.rt, app_.rng);
+    card.scaleX = card.scaleY = kCardScale;
+    card.mouseChildren = false;
+    if (setup_.A[p].hasPlayer) {
+      GEITT(card, setup_.A[p].rec, setup_.A[p].rec.namea, p);
+    } else {
+      // A lineup name without a squad player: the card stands empty.
+      card.xmtext.text.clear();
+      card.zhtext.text.clear();
+      card.gztext.text.clear();
+      card.nltext.text.clear();
+    }
+    orderA[p] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    card.onTap([this, p] { arrFun(p); });
+    A[p] = &card;
+  }
+  for (auto* label : orderA) label->visible = false;
+  for (auto* label : orderB) label->visible = false;
+  layCards(false);
+}
+
+void BISHAI::layCards(bool compact) {
+  const float ours = compact ? kOurRowYCompact : kOurRowYFull;
+  for (int k = 0; k < 5; ++k) {
+    B[k]->x = column(match::positionOfCard(setup().dswan, k));
+    B[k]->y = kTheirRowY;
+    A[k]->x = column(k + 1);
+    A[k]->y = ours;
+  }
+  // The order labels: on the full card's top edge; beside the compact cards,
+  // below theirs and above ours, facing the commentary between the rows.
+  for (int k = 0; k < 5; ++k) {
+    orderA[k]->x = orderB[k]->x = 8;
+    orderB[k]->y = compact ? ZHK::kCompactHeight + 4 : 4;
+    orderA[k]->y = compact ? -GRZST::kHeight - 4 : 4;
+  }
+}
+
+void BISHAI::showOrder(GRZST& label, ZHK& card, const std::string& tactic) {
+  card.grzs.text = tactic;
+  card.grzs.visible = false;  // the order label shows it
+  label.wz.text = tactic;
+  label.visible = !tactic.empty();
+}
+
+void BISHAI::buildCommentary() {
+  const float x = kSideX, w = kSideW;
+  auto& panel =
+      rt::addPanel(*this, "zanbaobox", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1},
+                   kLeft, kPanelY, kSideX - 2 * kLeft, kPanelH);
+  panel.visible = false;
+  zanbao = &text("zanbao", "", kLeft + 14, kPanelY + 10, kSideX - 2 * kLeft - 28, kPanelH - 20, 14);
+  zanbao->visible = false;
+  minute_ = &text("minute", "Match", x, 12, w, 24, 20, rt::Align::Center);
+  minute_->color = rt::hex("#9AA6BF");
+  const char* names[] = {"jyc", "jjc", "wfsq", "dfsq"};
+  std::array<rt::TextField**, 4> fields{&jyc, &jjc, &wfsq, &dfsq};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 48 + static_cast<float>(i) * 54;
+    *fields[i] = &text(names[i], "", x, y, w, 22, 16);
+    if (i < 2) {
+      // The gap bar: a track with a centre mark; the fill grows from the
+      // centre to the right when we lead and to the left when they do.
+      auto& track = rt::addPanel(*this, cat(names[i], "bar"),
+                                 rt::PanelLook{rt::hex("#0E1320"), rt::hex("#2A3550"), 5, 1}, x,
+                                 y + 24, w, 12);
+      auto& fill =
+          rt::addPanel(track, "fill", rt::PanelLook{rt::hex("#3BA7FF"), rt::hex("#3BA7FF"), 4, 0},
+                       w / 2, 1, 0, 10);
+      rt::addPanel(track, "mid", rt::PanelLook{rt::hex("#E8ECF4"), rt::hex("#E8ECF4"), 0, 0},
+                   w / 2 - 1, 0, 2, 12);
+      gapBars[static_cast<std::size_t>(i)] = &fill;
+    }
+  }
+  yxsdan = &button("yxsdan", "3", x, 270, w, 48);
+  text("yxsdhint", "Seconds between events", x, 322, w, 18, 13, rt::Align::Center).color =
+      rt::hex("#9AA6BF");
+  jieguo = &button("jieguo", kResultNow, x, 350, w, 48);
+  jieguo->visible = false;
+  jieguo->bind([this] { resultNowFun(); });
+  nan = &button("nan", "Start", x, 412, w, 56);
+  nan->visible = false;
+  nan->bind([this] { bsjsFun(); });
+  showValues();
+}
+
+void BISHAI::buildTeamTactics() {
+  // A bar along the bottom, so the opening notice above it can still be read.
+  TDZS = &dialog(*this, "TDZS", 40, 386, 880, 146);
+  rt::addText(*TDZS, "wz", "Team tactics", 24, 14, 832, 28, 20, rt::Align::Center);
+  for (int i = 0; i < 4; ++i) {
+    auto& b =
+        TDZS->make<ANN>(cat("g", i + 1), match::kTeamTactics[static_cast<std::size_t>(i)], 196, 56);
+    b.place(24 + static_cast<float>(i) * 212, 62);
+    b.bind([this] { tddjFun(); });
+    teamButtons[static_cast<std::size_t>(i)] = &b;
+  }
+}
+
+void BISHAI::buildIndividualTactics() {
+  GRZS = &dialog(*this, "GRZS", 40, 40, 880, 460);
+  rt::addText(*GRZS, "wz", "Individual tactics", 24, 14, 832, 28, 20, rt::Align::Center);
+  // The info panel on the left; heroes top right, tactics below them.
+  dy = &rt::addPanel(*GRZS, "dy", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1}, 24,
+                     60, 240, 376);
+  const char* lines[] = {"xmtext", "zhtext", "gztext", "nltext"};
+  for (int i = 0; i < 4; ++i)
+    rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16);
+  rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = rt::hex("#9AA6BF");
+  rt::addText(*GRZS, "tactics", "Individual tactic", 288, 250, 300, 22, 16).color =
+      rt::hex("#9AA6BF");
+  for (int i = 0; i < 6; ++i) {
+    const float bx = 288 + static_cast<float>(i % 3) * 190, hy = 90 + (i / 3) * 68.0f,
+                ty = 280 + (i / 3) * 68.0f;
+    auto& hero = GRZS->make<ANN>(cat("yx", i + 1), "", 176, 56);
+    hero.place(bx, hy);
+    hero.bind([this, i] { yxselFun(i + 1); });
+    heroButtons[static_cast<std::size_t>(i)] = &hero;
+    auto& tactic = GRZS->make<ANN>(cat("g", i + 1),
+                                   match::kIndividualTactics[static_cast<std::size_t>(i)], 176, 56);
+    tactic.place(bx, ty);
+    tactic.bind([this, i] { grdjFun(i + 1); });
+    tacticButtons[static_cast<std::size_t>(i)] = &tactic;
+  }
+  // The cover lies over one group of buttons and takes the taps on them.
+  zd = &rt::addPanel(*GRZS, "zd", rt::PanelLook{rt::hex("#0E1320CC"), rt::hex("#2A3550"), 10, 1},
+                     280, 84, 580, 140);
+  zd->mouseEnabled = true;
+  zd->onTap([] {});
+}
+
+void BISHAI::tddjFun() {
+  if (!TDZS->visible) return;
+  TDZS->visible = false;
+  match::tddjFun(setup_, app_.cls.hero, app_.rng);
+  draft_.emplace(setup_, app_.cls.hero);
+  GRZS->visible = true;
+  showPosition();
+}
+
+void BISHAI::showPosition() {
+  const match::TacticsDraft& d = *draft_;
+  const int p = d.position();
+  for (int b = 1; b <= 6; ++b) heroButtons[b - 1]->setLabel(std::string(d.offer(b)));
+  // The cover hides the tactic buttons while a hero is picked, and the heroes after.
+  zd->y = d.coversTactics() ? 274 : 84;
+  // The squad player on this position; the panel keeps what it showed when none.
+  if (p >= 1 && p <= 5 && setup_.A[p - 1].hasPlayer) {
+    const Player& r = setup_.A[p - 1].rec;
+    static_cast<rt::TextField*>(dy->child("xmtext"))->text = "Name:" + r.namea;
+    static_cast<rt::TextField*>(dy->child("zhtext"))->text = cat("location：Position ", p);
+    static_cast<rt::TextField*>(dy->child("gztext"))->text =
+        cat("Position ", p, ":", *r.attr(5 + p));
+    static_cast<rt::TextField*>(dy->child("nltext"))->text = cat("Ability:", r.pzz);
+  }
+}
+
+void BISHAI::yxselFun(int button) {
+  if (!draft_ || !draft_->yxselFun(button)) return;
+  showPosition();
+}
+
+void BISHAI::grdjFun(int button) {
+  if (!draft_ || !draft_->grdjFun(button)) return;
+  if (draft_->phase() != match::TacticsDraft::Phase::Done) {
+    showPosition();
+    return;
+  }
+  GRZS->visible = false;
+  match::addgrzs(setup_, career_.zrArr, draft_->grzs());
+  for (int p = 0; p < 5; ++p) showOrder(*orderA[p], *A[p], setup_.A[p].grzs);
+  kaisi();
+}
+
+void BISHAI::kaisi() {
+  ggb->notice(std::string(content::kStartNotice), "Ok", [this] { bsksFun(); });
+  const float home = (rt::kStageWidth - ggb->box.w) / 2;
+  ggb->box.x = -ggb->box.w;
+  app_.rt.tween(ggb->box, rt::TweenProp::X, home, kSlideMs);
+}
+
+void BISHAI::bsksFun() {
+  nan->visible = true;
+  for (int k = 0; k < 5; ++k) {
+    A[k]->setForm(2);
+    B[k]->setForm(2);
+    // Each of our cards shows its own player's grade, from his squad slot.
+    const int frame = match::gradeFrame(career_, setup_.A[k].rec.namea);
+    if (setup_.A[k].hasPlayer && frame > 0) A[k]->nml.gotoAndStop(frame);
+  }
+  layCards(true);
+}
+
+void BISHAI::bsjsFun() {
+  if (engine_ || !nan->visible) return;
+  nan->visible = false;
+  // The press conference may have changed the moods since the setup.
+  setup_.dyzt = career_.dyzt;
+  engine_ = std::make_unique<match::MatchEngine>(std::move(setup_), zanbao->text);
+  child("zanbaobox")->visible = true;
+  zanbao->visible = true;
+  jieguo->visible = true;
+  stepping_ = true;
+}
+
+void BISHAI::shpdFrameHandler() {
+  if (!stepping_ || !engine_) return;
+  stepping_ = false;
+  const match::StepResult r = engine_->step(app_.rng);
+  zanbao->text = engine_->panel();
+  showValues();
+  if (r.ended) {
+    gameover();
+    return;
+  }
+  if (r.ran)
+    app_.rt.after(
+        r.pause * 1000.0, [this] { stepping_ = !over_; }, this);
+}
+
+void BISHAI::resultNowFun() {
+  if (!engine_ || over_) return;
+  stepping_ = false;
+  engine_->finish(app_.rng);
+  zanbao->text = engine_->panel();
+  showValues();
+  gameover();
+}
+
+void BISHAI::yxsdFun() {
+  if (engine_) {
+    engine_->yxsdFun();
+    yxsdan->setLabel(std::to_string(engine_->state().yxsd));
+    return;
+  }
+  // Before the clock runs the pause is the screen's own: it starts at 3.
+  yxsdan->setLabel(yxsdan->label() == "3" ? "2" : "3");
+}
+
+void BISHAI::showValues() {
+  const match::MatchState st = engine_ ? engine_->state() : match::MatchState{};
+  if (engine_) {
+    minute_->text = cat("Minute ", st.Zzdhh);
+    jyc->text = engine_->jycText();
+    jjc->text = engine_->jjcText();
+    wfsq->text = engine_->wfsqText();
+    dfsq->text = engine_->dfsqText();
+  } else {
+    jyc->text = cat(content::kLabelExperienceGap, 0);
+    jjc->text = cat(content::kLabelEconomicGap, 0);
+    wfsq->text = cat(content::kLabelOurMorale, 0);
+    dfsq->text = cat(content::kLabelTheirMorale, 0);
+  }
+  const std::int32_t gaps[] = {st.Zjyc, st.Zjjc};
+  for (int i = 0; i < 2; ++i) {
+    rt::Node& fill = *gapBars[static_cast<std::size_t>(i)];
+    const float half = kSideW / 2 - 1;
+    const float len = std::min(1.0f, std::abs(static_cast<float>(gaps[i])) / kGapScale) * half;
+    fill.w = len;
+    fill.x = gaps[i] >= 0 ? kSideW / 2 : kSideW / 2 - len;
+    const rt::Color c = rt::hex(gaps[i] >= 0 ? "#3BA7FF" : "#FF5A5F");
+    fill.panel = rt::PanelLook{c, c, 4, 0};
+  }
+}
+
+void BISHAI::gameover() {
+  if (over_) return;
+  over_ = true;
+  jieguo->visible = false;
+  app_.rt.after(
+      kResultDelayMs, [this] { jieshu(); }, this);
+  // The bonus, the week, the opponent pointer and the closing still to come
+  // land in one flush.
+  const bool won = engine_->outcome().won;
+  std::vector<Field> fields = match::applyMatchEnd(career_, won);
+  career_.matchClose = {career_.dqz - 1, won ? 1 : 0};
+  fields.push_back(Field::matchClose);
+  saveFields(career_, fields);
+}
+
+void BISHAI::jieshu() {
+  career_.dsArr.clear();
+  ggb->notice(std::string(engine_->outcome().text()), kResultButton, [this] { guanbiFun(); });
+}
+
+void BISHAI::guanbiFun() {
+  if (closed_) return;
+  closed_ = true;
+  std::vector<Field> fields =
+      match::applyMatchClose(career_, app_.cls, engine_->outcome().won, app_.rng);
+  career_.matchClose.clear();
+  saveFields(career_, fields, {Field::matchClose});
+  closeScreen();
+  app_.ads.showInterstitial();
+}
+
+void BISHAI::showRecord(const Player& record) {
+  GEIZIz(*nxuan, record);
+  nxuan->xianshi();
+  nxuanVeil->visible = true;
+  nxuan->visible = true;
+}
+
+void BISHAI::BFun(int k) {
+  // Once the result box empties the opponent's records, the card's own copy is shown.
+  const auto i = static_cast<std::size_t>(k);
+  showRecord(i < career_.dsArr.size() ? career_.dsArr[i] : setup().B[i].rec);
+}
+
+void BISHAI::arrFun(int p) {
+  const Player& card = setup().A[static_cast<std::size_t>(p)].rec;
+  for (const Player& squad : career_.heroArr) {
+    if (!card.namea.empty() && squad.namea == card.namea) {
+      showRecord(squad);
+      return;
+    }
+  }
+  showRecord(card);
 }
 
 }  // namespace fs

@@ -93,4 +93,17 @@ std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random
   return {Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg};
 }
 
+bool applyPendingClose(Career& c, ClassFields& cls, Random& rng) {
+  if (c.matchClose.empty()) return false;
+  const bool whole = c.matchClose.size() == 2 && (c.matchClose[1] == 0 || c.matchClose[1] == 1);
+  const bool won = whole && c.matchClose[1] == 1;
+  c.matchClose.clear();
+  if (!whole) {
+    save(c, {}, {Field::matchClose});
+    return false;
+  }
+  saveFields(c, applyMatchClose(c, cls, won, rng), {Field::matchClose});
+  return true;
+}
+
 }  // namespace fs::match

@@ -48,4 +48,10 @@ std::vector<Field> applyMatchEnd(Career& c, bool won);
 // `lxcc`, `lxbczg`, `lxcczg` (keys of the same names). `bsjs` and `bsjg` are not stored.
 std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng);
 
+// A match whose result box was not closed when the game stopped (`matchClose`
+// holds {its week, 1 won / 0 lost}): its closing runs now, once, as the box's
+// button would have run it, and is saved with the pending entry removed in
+// one flush. A pending entry of another shape is dropped. True when a closing ran.
+bool applyPendingClose(Career& c, ClassFields& cls, Random& rng);
+
 }  // namespace fs::match

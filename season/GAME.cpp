@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/BISHAI.h"
+#include "match/MatchOutcome.h"
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
 #include "season/CKSC.h"
@@ -11,6 +12,7 @@
 #include "season/DUC.h"
 #include "season/League.h"
 #include "squad/BZMV.h"
+#include "squad/DUIHUA.h"
 #include "squad/MYZR.h"
 #include "squad/XLZR.h"
 
@@ -142,6 +144,10 @@ GAME::GAME(App& app)
       }()),
       count_(caption(countBadge_, "n", "", 0, 3, 28, 20, 13, rt::Align::Center)) {
   xiaoan.visible = false;
+  // A match whose result box was still up when the game last stopped is
+  // closed now, once, as if the box had been closed: the signal goes up and
+  // the next frame tick applies it.
+  match::applyPendingClose(career_, app_.cls, app_.rng);
   // The action button works from the start, before the first tick.
   weekKind();
   nxiao.onTap([this] { nxiaoFun(); });
@@ -265,7 +271,20 @@ void GAME::bsFun() {
     return;
   }
   career_.dsint = storedInteger(career_, Field::dsint).value_or(0);
-  make<BISHAI>(app_);
+  // The week's pairings name the opponent before the match screen and the
+  // press conference read his name; playoff weeks keep the last one.
+  if (career_.dqz < 37) openPairings();
+  auto& match = make<BISHAI>(app_);
+  match.make<DUIHUA>(app_);
+}
+
+void GAME::openPairings() {
+  const int w = career_.dqz;
+  if (w >= 2 && w <= kLastQualifierWeek && w % 2 == 0) {
+    career_.dsmc = career_.lsJBa[static_cast<std::size_t>(w / 2 - 1)];
+  } else if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
+    career_.dsmc = career_.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
+  }
 }
 
 void GAME::xlFun() {

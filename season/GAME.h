@@ -58,6 +58,7 @@ class GAME : public Screen {
   void frameFun();
   void xlFun();          // opens training: the training intro on the popup
   void bsFun();          // opens the match of this week
+  void openPairings();   // the week's pairings, which name this week's opponent `dsmc`
   void xiaoFun();        // the message reader
   void nxiaoFun();       // a tap on the popup
   void readerTapFun();   // a tap on a message: the next one in 0.5 s

@@ -76,6 +76,8 @@ const std::vector<KeySpec>& keyTable() {
         {"lxbczg", "lxbczg", F::lxbczg, T::Integer, true, from(&Career::lxbczg),
          into(&Career::lxbczg)},
         {"scshu", "scshu", F::scshu, T::Integer, false, from(&Career::scshu), into(&Career::scshu)},
+        {"matchclose", "matchClose", F::matchClose, T::Integers, true, from(&Career::matchClose),
+         into(&Career::matchClose)},
     };
     // The numbered fields: entry k-1 of the career's array under key name + k.
     auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
@@ -142,7 +144,9 @@ std::optional<std::int32_t> storedInteger(const Career& c, Field f) {
   return c.kksa.readInt(k->key);
 }
 
-bool save(Career& c, std::initializer_list<Field> written, std::initializer_list<Field> removed) {
+namespace {
+template <class Written>
+bool saveAll(Career& c, const Written& written, std::initializer_list<Field> removed) {
   for (const auto& k : keyTable()) {
     for (Field f : written) {
       if (f == k.field) c.kksa.write(k.key, k.get(c));
@@ -152,6 +156,16 @@ bool save(Career& c, std::initializer_list<Field> written, std::initializer_list
     }
   }
   return flushStore(c);
+}
+}  // namespace
+
+bool save(Career& c, std::initializer_list<Field> written, std::initializer_list<Field> removed) {
+  return saveAll(c, written, removed);
+}
+
+bool saveFields(Career& c, const std::vector<Field>& written,
+                std::initializer_list<Field> removed) {
+  return saveAll(c, written, removed);
 }
 
 void kaishi(Career& c) {
@@ -207,6 +221,7 @@ void clear(Career& c) {
   c.xlcs = 0;
   c.tijs = 0;
   c.jhspm = 0;
+  c.matchClose.clear();
   c.fssl = 0;
   c.dsint = 5;
   c.dsmc = content::kFixedTeamTag;

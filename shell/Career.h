@@ -67,6 +67,10 @@ struct Career {
   std::int32_t lxcczg = 0;  // best run of wins so far
   std::int32_t lxbczg = 0;  // worst run of losses so far
   std::int32_t scshu = 0;   // total wins over every career played on this store
+  // A finished match whose result box was not closed yet: {the week it was
+  // played in, 1 won or 0 lost}; empty when none. Stored with the week's
+  // advance, so a relaunch can still apply the closing once.
+  std::vector<std::int32_t> matchClose;
 
   Store& kksa;  // the save store "zanbrel"
 };
@@ -98,31 +102,32 @@ struct ClassFields {
 // The career fields the store keeps. A numbered field (the five mood texts,
 // the sixteen point counters, the ten ranking names) is saved as a whole.
 enum class Field {
-  ZDMC,       // "zdmc"
-  heroArr,    // "heroarr"
-  herodjArr,  // "herodjArr"
-  zrArr,      // "zrArr"
-  dyzt,       // "dyzt1".."dyzt5"
-  fssl,       // "fssl"
-  xxArr,      // "xxArr"
-  zhiji,      // "zhiji"
-  gongzi,     // "gongzi"
-  dqz,        // "dqz"
-  sj,         // "sj"
-  gamedyc,    // "gamedyc"
-  xlcs,       // "xlcs"
-  zdjf,       // "zdjf1".."zdjf16"
-  dsint,      // "dsint"
-  zdArr,      // "zdArr"
-  jhspm,      // "jhspm"
-  pm,         // "pm1".."pm10"
-  tidsArr,    // "tidsarr"
-  tijs,       // "tijs"
-  lxcc,       // "lxcc"
-  lxbc,       // "lxbc"
-  lxcczg,     // "lxcczg"
-  lxbczg,     // "lxbczg"
-  scshu,      // "scshu"
+  ZDMC,        // "zdmc"
+  heroArr,     // "heroarr"
+  herodjArr,   // "herodjArr"
+  zrArr,       // "zrArr"
+  dyzt,        // "dyzt1".."dyzt5"
+  fssl,        // "fssl"
+  xxArr,       // "xxArr"
+  zhiji,       // "zhiji"
+  gongzi,      // "gongzi"
+  dqz,         // "dqz"
+  sj,          // "sj"
+  gamedyc,     // "gamedyc"
+  xlcs,        // "xlcs"
+  zdjf,        // "zdjf1".."zdjf16"
+  dsint,       // "dsint"
+  zdArr,       // "zdArr"
+  jhspm,       // "jhspm"
+  pm,          // "pm1".."pm10"
+  tidsArr,     // "tidsarr"
+  tijs,        // "tijs"
+  lxcc,        // "lxcc"
+  lxbc,        // "lxbc"
+  lxcczg,      // "lxcczg"
+  lxbczg,      // "lxbczg"
+  scshu,       // "scshu"
+  matchClose,  // "matchclose"
 };
 
 // Writes the fields' values of this moment under their keys, removes the keys
@@ -130,6 +135,9 @@ enum class Field {
 // writes of one change land together or not at all. Returns the flush's result.
 bool save(Career& c, std::initializer_list<Field> written,
           std::initializer_list<Field> removed = {});
+// The same for a list of fields a rule returned.
+bool saveFields(Career& c, const std::vector<Field>& written,
+                std::initializer_list<Field> removed = {});
 
 // Whether the store holds a value of the field's type under its (first) key.
 bool stored(const Career& c, Field f);

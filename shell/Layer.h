@@ -10,7 +10,8 @@ inline constexpr int kWidgets = 0;  // a screen's own widgets
 inline constexpr int kPanel = 1;    // a screen that joins its opener's widgets (the squad panel)
 inline constexpr int kPopup = 2;    // record panels with their veils, popups that slide in
 inline constexpr int kNotice = 3;   // the notice box
-inline constexpr int kScreen = 4;   // screens opened on this screen
-inline constexpr int kAlert = 5;    // the start menu's word on the save, above everything it opens
+inline constexpr int kDialog = 4;   // a choice that stands over the screen's notice (match tactics)
+inline constexpr int kScreen = 5;   // screens opened on this screen
+inline constexpr int kAlert = 6;    // the start menu's word on the save, above everything it opens
 
 }  // namespace fs::layer

@@ -14,8 +14,8 @@ constexpr int kReporterFace = 4, kManagerFace = 9;
 DUIHUA::DUIHUA(App& app) : Screen(app, "DUIHUA"), conference_(app.career, app.cls, app.rng) {
   // The conference room: one panel with the two faces on the left, the
   // heading and the question on top and the four answers below.
-  rt::addPanel(*this, "room", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1},
-               kPanelX, kPanelY, kPanelW, kPanelH);
+  rt::addPanel(*this, "room", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1}, kPanelX,
+               kPanelY, kPanelW, kPanelH);
   sm = &text("sm", "", kPanelX + 24, kPanelY + 16, kPanelW - 48, 34, 28);
   sm->color = rt::hex("#FFC24A");
   jz = &rt::addPicture(*this, "jz", "portrait", 13, kPanelX + 28, kPanelY + 72, 120, 120);

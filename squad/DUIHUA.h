@@ -16,12 +16,12 @@ class DUIHUA : public Screen {
  public:
   explicit DUIHUA(App& app);
 
-  rt::TextField* sm = nullptr;        // the heading
-  rt::TextField* wz = nullptr;        // the question
-  std::array<rt::Node*, 4> a{};       // a1..a4: the answer clips `HUIDA`, each with a text `wz`
-  rt::Node* jz = nullptr;             // the reporter's picture
-  rt::Node* wj = nullptr;             // the manager's picture
-  GGB* ggb = nullptr;                 // the closing notice
+  rt::TextField* sm = nullptr;   // the heading
+  rt::TextField* wz = nullptr;   // the question
+  std::array<rt::Node*, 4> a{};  // a1..a4: the answer clips `HUIDA`, each with a text `wz`
+  rt::Node* jz = nullptr;        // the reporter's picture
+  rt::Node* wj = nullptr;        // the manager's picture
+  GGB* ggb = nullptr;            // the closing notice
 
  private:
   void show();

@@ -172,7 +172,9 @@ TEST_F(Hub, MatchWithLayoutReloadsTheOpponentIndexAndOpensTheMatch) {
     EXPECT_TRUE(shown("index/GAME/BISHAI"));
     EXPECT_EQ(countOf("BISHAI"), 1);
     EXPECT_FALSE(shown("index/GAME/ggb"));
-    run("tap index/GAME/BISHAI/close");
+    // The match screen goes without being played, for the next case.
+    static_cast<Screen*>(drive->game().rt.root().find("index/GAME/BISHAI"))->closeScreen();
+    run("tick");
     EXPECT_FALSE(exists("index/GAME/BISHAI"));
   }
 }

@@ -138,19 +138,32 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   step("tick");
   step("press Match");
   ASSERT_TRUE(exists("index/GAME/BISHAI"));
-  step("tap index/GAME/BISHAI/close");
-
-  // The interstitial the match shows when it ends, raised through the ad service itself.
-  drive->game().ads.loadInterstitial("unit");
-  step("tick");
-  ASSERT_TRUE(drive->game().ads.showInterstitial());
+  // The press conference, the tactics, the record panel, the match and its result.
+  for (int q = 0; q < 3; ++q) step("tap index/GAME/BISHAI/DUIHUA/a1");
+  step("press Close");
+  step("tap index/GAME/BISHAI/TDZS/g1");
+  for (int p = 0; p < 5; ++p) {
+    step("tap index/GAME/BISHAI/GRZS/yx1");
+    step("tap index/GAME/BISHAI/GRZS/g1");
+  }
+  step("wait 600");
+  step("press Ok");
+  step("tap index/GAME/BISHAI/B1");
+  step("press Close");
+  step("press Start");
+  step("wait 10000");
+  step("press Result now");
+  step("wait 2000");
+  step("press Continue");
+  // The interstitial the match requested shows as it closes.
+  ASSERT_TRUE(drive->game().ads.interstitialShown());
   sweep("the interstitial shown");
 
   // The tour reached every screen and the widgets inside them.
   for (const char* kind :
-       {"index", "BEGIN", "CRD",    "ZHK",  "XUANS",  "GGB",         "ANN",  "GAME",
-        "MYZR",  "GRZST", "DUC",    "CKSC", "RIQI",   "RIZHI",       "BZMV", "WZKP",
-        "XLZR",  "SJCK",  "SJTIAO", "SJKP", "BISHAI", "interstitial"}) {
+       {"index", "BEGIN", "CRD",    "ZHK",  "XUANS",  "GGB",    "ANN",   "GAME",
+        "MYZR",  "GRZST", "DUC",    "CKSC", "RIQI",   "RIZHI",  "BZMV",  "WZKP",
+        "XLZR",  "SJCK",  "SJTIAO", "SJKP", "BISHAI", "DUIHUA", "HUIDA", "interstitial"}) {
     EXPECT_TRUE(kinds.count(kind)) << "the tour never met a " << kind;
   }
   for (const auto& [path, what] : unknown) ADD_FAILURE() << path << " names picture " << what;

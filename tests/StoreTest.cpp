@@ -80,6 +80,25 @@ void putRawRow(const sfs::path& db, const std::string& key, const char* text, bo
   sqlite3_close(h);
 }
 
+bool setImmutable(const sfs::path& p, bool on) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Gives the file its write access back, whichever way it was taken.
+void makeWritable(const sfs::path& p) {
+  if (::geteuid() == 0) setImmutable(p, false);
+  ::chmod(p.c_str(), 0644);
+}
+
 class StoreDir : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,6 +108,7 @@ class StoreDir : public ::testing::Test {
   }
   void TearDown() override {
     std::error_code ec;
+    if (sfs::exists(db(), ec)) makeWritable(db());  // a test that stopped half-way
     sfs::remove_all(dir, ec);
   }
   sfs::path db() const { return dir / SqliteStore::kFileName; }
@@ -132,25 +152,6 @@ class FileSizeLimit {
 
 // Larger than a small store's file, far smaller than a few pages of log more.
 constexpr rlim_t kSmallLimit = rlim_t{64} * 1024;
-
-bool setImmutable(const sfs::path& p, bool on) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (ok) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return ok;
-}
-
-// Gives the file its write access back, whichever way it was taken.
-void makeWritable(const sfs::path& p) {
-  if (::geteuid() == 0) setImmutable(p, false);
-  ::chmod(p.c_str(), 0644);
-}
 
 // Makes the file one this process truly cannot write: read-only permissions
 // for an ordinary user, the immutable attribute for root (whom permissions do

@@ -499,7 +499,6 @@ bool SqliteStore::roomFor(std::uint64_t need) {
     room_ = probe_(folder_);
     roomKnown_ = true;
     flushesSinceRoom_ = 0;
-    ++roomQueries_;
   }
   ++flushesSinceRoom_;
   return !room_ || *room_ >= need;  // room that cannot be told: try

@@ -89,7 +89,6 @@ class SqliteStore : public Store {
   // Checkpoints that copied every page of the log back into the file.
   std::uint64_t checkpoints() const { return checkpoints_; }
   std::uint64_t pagesCheckpointed() const { return pagesCheckpointed_; }  // pages they copied back
-  std::uint64_t freeSpaceQueries() const { return roomQueries_; }  // times the probe was asked
 
   // Replaces how free space is measured (tests simulate a full disk with it),
   // and forgets the last answer.
@@ -139,7 +138,6 @@ class SqliteStore : public Store {
   bool roomKnown_ = false;
   std::optional<std::uint64_t> room_;
   int flushesSinceRoom_ = 0;
-  std::uint64_t roomQueries_ = 0;
 
   // What the file holds. An empty entry is a row whose text cannot be read:
   // it reads as absent but a removal still deletes it.

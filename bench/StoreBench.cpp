@@ -1,12 +1,17 @@
 // The flush the hub makes on every frame tick from week 38 on: the sixteen
 // point counters and the group rank, seventeen keys. Measured changed and
-// unchanged, and against the store written the naive way (a transaction per
-// key, rollback journal, full sync) in the same run.
+// unchanged, with the tail of the changed flush (p50, p99, max: a checkpoint
+// lands on one flush in a few hundred), and against two baselines in the same
+// run: the store written the naive way (a transaction per key, rollback
+// journal, full sync), and the whole career kept as one JSON save file that
+// is rewritten and synced on every flush.
 //
 // The store lives in a temporary folder ($TMPDIR or /tmp); put TMPDIR on the
 // disk the game saves to for figures that mean something.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +21,7 @@
 #include "bench/Support.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
+#include "players/Player.h"
 
 namespace fs {
 namespace {
@@ -23,6 +29,7 @@ namespace {
 namespace sfs = std::filesystem;
 
 using bench::TempFolder;
+using Clock = std::chrono::steady_clock;
 
 const std::vector<std::string>& counterKeys() {
   static const std::vector<std::string> keys = [] {
@@ -41,17 +48,62 @@ void writeTick(Store& s, int round) {
   s.write("jhspm", round % 10 + 1);
 }
 
-// A store holding a career of the usual size besides the seventeen keys.
-bool openFilled(SqliteStore& s, const sfs::path& folder) {
-  if (s.open(folder) != OpenResult::Opened) return false;
+// A career of the usual size besides the seventeen keys: a squad, the player
+// pool, messages and the team name.
+void writeCareer(Store& s) {
   std::vector<std::int32_t> pool;
   for (int i = 1; i <= 249; ++i) pool.push_back(i);
   s.write("zdArr", pool);
+  std::vector<Player> squad(5);
+  for (int i = 0; i < 5; ++i) {
+    squad[static_cast<std::size_t>(i)].IDa = i + 1;
+    squad[static_cast<std::size_t>(i)].namea = cat("Player", i + 1);
+  }
+  s.write("heroarr", toJson(squad));
   s.write("zdmc", std::string("Red Foxes"));
   s.write("xxArr", std::vector<std::string>(5, "A new player joined the team."));
   writeTick(s, 0);
+}
+
+bool openFilled(SqliteStore& s, const sfs::path& folder) {
+  if (s.open(folder) != OpenResult::Opened) return false;
+  writeCareer(s);
   return s.flush(5000);
 }
+
+// The plain way to keep a career: every key in one JSON save file, rewritten
+// whole and synced to the disk on every flush, so that a flush that returned
+// is on the disk.
+class JsonSaveFile : public Store {
+ public:
+  explicit JsonSaveFile(sfs::path file) : file_(std::move(file)) {}
+  std::optional<nlohmann::json> readJson(const std::string& key) const override {
+    auto it = career_.find(key);
+    if (it == career_.end()) return std::nullopt;
+    return *it;
+  }
+  void write(const std::string& key, const Value& value) override {
+    career_[key] = valueToJson(value);
+  }
+  void remove(const std::string& key) override { career_.erase(key); }
+  bool flush(std::size_t /*minRoom*/) override {
+    const std::string text = career_.dump();
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fsync(fd) == 0 && ok;
+    return ::close(fd) == 0 && ok;
+  }
+  std::vector<std::string> keys() const override {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : career_.items()) out.push_back(key);
+    return out;
+  }
+
+ private:
+  sfs::path file_;
+  nlohmann::json career_ = nlohmann::json::object();
+};
 
 void BM_FlushUnchanged17(benchmark::State& state) {
   TempFolder dir;
@@ -66,47 +118,76 @@ void BM_FlushUnchanged17(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushUnchanged17);
 
+// Every flush timed on its own, for the tail; the log's size at the end shows
+// that the checkpoints keep it small however long the run.
 void BM_FlushChanged17(benchmark::State& state) {
   TempFolder dir;
   SqliteStore s;
   if (!openFilled(s, dir.path())) return state.SkipWithError("store did not open");
+  bench::Tail tail;
   int round = 0;
   for (auto _ : state) {
     writeTick(s, ++round);
-    if (!s.flush(5000)) return state.SkipWithError("flush failed");
+    const auto t0 = Clock::now();
+    const bool ok = s.flush(5000);
+    tail.add(Clock::now() - t0);
+    if (!ok) return state.SkipWithError("flush failed");
   }
+  tail.report(state, "flush");
+  std::error_code ec;
+  const auto wal = sfs::file_size(s.filePath().string() + "-wal", ec);
+  state.counters["wal_kb"] = ec ? 0.0 : static_cast<double>(wal) / 1024;
+  state.counters["checkpoints"] = static_cast<double>(s.checkpoints());
 }
-BENCHMARK(BM_FlushChanged17);
+BENCHMARK(BM_FlushChanged17)->Unit(benchmark::kMicrosecond);
 
-// Both ways in one run, alternating, so the ratio is taken on the same disk at
-// the same moment. The benchmark's time is the two together.
-void BM_FlushChanged17NaiveVsOurs(benchmark::State& state) {
+// Ours against a baseline, alternating flush for flush, so the ratio is taken
+// on the same disk at the same moment. The benchmark's time is the two together.
+void compareWith(benchmark::State& state, Store& baseline, const std::string& name) {
   TempFolder oursDir;
-  TempFolder naiveDir;
   SqliteStore ours;
-  SqliteStore naive(StoreMode::Naive);
-  if (!openFilled(ours, oursDir.path()) || !openFilled(naive, naiveDir.path()))
-    return state.SkipWithError("store did not open");
-  using Clock = std::chrono::steady_clock;
+  if (!openFilled(ours, oursDir.path())) return state.SkipWithError("store did not open");
+  bench::Tail oursTail;
+  bench::Tail baselineTail;
   Clock::duration oursTime{};
-  Clock::duration naiveTime{};
+  Clock::duration baselineTime{};
   int round = 0;
   for (auto _ : state) {
     ++round;
     const auto t0 = Clock::now();
-    writeTick(naive, round);
-    const bool naiveOk = naive.flush(5000);
+    writeTick(baseline, round);
+    const bool baselineOk = baseline.flush(5000);
     const auto t1 = Clock::now();
     writeTick(ours, round);
     const bool oursOk = ours.flush(5000);
     const auto t2 = Clock::now();
-    if (!naiveOk || !oursOk) return state.SkipWithError("flush failed");
-    naiveTime += t1 - t0;
+    if (!baselineOk || !oursOk) return state.SkipWithError("flush failed");
+    baselineTime += t1 - t0;
     oursTime += t2 - t1;
+    baselineTail.add(t1 - t0);
+    oursTail.add(t2 - t1);
   }
-  bench::reportRatio(state, oursTime, naiveTime);
+  bench::reportRatio(state, oursTime, baselineTime, name);
+  oursTail.report(state, "ours");
+  baselineTail.report(state, name);
+}
+
+void BM_FlushChanged17NaiveVsOurs(benchmark::State& state) {
+  TempFolder naiveDir;
+  SqliteStore naive(StoreMode::Naive);
+  if (!openFilled(naive, naiveDir.path())) return state.SkipWithError("store did not open");
+  compareWith(state, naive, "naive");
 }
 BENCHMARK(BM_FlushChanged17NaiveVsOurs)->Unit(benchmark::kMicrosecond);
+
+void BM_FlushChanged17JsonFileVsOurs(benchmark::State& state) {
+  TempFolder jsonDir;
+  JsonSaveFile json(jsonDir.path() / "zanbrel.json");
+  writeCareer(json);
+  if (!json.flush(5000)) return state.SkipWithError("the JSON file could not be written");
+  compareWith(state, json, "json_file");
+}
+BENCHMARK(BM_FlushChanged17JsonFileVsOurs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fs

@@ -15,6 +15,7 @@ namespace fs {
 enum class StoreStatus {
   Opened,           // the saved career, or an empty store
   RecoveredDamage,  // the file could not be read; it was kept aside and a new store started
+  ReadOnly,         // the career was read but the file cannot be written; this one does not save
   OpenElsewhere,    // another running game holds the store; this one does not save
   Unavailable,      // the store could not be opened at all; this one does not save
 };

@@ -60,6 +60,12 @@ void index::tellStoreStatus() {
           "      The saved career could not be read. The damaged save was kept aside as " +
           app_.damagedFile + ", and the game goes on with a new, empty save.");
       return;
+    case StoreStatus::ReadOnly:
+      noticeBox().notice(
+          "      The save can be read but not written on this device. Your career can be "
+          "played, but nothing of it will be saved. Allow the game to write its save file, then "
+          "start it again to keep your progress.");
+      return;
     case StoreStatus::OpenElsewhere:
       noticeBox().notice(
           "      The saved career is open in another running game. This game can be played, "

@@ -1,7 +1,8 @@
 // The game can be killed at any moment, in the middle of a flush or of a
-// background checkpoint. A child process writes whole careers to a store and
-// is killed at random moments; after every kill the store must open cleanly and
-// hold one complete career from a single flush.
+// checkpoint. A child process writes whole careers to a store and is killed at
+// random moments; after every kill the store must open cleanly and hold one
+// complete career from a single flush, and the log the killed game left must
+// be small: the checkpoints copied the careers back into the file as it ran.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -28,6 +30,14 @@ namespace sfs = std::filesystem;
 
 constexpr int kKills = 300;
 constexpr int kMaxDelayMicros = 15000;
+// Every so many kills the writer runs this long first: a long session in
+// which thousands of careers pass through the log.
+constexpr int kLongRunEvery = 25;
+constexpr int kLongRunMillis = 200;
+
+// The highest the log may reach: the pages that ask for a checkpoint, one
+// career's commit on top, each page with its frame header, and the log's header.
+constexpr std::uintmax_t kLogBound = (SqliteStore::kCheckpointFrames + 32) * (4096 + 24) + 32;
 
 // The career the child writes for generation g; see tests/tools/store_crash_child.cpp.
 void expectWholeCareer(const Store& s, std::int32_t g) {
@@ -109,6 +119,7 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
 
   std::int32_t lastGeneration = 0;
   int careersSeen = 0;
+  std::uintmax_t largestLog = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(cat("kill ", kill));
     const Child child = startChild(program, dir);
@@ -118,6 +129,8 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
     // the store is open, so a slow machine still kills mid-flush; every eighth
     // lands while the store is being opened.
     if (kill % 8 != 0) awaitByte(child.signals);
+    if (kill % kLongRunEvery == kLongRunEvery - 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLongRunMillis));
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
     ::close(child.signals);
@@ -125,6 +138,13 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer stopped by itself, exit code "
         << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+    std::error_code ec;
+    const auto log = sfs::file_size(dir / "zanbrel.db-wal", ec);
+    if (!ec) {
+      EXPECT_LE(log, kLogBound) << "the killed game left a long log";
+      largestLog = std::max(largestLog, log);
+    }
 
     SqliteStore s;
     ASSERT_EQ(s.open(dir), OpenResult::Opened);
@@ -144,6 +164,9 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   // The kills must have landed while careers were being written, not only at start.
   EXPECT_GT(careersSeen, kKills / 4);
   RecordProperty("generations", lastGeneration);
+  RecordProperty("largest_log_bytes", cat(largestLog));
+  // The long runs wrote far more careers than one log's worth of pages.
+  EXPECT_GT(lastGeneration, 4 * SqliteStore::kCheckpointFrames);
 
   std::error_code ec;
   sfs::remove_all(dir, ec);

@@ -1,15 +1,27 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Cat.h"
@@ -68,6 +80,25 @@ void putRawRow(const sfs::path& db, const std::string& key, const char* text, bo
   sqlite3_close(h);
 }
 
+bool setImmutable(const sfs::path& p, bool on) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Gives the file its write access back, whichever way it was taken.
+void makeWritable(const sfs::path& p) {
+  if (::geteuid() == 0) setImmutable(p, false);
+  ::chmod(p.c_str(), 0644);
+}
+
 class StoreDir : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +108,7 @@ class StoreDir : public ::testing::Test {
   }
   void TearDown() override {
     std::error_code ec;
+    if (sfs::exists(db(), ec)) makeWritable(db());  // a test that stopped half-way
     sfs::remove_all(dir, ec);
   }
   sfs::path db() const { return dir / SqliteStore::kFileName; }
@@ -91,6 +123,62 @@ class StoreDir : public ::testing::Test {
 
   sfs::path dir;
 };
+
+// A disk that takes no file past `bytes`: every write beyond fails inside
+// SQLite as it would on a full or failing disk, for root as well. SIGXFSZ is
+// ignored so that such a write fails instead of ending the test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+    rlimit lower = saved_;
+    lower.rlim_cur = bytes;
+    ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+  }
+  ~FileSizeLimit() {
+    if (ok_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit saved_{};
+  bool ok_ = false;
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// Larger than a small store's file, far smaller than a few pages of log more.
+constexpr rlim_t kSmallLimit = rlim_t{64} * 1024;
+
+// Makes the file one this process truly cannot write: read-only permissions
+// for an ordinary user, the immutable attribute for root (whom permissions do
+// not stop). False, with the file as it was, when neither holds here: root
+// without the right to set the attribute, or a filesystem without it.
+bool makeUnwritable(const sfs::path& p) {
+  if (::geteuid() == 0)
+    setImmutable(p, true);
+  else
+    ::chmod(p.c_str(), 0444);
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  ::close(fd);
+  makeWritable(p);
+  return false;
+}
+
+// The size of the store's log (-wal) in the folder; 0 when there is none.
+std::uintmax_t logSize(const sfs::path& dir) {
+  std::error_code ec;
+  const auto size = sfs::file_size(dir / "zanbrel.db-wal", ec);
+  return ec ? 0 : size;
+}
+
+// The highest the log may reach: the pages that ask for a checkpoint, one
+// commit's pages on top, each page with its frame header, and the log's header.
+constexpr std::uintmax_t kLogBound = (SqliteStore::kCheckpointFrames + 32) * (4096 + 24) + 32;
 
 // ---- plain JSON form of values ----
 
@@ -359,28 +447,49 @@ TEST_F(StoreDir, FlushShortOfRoomCommitsNothingAndKeepsTheStagedKeys) {
 }
 
 TEST_F(StoreDir, FlushFailingInsideSqliteKeepsTheStagedKeys) {
+  {
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    s.write("dqz", 7);
+    s.write("zdmc", std::string("Red Foxes"));
+    ASSERT_TRUE(s.flush(5000));
+
+    // The disk refuses the log's growth in the middle of the commit: the
+    // first rows are written, the rest cannot be.
+    {
+      FileSizeLimit limit(kSmallLimit);
+      ASSERT_TRUE(limit.ok());
+      s.write("dqz", 8);
+      s.write("sj", 2);
+      s.write("zdmc", std::string(4 * kSmallLimit, 'x'));
+      EXPECT_FALSE(s.flush(5000));
+    }
+    EXPECT_EQ(s.readInt("dqz"), 8);
+    EXPECT_EQ(s.readInt("sj"), 2);
+    EXPECT_EQ(s.commits(), 1u);
+    // Closed with the failed flush still staged: none of it reached the file.
+  }
+  {
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    EXPECT_EQ(s.readInt("dqz"), 7);
+    EXPECT_EQ(s.readText("zdmc"), "Red Foxes");
+    EXPECT_FALSE(s.has("sj"));
+
+    // The same failure, then the disk takes writes again: the staged keys go in.
+    {
+      FileSizeLimit limit(kSmallLimit);
+      ASSERT_TRUE(limit.ok());
+      s.write("dqz", 9);
+      s.write("zdmc", std::string(4 * kSmallLimit, 'y'));
+      EXPECT_FALSE(s.flush(5000));
+    }
+    EXPECT_TRUE(s.flush(5000));
+  }
   SqliteStore s;
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
-  s.write("dqz", 7);
-  ASSERT_TRUE(s.flush(5000));
-
-  // Another connection holds the write lock past the store's busy wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  s.write("dqz", 8);
-  s.write("sj", 2);
-  EXPECT_FALSE(s.flush(5000));
-  EXPECT_EQ(s.readInt("dqz"), 8);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  EXPECT_TRUE(s.flush(5000));
-  EXPECT_EQ(s.commits(), 2u);
-  s.close();
-  ASSERT_EQ(s.open(dir), OpenResult::Opened);
-  EXPECT_EQ(s.readInt("dqz"), 8);
-  EXPECT_EQ(s.readInt("sj"), 2);
+  EXPECT_EQ(s.readInt("dqz"), 9);
+  EXPECT_EQ(s.readText("zdmc"), std::string(4 * kSmallLimit, 'y'));
 }
 
 TEST_F(StoreDir, StoreThatIsNotOpenKeepsWritesInMemoryAndFailsFlush) {
@@ -511,6 +620,7 @@ TEST_F(StoreDir, UnreadableRowsReadAsAbsentAndCanBeReplaced) {
   s.close();
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
   EXPECT_EQ(s.readText("zdmc"), "Red Foxes");
+  s.close();  // the store holds its file locked while open
   sqlite3* h = nullptr;
   ASSERT_EQ(sqlite3_open(db().c_str(), &h), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
@@ -557,27 +667,287 @@ TEST_F(StoreDir, FolderThatCannotBeMadeFails) {
   EXPECT_TRUE(sfs::is_directory(dir / "store" / SqliteStore::kFileName));
 }
 
-// ---- checkpoints ----
+// Opens the store on another thread and waits at most ten seconds. A store
+// whose open still waits then (reading a FIFO that no one writes) is freed by
+// writing to the FIFO, and the open counts as hung.
+std::optional<OpenResult> openWithin(SqliteStore& s, const sfs::path& dir,
+                                     const std::vector<sfs::path>& fifos) {
+  auto opening = std::async(std::launch::async, [&] { return s.open(dir); });
+  if (opening.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return opening.get();
+  for (const auto& f : fifos) {
+    const int fd = ::open(f.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+  }
+  opening.wait();
+  return std::nullopt;
+}
 
-TEST_F(StoreDir, CheckpointsRunInTheBackgroundAndKeepTheWalSmall) {
+TEST_F(StoreDir, FileThatIsNoPlainFileIsMovedAsideWithoutBeingRead) {
+  struct Case {
+    const char* name;
+    const char* oddName;  // what stands where a file of the store goes
+    bool soundStoreBeside;
+  };
+  const Case cases[] = {
+      {"a FIFO named like the store", "zanbrel.db", false},
+      {"a FIFO named like its log, beside a sound store", "zanbrel.db-wal", true},
+      {"a FIFO named like its log index", "zanbrel.db-shm", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sfs::remove_all(dir);
+    sfs::create_directories(dir);
+    if (c.soundStoreBeside) {
+      SqliteStore s;
+      ASSERT_EQ(s.open(dir), OpenResult::Opened);
+      s.write("dqz", 4);
+      ASSERT_TRUE(s.flush(5000));
+    }
+    const sfs::path odd = dir / c.oddName;
+    ASSERT_EQ(::mkfifo(odd.c_str(), 0644), 0) << std::strerror(errno);
+
+    SqliteStore s;
+    const auto result = openWithin(s, dir, {odd});
+    ASSERT_TRUE(result) << "the open waited on the FIFO";
+    ASSERT_EQ(*result, OpenResult::RecoveredFromDamage);
+    // Everything of the store went aside together, under the kept file's name.
+    const std::string kept = (dir / "zanbrel.db.damaged-1").string();
+    const std::string oddSuffix = std::string(c.oddName).substr(std::strlen("zanbrel.db"));
+    EXPECT_EQ(s.movedAsidePath(), sfs::path(kept));
+    EXPECT_TRUE(sfs::is_fifo(kept + oddSuffix));
+    if (c.soundStoreBeside) {
+      EXPECT_TRUE(sfs::is_regular_file(kept));
+    }
+    EXPECT_TRUE(s.keys().empty());
+    s.write("dqz", 2);
+    ASSERT_TRUE(s.flush(5000));
+    s.close();
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    EXPECT_EQ(s.readInt("dqz"), 2);
+  }
+}
+
+TEST_F(StoreDir, SocketNamedLikeTheStoreIsMovedAside) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string path = db().string();
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  ::close(fd);
+  SqliteStore s;
+  EXPECT_EQ(s.open(dir), OpenResult::RecoveredFromDamage);
+  EXPECT_TRUE(sfs::is_socket(s.movedAsidePath()));
+}
+
+// ---- a store that cannot be written ----
+
+// A career as the last session left it, closed.
+void saveCareer(const sfs::path& dir) {
   SqliteStore s;
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
-  std::uintmax_t largestWal = 0;
-  for (int g = 0; g < 600; ++g) {
-    s.write("zdmc", std::string(3000 + g % 5, 'x'));
+  s.write("dqz", 7);
+  s.write("zdmc", std::string("Red Foxes"));
+  s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2), samplePlayer(3),
+                                                samplePlayer(4), samplePlayer(5)}));
+  ASSERT_TRUE(s.flush(5000));
+}
+
+TEST_F(StoreDir, FileThatCannotBeWrittenOpensReadOnlyAndIsLeftAsItWas) {
+  struct Way {
+    const char* name;
+    bool injected;  // opened as a process without write access would, on a writable file
+  };
+  for (const Way way : {Way{"a file this process cannot write", false},
+                        Way{"an open without write access", true}}) {
+    SCOPED_TRACE(way.name);
+    sfs::remove_all(dir);
+    saveCareer(dir);
+    if (HasFatalFailure()) return;
+    const std::string before = readFile(db());
+    if (!way.injected && !makeUnwritable(db())) {
+      // Root without the immutable attribute here: the injected way below
+      // asserts the same behaviour.
+      std::cout << "[ NOTE ] no file this process cannot write can be made here; the read-only "
+                   "store is checked through the open without write access\n";
+      RecordProperty("unwritable_file", "not available; checked through the injected open");
+      continue;
+    }
+    {
+      SqliteStore s;
+      s.simulateNoWriteAccess(way.injected);
+      const OpenResult result = s.open(dir);
+      EXPECT_EQ(result, OpenResult::ReadOnly);
+      EXPECT_TRUE(s.readOnly());
+      EXPECT_EQ(s.readInt("dqz"), 7);
+      EXPECT_EQ(s.readText("zdmc"), "Red Foxes");
+      EXPECT_EQ(s.readRecords("heroarr")->size(), 5u);
+      // The session plays on in memory: writes read back, flushes fail and keep them.
+      s.write("dqz", 8);
+      s.remove("zdmc");
+      EXPECT_FALSE(s.flush(5000));
+      EXPECT_EQ(s.readInt("dqz"), 8);
+      EXPECT_FALSE(s.has("zdmc"));
+      EXPECT_EQ(s.commits(), 0u);
+      // A second game still finds the store taken.
+      SqliteStore second;
+      EXPECT_EQ(second.open(dir), OpenResult::OpenElsewhere);
+    }
+    makeWritable(db());
+    EXPECT_EQ(readFile(db()), before) << "the file was changed";
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    EXPECT_FALSE(s.readOnly());
+    EXPECT_EQ(s.readInt("dqz"), 7);
+  }
+}
+
+TEST_F(StoreDir, EmptyFileThatCannotBeWrittenOpensAsAnEmptyReadOnlyStore) {
+  writeFile(db(), "");
+  SqliteStore s;
+  s.simulateNoWriteAccess(true);
+  EXPECT_EQ(s.open(dir), OpenResult::ReadOnly);
+  EXPECT_TRUE(s.keys().empty());
+  EXPECT_TRUE(sfs::is_regular_file(db()));
+}
+
+TEST_F(StoreDir, StoreOnADiskThatRefusesWritesOpensReadOnly) {
+  saveCareer(dir);
+  if (HasFatalFailure()) return;
+  {
+    // The file opens for writing, but the log cannot take its first page:
+    // only the write at open tells.
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.ok());
+    SqliteStore s;
+    EXPECT_EQ(s.open(dir), OpenResult::ReadOnly);
+    EXPECT_EQ(s.readInt("dqz"), 7);
+    s.write("dqz", 8);
+    EXPECT_FALSE(s.flush(5000));
+    EXPECT_EQ(s.readInt("dqz"), 8);
+  }
+  SqliteStore s;
+  ASSERT_EQ(s.open(dir), OpenResult::Opened);
+  EXPECT_EQ(s.readInt("dqz"), 7);
+}
+
+// ---- free space ----
+
+TEST_F(StoreDir, FreeSpaceIsAskedRarelyAndOnEveryFlushWhenRoomRunsLow) {
+  SqliteStore s;
+  ASSERT_EQ(s.open(dir), OpenResult::Opened);
+  std::uint64_t room = std::uint64_t{1} << 30;
+  int asked = 0;
+  s.setFreeSpaceProbe([&](const sfs::path&) {
+    ++asked;
+    return room;
+  });
+  constexpr int kFlushes = 10 * SqliteStore::kRoomRecheckFlushes;
+  for (int g = 1; g <= kFlushes; ++g) {
     s.write("dqz", g);
     ASSERT_TRUE(s.flush(5000));
-    largestWal = std::max(largestWal, sfs::file_size(dir / "zanbrel.db-wal"));
   }
-  for (int i = 0; i < 200 && s.checkpoints() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_GT(s.checkpoints(), 0u);
-  // Without checkpoints the WAL would hold every one of the 600 commits.
-  EXPECT_LT(largestWal, 4u * 1024 * 1024);
+  EXPECT_GE(asked, kFlushes / SqliteStore::kRoomRecheckFlushes);
+  EXPECT_LE(asked, kFlushes / SqliteStore::kRoomRecheckFlushes + 1);
+
+  // Little room left: every flush asks, and a flush that would leave less
+  // than its minimum is refused and keeps its keys.
+  room = SqliteStore::kLowRoom / 2;
+  s.setFreeSpaceProbe([&](const sfs::path&) {
+    ++asked;
+    return room;
+  });
+  asked = 0;
+  for (int g = 1; g <= 10; ++g) {
+    s.write("dqz", kFlushes + g);
+    ASSERT_TRUE(s.flush(5000));
+  }
+  EXPECT_EQ(asked, 10);
+  room = 5000;
+  s.write("dqz", -1);
+  EXPECT_FALSE(s.flush(5000));
+  EXPECT_EQ(s.readInt("dqz"), -1);
+  // Room comes back: the next flush asks again and goes in.
+  room = std::uint64_t{1} << 30;
+  EXPECT_TRUE(s.flush(5000));
+  EXPECT_EQ(asked, 12);
+}
+
+// ---- checkpoints ----
+
+// The store's file alone, without its log, opened from a copy in another folder.
+void expectFileAloneHolds(const sfs::path& dir, const sfs::path& copyDir, std::int32_t atLeast) {
+  sfs::remove_all(copyDir);
+  sfs::create_directories(copyDir);
+  sfs::copy_file(dir / SqliteStore::kFileName, copyDir / SqliteStore::kFileName);
+  SqliteStore alone;
+  ASSERT_EQ(alone.open(copyDir), OpenResult::Opened);
+  const auto g = alone.readInt("dqz");
+  ASSERT_TRUE(g) << "the file holds nothing without its log";
+  EXPECT_GE(*g, atLeast);
+}
+
+TEST_F(StoreDir, CheckpointsCopyTheLogBackAndKeepItSmallOverALongSession) {
+  constexpr int kFlushes = 6000;
+  const sfs::path folder = dir / "store";
+  SqliteStore s;
+  ASSERT_EQ(s.open(folder), OpenResult::Opened);
+  s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2), samplePlayer(3),
+                                                samplePlayer(4), samplePlayer(5)}));
+  std::uintmax_t largestLog = 0;
+  for (int g = 1; g <= kFlushes; ++g) {
+    // The hub's seventeen keys from week 38 on, and the week as the generation.
+    for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), g * 3.0 + k);
+    s.write("jhspm", g % 10 + 1);
+    s.write("dqz", g);
+    ASSERT_TRUE(s.flush(5000));
+    largestLog = std::max(largestLog, logSize(folder));
+    if (g % 1500 == 0) {
+      // Every commit adds a page at least, so the file is never more than
+      // one checkpoint's worth of commits behind.
+      expectFileAloneHolds(folder, dir / "alone", g - SqliteStore::kCheckpointFrames);
+    }
+  }
+  EXPECT_LE(largestLog, kLogBound);
+  EXPECT_GE(s.checkpoints(), static_cast<std::uint64_t>(kFlushes / SqliteStore::kCheckpointFrames));
+  EXPECT_GE(s.pagesCheckpointed(), static_cast<std::uint64_t>(kFlushes) * 9 / 10);
+  RecordProperty("largest_log_bytes", cat(largestLog));
   s.close();
-  EXPECT_FALSE(sfs::exists(dir / "zanbrel.db-wal")) << "close leaves the WAL behind";
+  EXPECT_FALSE(sfs::exists(folder / "zanbrel.db-wal")) << "close leaves the WAL behind";
+  expectFileAloneHolds(folder, dir / "alone", kFlushes);
+}
+
+TEST_F(StoreDir, LongLogLeftByAKilledGameIsCopiedBackAtOpen) {
+  // A game of an earlier make, whose checkpoints copied nothing back, killed
+  // after a long session: everything is in a long log beside a near-empty file.
+  constexpr int kCommits = 3000;
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open(db().c_str(), &h) != SQLITE_OK) ::_exit(1);
+    sqlite3_wal_autocheckpoint(h, 0);
+    sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr,
+                 nullptr);
+    for (int g = 1; g <= kCommits; ++g) {
+      const std::string sql = cat("INSERT OR REPLACE INTO kv VALUES('dqz', '", g, "')");
+      if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(2);
+    }
+    ::_exit(0);  // killed: no close, no checkpoint
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GT(logSize(dir), std::uintmax_t{kCommits} * 4096);
+
+  SqliteStore s;
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
-  EXPECT_EQ(s.readInt("dqz"), 599);
+  EXPECT_EQ(s.readInt("dqz"), kCommits);
+  EXPECT_EQ(logSize(dir), 0u) << "the open left the long log in place";
+  expectFileAloneHolds(dir, dir / "alone", kCommits);
 }
 
 }  // namespace

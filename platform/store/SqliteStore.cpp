@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -96,11 +97,54 @@ bool headerLooksSound(const std::filesystem::path& path) {
   return got == sizeof header && std::memcmp(header, kMagic, sizeof kMagic) == 0;
 }
 
+// What stands at a path, without opening it: a FIFO or a device opened for
+// reading can block the game for ever, and a folder is never ours to move.
+enum class FileKind { Missing, Regular, Folder, Other };
+
+FileKind kindOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? FileKind::Missing : FileKind::Regular;
+  // A link is judged by what it points at; a dangling one is no file yet.
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+  if (S_ISREG(st.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(st.st_mode)) return FileKind::Folder;
+  return FileKind::Other;
+}
+
+// Beside the file: SQLite's log, its index of the log, and the rollback journal.
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool pathTaken(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// SQLite's answers that mean the file, its log or its folder cannot be written.
+bool isNoWriteAccess(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_AUTH;
+}
+
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+
+// A page of the file and, in the log, a page with its frame header.
+constexpr std::uint64_t kPageBytes = 4096 + 24;
+// After a checkpoint that could not copy everything back, the log grows this
+// many more pages before the next try.
+constexpr int kCheckpointRetryFrames = 64;
 
 }  // namespace
 
 SqliteStore::SqliteStore(StoreMode mode) : mode_(mode), probe_(&SqliteStore::freeSpaceOf) {}
+
+void SqliteStore::setFreeSpaceProbe(FreeSpaceProbe probe) {
+  probe_ = std::move(probe);
+  roomKnown_ = false;
+  room_.reset();
+}
 
 SqliteStore::~SqliteStore() { close(); }
 
@@ -116,6 +160,9 @@ OpenResult SqliteStore::open(const std::filesystem::path& folder) noexcept {
   staged_.clear();
   movedAside_.clear();
   recovered_ = false;
+  readOnly_ = false;
+  roomKnown_ = false;
+  room_.reset();
   try {
     folder_ = folder;
     std::error_code ec;
@@ -144,43 +191,82 @@ OpenResult SqliteStore::open(const std::filesystem::path& folder) noexcept {
 }
 
 OpenResult SqliteStore::openLocked() {
-  DbOpen state = openDatabase();
+  DbOpen state = openDatabase(noWriteAccess_);
+  if (state == DbOpen::CannotWrite) {
+    // Readable but not writable: read the career as it stands and say so.
+    closeDatabase();
+    state = openDatabase(true);
+  }
   if (state == DbOpen::Damaged) {
     closeDatabase();
     if (!moveAside()) return OpenResult::Failed;
     recovered_ = true;
-    committed_.clear();
-    state = openDatabase();
+    state = openDatabase(noWriteAccess_);
   }
   if (state != DbOpen::Ok) return OpenResult::Failed;
-  if (mode_ == StoreMode::Normal) startCheckpointer();
+  if (readOnly_) return recovered_ ? OpenResult::Failed : OpenResult::ReadOnly;
   return recovered_ ? OpenResult::RecoveredFromDamage : OpenResult::Opened;
 }
 
-SqliteStore::DbOpen SqliteStore::openDatabase() {
+SqliteStore::DbOpen SqliteStore::openDatabase(bool readOnly) {
+  committed_.clear();
+  checkpointAt_ = kCheckpointFrames;
+  checkpointDue_ = false;
   const auto path = filePath();
+  // The file and the journals beside it must be plain files before anything
+  // reads them: reading a FIFO named like the store waits for ever. Anything
+  // else than a file is moved aside like a damaged file; a folder is left be.
+  std::vector<std::filesystem::path> files{path};
+  for (const char* suffix : kSideSuffixes) files.emplace_back(path.string() + suffix);
+  for (const auto& file : files) {
+    switch (kindOf(file)) {
+      case FileKind::Missing:
+      case FileKind::Regular:
+        break;
+      case FileKind::Folder:
+        return DbOpen::Error;
+      case FileKind::Other:
+        return DbOpen::Damaged;
+    }
+  }
   // A file that is plainly no database is moved aside before SQLite opens it:
   // opening would already rewrite the -shm beside it and could drop its -wal.
   if (!headerLooksSound(path)) return DbOpen::Damaged;
-  int rc = sqlite3_open_v2(path.c_str(), &db_, kOpenFlags, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db_, readOnly ? kReadOnlyFlags : kOpenFlags, nullptr);
   if (rc != SQLITE_OK) return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
   sqlite3_busy_timeout(db_, 200);
+  // SQLite opens a file it may not write for reading only, without a word.
+  readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+
+  const bool normal = mode_ == StoreMode::Normal;
+  // The game's own lock already keeps a second game out, so SQLite may hold
+  // its lock for the whole session: no lock calls per flush and the log's
+  // index in memory instead of the -shm file. It must be set before the
+  // first read. A file read only cannot be locked so.
+  if (normal && !readOnly_ && !exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return DbOpen::Error;
 
   // A truncated or scribbled file can still have a sound header; the check
   // walks every page of the (small) file. It runs before anything is written,
   // so a damaged file is moved aside as it was found.
   const auto check = pragmaText(db_, "PRAGMA quick_check", &rc);
-  if (rc != SQLITE_OK) return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
+  if (rc != SQLITE_OK) {
+    if (isDamage(rc)) return DbOpen::Damaged;
+    return !readOnly_ && isNoWriteAccess(rc) ? DbOpen::CannotWrite : DbOpen::Error;
+  }
   if (check != "ok") return DbOpen::Damaged;
 
-  const bool normal = mode_ == StoreMode::Normal;
+  if (readOnly_) return loadAll();  // the file stays as it is: nothing is set up in it
+
   const auto journal =
       pragmaText(db_, normal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", &rc);
-  if (rc != SQLITE_OK) return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
+  if (rc != SQLITE_OK) {
+    if (isDamage(rc)) return DbOpen::Damaged;
+    return isNoWriteAccess(rc) ? DbOpen::CannotWrite : DbOpen::Error;
+  }
   if (journal != (normal ? "wal" : "delete")) return DbOpen::Error;
   if (normal) {
     // In WAL mode NORMAL loses no commit when the game is killed: the commit is
-    // in the WAL file once the write returns. Checkpoints run on our own thread.
+    // in the WAL file once the write returns. Checkpoints are ours to run.
     if (!exec(db_, "PRAGMA synchronous=NORMAL")) return DbOpen::Error;
     sqlite3_wal_autocheckpoint(db_, 0);
     sqlite3_wal_hook(db_, &SqliteStore::onWalCommit, this);
@@ -190,19 +276,60 @@ SqliteStore::DbOpen SqliteStore::openDatabase() {
 
   rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                     nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
+  if (rc != SQLITE_OK) {
+    if (isDamage(rc)) return DbOpen::Damaged;
+    return isNoWriteAccess(rc) ? DbOpen::CannotWrite : DbOpen::Error;
+  }
 
   const DbOpen loaded = loadAll();
   if (loaded != DbOpen::Ok) return loaded;
-  return prepareStatements() ? DbOpen::Ok : DbOpen::Error;
+  switch (probeWrite()) {
+    case DbOpen::Ok:
+      break;
+    case DbOpen::CannotWrite:
+      // Everything is read; the file is kept as it is and no flush touches it.
+      readOnly_ = true;
+      return DbOpen::Ok;
+    case DbOpen::Damaged:
+      return DbOpen::Damaged;
+    case DbOpen::Error:
+      return DbOpen::Error;
+  }
+  if (!prepareStatements()) return DbOpen::Error;
+  // What a killed game left in the log goes into the file now, and the log
+  // starts empty: a long log would slow every later start.
+  if (normal) checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+  return DbOpen::Ok;
+}
+
+// A file can pass for writable and still refuse writes (a log that cannot be
+// written, a disk that turned read-only). One real commit at open tells: it
+// sets the file's user version to the value it already has.
+SqliteStore::DbOpen SqliteStore::probeWrite() {
+  int rc = SQLITE_OK;
+  const auto version = pragmaText(db_, "PRAGMA user_version", &rc);
+  if (rc != SQLITE_OK || !version) return isNoWriteAccess(rc) ? DbOpen::CannotWrite : DbOpen::Error;
+  const std::string sql = "PRAGMA user_version=" + std::to_string(std::stoll(*version));
+  rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return DbOpen::Ok;
+  const int primary = rc & 0xff;
+  if (isNoWriteAccess(rc) || primary == SQLITE_IOERR) return DbOpen::CannotWrite;
+  // A full disk is no reason to refuse the file: flushes find out about room.
+  if (primary == SQLITE_FULL) return DbOpen::Ok;
+  return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
 }
 
 SqliteStore::DbOpen SqliteStore::loadAll() {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
-    // A kv table without our columns: a file of some other making.
     sqlite3_finalize(stmt);
+    // A file read only may be an empty one in which the table was never made.
+    if (readOnly_ && rc == SQLITE_ERROR) {
+      const auto tables = pragmaText(db_, "SELECT count(*) FROM sqlite_master", &rc);
+      if (rc == SQLITE_OK && tables == "0") return DbOpen::Ok;
+    }
+    // A kv table without our columns: a file of some other making.
     return (isDamage(rc) || rc == SQLITE_ERROR) ? DbOpen::Damaged : DbOpen::Error;
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -235,6 +362,7 @@ bool SqliteStore::prepareStatements() {
              "INSERT INTO kv(key, value) VALUES(?1, ?2) "
              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
              &upsert_) &&
+         prep("UPDATE kv SET value = ?2 WHERE key = ?1", &update_) &&
          prep("DELETE FROM kv WHERE key = ?1", &delete_);
 }
 
@@ -244,16 +372,19 @@ bool SqliteStore::moveAside() {
   for (int n = 1; n < 10000; ++n) {
     const std::string base = db.string() + kDamagedTag + std::to_string(n);
     const std::filesystem::path target(base);
-    if (std::filesystem::exists(target, ec) || std::filesystem::exists(base + "-wal", ec) ||
-        std::filesystem::exists(base + "-shm", ec))
+    if (pathTaken(target) || pathTaken(base + "-wal") || pathTaken(base + "-shm") ||
+        pathTaken(base + "-journal"))
       continue;
-    std::filesystem::rename(db, target, ec);
-    if (ec) return false;
     // The journal files travel with the file, under the names SQLite expects
-    // beside the moved one, so the three can still be opened together.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    // beside the moved one, so the three can still be opened together. Only
+    // a journal may be what is wrong, with no file beside it.
+    if (pathTaken(db)) {
+      std::filesystem::rename(db, target, ec);
+      if (ec) return false;
+    }
+    for (const char* suffix : kSideSuffixes) {
       const std::filesystem::path side(db.string() + suffix);
-      if (std::filesystem::exists(side, ec)) {
+      if (pathTaken(side)) {
         std::filesystem::rename(side, base + suffix, ec);
         if (ec) return false;
       }
@@ -265,7 +396,7 @@ bool SqliteStore::moveAside() {
 }
 
 void SqliteStore::closeDatabase() noexcept {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_}) {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &update_, &delete_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -274,8 +405,7 @@ void SqliteStore::closeDatabase() noexcept {
 }
 
 void SqliteStore::close() noexcept {
-  stopCheckpointer();
-  // Closing the last connection checkpoints the WAL into the file and removes it.
+  // Closing the connection checkpoints the WAL into the file and removes it.
   closeDatabase();
   if (lockFd_ >= 0) {
     ::close(lockFd_);  // the lock file stays; removing it would race a game opening it
@@ -322,7 +452,7 @@ std::vector<std::string> SqliteStore::keys() const {
 
 bool SqliteStore::flush(std::size_t minRoom) {
   if (staged_.empty()) return true;
-  if (!db_) return false;
+  if (!db_ || readOnly_) return false;
   try {
     std::vector<std::string> texts;
     texts.reserve(staged_.size());
@@ -335,11 +465,14 @@ bool SqliteStore::flush(std::size_t minRoom) {
                             : std::string());
       pending += key.size() + texts.back().size();
     }
-    if (probe_) {
-      const auto room = probe_(folder_);
-      if (room && *room < pending + minRoom) return false;
-    }
+    if (!roomFor(pending + minRoom)) return false;
     if (!commitStaged(texts)) return false;
+    if (room_) {
+      // What the commit may have taken, generously: every key on a page of
+      // its own, in the log and once more in the file after the checkpoint.
+      const std::uint64_t taken = 2 * (pending + kPageBytes * (staged_.size() + 2));
+      *room_ -= std::min(*room_, taken);
+    }
     for (auto& [key, value] : staged_) {
       if (value)
         committed_[key] = std::move(value);
@@ -348,10 +481,27 @@ bool SqliteStore::flush(std::size_t minRoom) {
     }
     rowsWritten_ += staged_.size();
     staged_.clear();
+    // The commit is done whatever the checkpoint does.
+    if (checkpointDue_) checkpoint(SQLITE_CHECKPOINT_PASSIVE);
     return true;
   } catch (...) {
     return false;  // out of memory while encoding: nothing was committed
   }
+}
+
+// The free-space query costs a system call; it is asked again only every
+// kRoomRecheckFlushes flushes, or on every flush while the last answer, less
+// what the flushes since may have taken, leaves little beyond the need.
+bool SqliteStore::roomFor(std::uint64_t need) {
+  if (!probe_) return true;
+  if (!roomKnown_ || flushesSinceRoom_ >= kRoomRecheckFlushes ||
+      (room_ && *room_ < need + kLowRoom)) {
+    room_ = probe_(folder_);
+    roomKnown_ = true;
+    flushesSinceRoom_ = 0;
+  }
+  ++flushesSinceRoom_;
+  return !room_ || *room_ >= need;  // room that cannot be told: try
 }
 
 bool SqliteStore::runStatement(sqlite3_stmt* stmt) {
@@ -361,6 +511,12 @@ bool SqliteStore::runStatement(sqlite3_stmt* stmt) {
   return rc == SQLITE_DONE;
 }
 
+bool SqliteStore::bindAndRun(sqlite3_stmt* stmt, const std::string& key, const std::string* text) {
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (text) sqlite3_bind_text(stmt, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+  return runStatement(stmt);
+}
+
 bool SqliteStore::commitStaged(const std::vector<std::string>& texts) {
   const bool oneTransaction = mode_ == StoreMode::Normal;
   if (oneTransaction && !runStatement(begin_)) return false;
@@ -368,11 +524,18 @@ bool SqliteStore::commitStaged(const std::vector<std::string>& texts) {
   std::size_t i = 0;
   for (const auto& [key, value] : staged_) {
     const std::string& text = texts[i++];
-    sqlite3_stmt* stmt = value ? upsert_ : delete_;
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value)
-      sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    if (!runStatement(stmt)) {
+    // A key the file holds already is updated in place: cheaper than an
+    // insert that finds its conflict first. Should the row be gone after
+    // all, the insert follows.
+    bool done = false;
+    if (value && committed_.contains(key)) {
+      if (!bindAndRun(update_, key, &text)) {
+        ok = false;  // a failed statement may have ended the transaction: no more
+        break;
+      }
+      done = sqlite3_changes(db_) == 1;
+    }
+    if (!done && !bindAndRun(value ? upsert_ : delete_, key, value ? &text : nullptr)) {
       ok = false;
       break;
     }
@@ -391,59 +554,29 @@ bool SqliteStore::commitStaged(const std::vector<std::string>& texts) {
 
 int SqliteStore::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int frames) {
   auto* store = static_cast<SqliteStore*>(self);
-  if (frames >= static_cast<int>(kCheckpointFrames) && store->checkpointDb_) {
-    {
-      std::lock_guard lock(store->checkpointMutex_);
-      store->checkpointWanted_ = true;
-    }
-    store->checkpointWake_.notify_one();
-  }
+  if (frames >= store->checkpointAt_) store->checkpointDue_ = true;
   return SQLITE_OK;
 }
 
-void SqliteStore::startCheckpointer() {
-  const auto path = filePath();
-  if (sqlite3_open_v2(path.c_str(), &checkpointDb_, kOpenFlags, nullptr) != SQLITE_OK) {
-    sqlite3_close_v2(checkpointDb_);
-    checkpointDb_ = nullptr;
-    sqlite3_wal_autocheckpoint(db_, 1000);  // no second connection: let SQLite checkpoint itself
-    return;
-  }
-  checkpointStop_ = false;
-  checkpointWanted_ = false;
-  try {
-    checkpointer_ = std::thread(&SqliteStore::checkpointLoop, this);
-  } catch (...) {
-    sqlite3_close_v2(checkpointDb_);
-    checkpointDb_ = nullptr;
-    sqlite3_wal_autocheckpoint(db_, 1000);
-  }
-}
-
-void SqliteStore::stopCheckpointer() noexcept {
-  if (checkpointer_.joinable()) {
-    {
-      std::lock_guard lock(checkpointMutex_);
-      checkpointStop_ = true;
+// Copies the log back into the file on the game's connection. With the lock
+// held for the session no reader can hold a page back, so a checkpoint copies
+// the whole log and the next commit starts the log again from its beginning.
+// What it really did is read from SQLite's counts, not assumed.
+void SqliteStore::checkpoint(int mode) {
+  checkpointDue_ = false;
+  int logPages = -1;
+  int copied = -1;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logPages, &copied);
+  if (rc == SQLITE_OK && logPages >= 0 && copied == logPages) {
+    if (logPages > 0) {
+      ++checkpoints_;
+      pagesCheckpointed_ += static_cast<std::uint64_t>(copied);
     }
-    checkpointWake_.notify_one();
-    checkpointer_.join();
-  }
-  if (checkpointDb_) sqlite3_close_v2(checkpointDb_);
-  checkpointDb_ = nullptr;
-}
-
-void SqliteStore::checkpointLoop() {
-  std::unique_lock lock(checkpointMutex_);
-  for (;;) {
-    checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
-    if (checkpointStop_) return;
-    checkpointWanted_ = false;
-    lock.unlock();
-    // PASSIVE copies what it can without waiting on the game's writes.
-    sqlite3_wal_checkpoint_v2(checkpointDb_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    checkpoints_.fetch_add(1);
-    lock.lock();
+    checkpointAt_ = kCheckpointFrames;
+  } else {
+    // Not all of it went back (the disk full, say): the log keeps every page
+    // and the next try waits until it has grown a little more.
+    checkpointAt_ = std::max(logPages, 0) + kCheckpointRetryFrames;
   }
 }
 

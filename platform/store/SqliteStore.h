@@ -3,16 +3,12 @@
 // given to open(), a table kv(key, value) with every value as JSON text. The
 // whole store is read into memory at open; writes and removals are staged and
 // a flush commits every changed key in one transaction. See docs/store.md.
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/store/Store.h"
@@ -22,17 +18,18 @@ struct sqlite3_stmt;
 
 namespace fs {
 
-// What open() found. Only Opened and RecoveredFromDamage leave the store open.
+// What open() found. Opened, RecoveredFromDamage and ReadOnly leave the store open.
 enum class OpenResult {
   Opened,               // the store was read as the last flush left it
   RecoveredFromDamage,  // the file could not be read: it was moved aside and a fresh store opened
+  ReadOnly,             // the career was read, but the file cannot be written: every flush fails
   OpenElsewhere,        // another running game holds this store; nothing on disk was touched
   Failed,               // the folder or the file cannot be used; nothing is open
 };
 
 // How the file is written. Only the bench asks for Naive, to compare against.
 enum class StoreMode {
-  Normal,  // WAL journal, synchronous NORMAL, one transaction per flush, background checkpoints
+  Normal,  // WAL journal held exclusively, synchronous NORMAL, one transaction per flush
   Naive,   // rollback journal, synchronous FULL, one transaction per key
 };
 
@@ -42,7 +39,13 @@ class SqliteStore : public Store {
   static constexpr const char* kLockName = "zanbrel.lock";  // held locked while a game has it open
   static constexpr const char* kDamagedTag =
       ".damaged-";  // moved-aside files: zanbrel.db.damaged-<n>
-  static constexpr std::uint32_t kCheckpointFrames = 256;  // WAL pages that ask for a checkpoint
+  // Pages in the log (-wal) after a commit that ask for a checkpoint; the log
+  // then starts again from its beginning, so it never holds much more.
+  static constexpr int kCheckpointFrames = 256;
+  // Flushes between two free-space queries while the last one found room to spare.
+  static constexpr int kRoomRecheckFlushes = 64;
+  // Room beyond a flush's needs under which every flush asks again.
+  static constexpr std::uint64_t kLowRoom = 4u << 20;
 
   // Bytes free for the store's files, or nothing when that cannot be told.
   using FreeSpaceProbe = std::function<std::optional<std::uint64_t>(const std::filesystem::path&)>;
@@ -61,6 +64,9 @@ class SqliteStore : public Store {
 
   // True after an open that had to move a damaged file aside.
   bool recoveredFromDamage() const { return recovered_; }
+  // True when the file was read but cannot be written (its permissions, an
+  // immutable file, a read-only disk): flushes fail and keep what is staged.
+  bool readOnly() const { return readOnly_; }
   // Where the damaged file went (zanbrel.db.damaged-<n>); empty when nothing was moved.
   const std::filesystem::path& movedAsidePath() const { return movedAside_; }
   // The store's file, zanbrel.db in the opened folder.
@@ -72,47 +78,66 @@ class SqliteStore : public Store {
   // Commits the staged changes in one transaction, provided the store's
   // filesystem keeps minRoom bytes free after it. Nothing staged: true at once,
   // without touching the file. False when not open, short of room or on any
-  // SQLite error; then nothing is committed and everything stays staged.
+  // SQLite error, or when the file cannot be written; then nothing is
+  // committed and everything stays staged. A commit that leaves the log at
+  // kCheckpointFrames pages or more is followed by a checkpoint.
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
 
   std::uint64_t commits() const { return commits_; }          // transactions committed to the file
   std::uint64_t rowsWritten() const { return rowsWritten_; }  // keys written or deleted by them
-  std::uint64_t checkpoints() const { return checkpoints_.load(); }  // background checkpoints run
+  // Checkpoints that copied every page of the log back into the file.
+  std::uint64_t checkpoints() const { return checkpoints_; }
+  std::uint64_t pagesCheckpointed() const { return pagesCheckpointed_; }  // pages they copied back
 
-  // Replaces how free space is measured (tests simulate a full disk with it).
-  void setFreeSpaceProbe(FreeSpaceProbe probe) { probe_ = std::move(probe); }
+  // Replaces how free space is measured (tests simulate a full disk with it),
+  // and forgets the last answer.
+  void setFreeSpaceProbe(FreeSpaceProbe probe);
+  // Opens the file as a process that may not write it would (tests: root may
+  // write any file). Takes effect at the next open().
+  void simulateNoWriteAccess(bool on) { noWriteAccess_ = on; }
   // Free bytes on the filesystem holding the folder, as an ordinary user may use them.
   static std::optional<std::uint64_t> freeSpaceOf(const std::filesystem::path& folder);
 
  private:
-  enum class DbOpen { Ok, Damaged, Error };
+  enum class DbOpen { Ok, Damaged, CannotWrite, Error };
 
   OpenResult openLocked();
-  DbOpen openDatabase();
+  DbOpen openDatabase(bool readOnly);
   DbOpen loadAll();
+  DbOpen probeWrite();
   bool prepareStatements();
   bool moveAside();
   void closeDatabase() noexcept;
+  bool roomFor(std::uint64_t need);
   bool commitStaged(const std::vector<std::string>& texts);
   bool runStatement(sqlite3_stmt* stmt);
-  void startCheckpointer();
-  void stopCheckpointer() noexcept;
-  void checkpointLoop();
+  bool bindAndRun(sqlite3_stmt* stmt, const std::string& key, const std::string* text);
+  void checkpoint(int mode);
   static int onWalCommit(void* self, sqlite3* db, const char* name, int frames);
 
   StoreMode mode_;
   std::filesystem::path folder_;
   std::filesystem::path movedAside_;
   bool recovered_ = false;
+  bool readOnly_ = false;
+  bool noWriteAccess_ = false;
   int lockFd_ = -1;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* update_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   FreeSpaceProbe probe_;
+
+  // The free-space check, asked again only now and then: what the last answer
+  // left after the flushes since (by a generous estimate of what they took),
+  // and how many flushes ago it was given.
+  bool roomKnown_ = false;
+  std::optional<std::uint64_t> room_;
+  int flushesSinceRoom_ = 0;
 
   // What the file holds. An empty entry is a row whose text cannot be read:
   // it reads as absent but a removal still deletes it.
@@ -122,14 +147,12 @@ class SqliteStore : public Store {
   std::uint64_t commits_ = 0;
   std::uint64_t rowsWritten_ = 0;
 
-  // Background checkpoints, on their own connection.
-  sqlite3* checkpointDb_ = nullptr;
-  std::thread checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointWake_;
-  bool checkpointWanted_ = false;
-  bool checkpointStop_ = false;
-  std::atomic<std::uint64_t> checkpoints_{0};
+  // Checkpoints, on the game's own connection right after the flush whose
+  // commit left the log at checkpointAt_ pages or more.
+  int checkpointAt_ = kCheckpointFrames;
+  bool checkpointDue_ = false;
+  std::uint64_t checkpoints_ = 0;
+  std::uint64_t pagesCheckpointed_ = 0;
 };
 
 }  // namespace fs

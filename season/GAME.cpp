@@ -15,6 +15,7 @@
 #include "squad/DUIHUA.h"
 #include "squad/MYZR.h"
 #include "squad/XLZR.h"
+#include "squad/ZHUI.h"
 
 namespace fs {
 
@@ -35,9 +36,6 @@ const char* const kTrainingIntro =
 const char* const kNoLayout =
     "You don't have a basic team arrangement, please click on the <Tactical layout> button to "
     "decorate a team.";
-const char* const kMarketLater =
-    "      The transfer market opens in a later version of the game. Until then your five "
-    "players are the team.";
 const char* const kNextMatch = "The next match:";
 const char* const kNoNextMatch = "next season";
 
@@ -263,7 +261,7 @@ void GAME::nextMatchLabel() {
   setText(xldz, kNextMatch + (tag != nullptr ? *tag : std::string(kNoNextMatch)));
 }
 
-void GAME::zhanFun() { ggb.notice(kMarketLater, "Ok"); }
+void GAME::zhanFun() { make<ZHUI>(app_); }
 
 void GAME::bsFun() {
   if (!stored(career_, Field::zrArr)) {

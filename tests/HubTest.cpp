@@ -233,7 +233,7 @@ TEST_F(Hub, MenuButtonsOpenTheirScreens) {
   EXPECT_EQ(node("index/GAME/xiaoan")["label"], "new message");
 
   const std::pair<const char*, const char*> screens[] = {
-      {"bzan", "BZMV"}, {"ryan", "CKSC"}, {"phb", "DUC"}};
+      {"bzan", "BZMV"}, {"ryan", "CKSC"}, {"zhan", "ZHUI"}, {"phb", "DUC"}};
   for (const auto& [button, screen] : screens) {
     SCOPED_TRACE(button);
     openHub();
@@ -242,14 +242,8 @@ TEST_F(Hub, MenuButtonsOpenTheirScreens) {
     EXPECT_EQ(countOf(screen), 1);
   }
 
-  // The transfer market is for a later version: a notice, and no market.
-  openHub();
-  run("tap index/GAME/zhan");
-  EXPECT_NE(text("index/GAME/ggb/box/wz").find("later version"), std::string::npos);
-  run("press Ok");
-  EXPECT_FALSE(shown("index/GAME/ggb"));
-  EXPECT_EQ(countOf("ZHUI"), 0);
   // The Ranking List closes by its own control.
+  openHub();
   run("tap index/GAME/phb");
   run("tap index/GAME/DUC/box/clo");
   EXPECT_FALSE(exists("index/GAME/DUC"));

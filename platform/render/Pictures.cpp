@@ -34,6 +34,8 @@ constexpr PictureInfo kCatalog[] = {
     {"interstitial", 1, "full-screen advertisement placeholder"},
     {"panel", 1, "raised panel"},
     {"daycell", 6, "schedule day: training, qualifier, group, playoff, rest, this week"},
+    {"SJJT", 1, "grade upgrade success: a card rising in a green glow"},
+    {"JJJT", 1, "grade upgrade failure: a cracked card with a falling arrow"},
 };
 
 Color darker(Color c, float t) { return mix(c, Color{0, 0, 0, c.a}, t); }
@@ -583,6 +585,82 @@ void daycell(Canvas& c, const Rect& r, int frame) {
   }
 }
 
+// An arrow pointing up (or down) filling the box units given: head on top of a stem.
+void arrow(Canvas& c, const Box& b, float u, float v, float w, float h, bool up, Color col) {
+  const float headH = h * 0.5f;
+  const float tip = up ? v : v + h;
+  const float base = up ? v + headH : v + h - headH;
+  const Point head[] = {b.P(u + w / 2, tip), b.P(u + w, base), b.P(u, base)};
+  const Point headSorted[] = {head[0], up ? head[1] : head[2], up ? head[2] : head[1]};
+  c.polygon(headSorted, col);
+  const float stemW = w * 0.42f;
+  const float stemTop = up ? base - 0.5f : v;
+  c.rect(b.R(u + (w - stemW) / 2, stemTop, stemW, h - headH + 0.5f), col);
+}
+
+// A small player card seen from the front: the frame, a lit field and two text lines.
+void miniCard(Canvas& c, const Box& b, float u, float v, float w, float h, Color edge) {
+  c.roundRect(b.R(u, v + 2, w, h), b.L(6), faded(kBlack, 0.35f));
+  c.roundRect(b.R(u, v, w, h), b.L(6), pal::kRaised, pal::kPanel);
+  c.roundRect(b.R(u + w * 0.1f, v + h * 0.08f, w * 0.8f, h * 0.5f), b.L(4),
+              Color{0x2A, 0x36, 0x55});
+  c.rect(b.R(u + w * 0.18f, v + h * 0.68f, w * 0.64f, h * 0.05f), pal::kSecondary);
+  c.rect(b.R(u + w * 0.18f, v + h * 0.8f, w * 0.44f, h * 0.04f), pal::kDisabled);
+  c.roundRectBorder(b.R(u, v, w, h), b.L(6), b.L(2), edge);
+}
+
+void upgradeSuccess(Canvas& c, const Rect& r) {
+  const Box b = squareIn(r);
+  // A green glow with rays behind the card.
+  for (int k = 0; k < 4; ++k) {
+    c.circle(b.X(50), b.Y(48), b.L(48 - k * 9), faded(pal::kSuccess, 0.07f + 0.05f * k));
+  }
+  for (int k = 0; k < 12; ++k) {
+    const float a = k * kPi / 6 + kPi / 12;
+    const float r0 = b.L(30), r1 = b.L(k % 2 == 0 ? 48 : 42);
+    c.line(b.X(50) + std::cos(a) * r0, b.Y(48) + std::sin(a) * r0, b.X(50) + std::cos(a) * r1,
+           b.Y(48) + std::sin(a) * r1, b.L(1.6f), faded(pal::kSuccess, 0.45f));
+  }
+  // The card, lifted, with a gold edge and a green arrow rising out of it.
+  miniCard(c, b, 31, 18, 38, 54, pal::kGold);
+  arrow(c, b, 40, 24, 20, 28, true, pal::kSuccess);
+  // A lit plinth it rose from, and sparkles.
+  c.ellipse(b.X(50), b.Y(86), b.L(24), b.L(4.5f), faded(pal::kSuccess, 0.55f));
+  c.ellipse(b.X(50), b.Y(86), b.L(14), b.L(2.5f), lighter(pal::kSuccess, 0.5f));
+  for (float v : {80.0f, 74.0f}) {
+    c.rect(b.R(48.5f, v, 3, 3), faded(lighter(pal::kSuccess, 0.4f), 0.8f));
+  }
+  sparkle(c, b.X(24), b.Y(22), b.L(7), kWhite);
+  sparkle(c, b.X(78), b.Y(30), b.L(5), faded(kWhite, 0.9f));
+  sparkle(c, b.X(74), b.Y(72), b.L(6), faded(lighter(pal::kGold, 0.3f), 0.9f));
+}
+
+void upgradeFailure(Canvas& c, const Rect& r) {
+  const Box b = squareIn(r);
+  // A dull red haze.
+  for (int k = 0; k < 3; ++k) {
+    c.circle(b.X(50), b.Y(50), b.L(46 - k * 11), faded(pal::kFailure, 0.05f + 0.04f * k));
+  }
+  // The card, greyed, cracked from top to bottom along a jagged line.
+  const Color dim = pal::kDisabled;
+  miniCard(c, b, 28, 20, 40, 56, dim);
+  const Point crack[] = {b.P(50, 18), b.P(46, 30), b.P(53, 40),
+                         b.P(45, 52), b.P(52, 63), b.P(47, 78)};
+  for (std::size_t k = 0; k + 1 < std::size(crack); ++k) {
+    c.line(crack[k].x, crack[k].y, crack[k + 1].x, crack[k + 1].y, b.L(4.5f), pal::kBackground);
+    c.line(crack[k].x, crack[k].y, crack[k + 1].x, crack[k + 1].y, b.L(1.2f),
+           faded(pal::kFailure, 0.8f));
+  }
+  // Chips that fell off.
+  const Point chipA[] = {b.P(40, 84), b.P(45, 82), b.P(43, 88)};
+  const Point chipB[] = {b.P(56, 86), b.P(61, 85), b.P(58, 90)};
+  c.polygon(chipA, dim);
+  c.polygon(chipB, dim);
+  // A red arrow falling beside the card.
+  arrow(c, b, 72, 36, 16, 30, false, pal::kFailure);
+  c.ellipse(b.X(50), b.Y(92), b.L(22), b.L(3), faded(kBlack, 0.35f));
+}
+
 }  // namespace
 
 std::span<const PictureInfo> pictureCatalog() { return kCatalog; }
@@ -627,6 +705,10 @@ void drawPicture(Canvas& c, TextPainter& text, std::string_view name, int frame,
     panel(c, r);
   } else if (name == "daycell") {
     daycell(c, r, frame);
+  } else if (name == "SJJT") {
+    upgradeSuccess(c, r);
+  } else if (name == "JJJT") {
+    upgradeFailure(c, r);
   }
 }
 

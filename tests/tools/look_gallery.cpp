@@ -153,9 +153,12 @@ DrawList gallery() {
   // Advertisement placeholders, the veil, and what an unknown name draws.
   const float rowE = 470;
   caption(out, "banner", 16, rowE - 20);
-  picture(out, "banner", 1, Rect{16, rowE, 320, 50});
-  caption(out, "unknown name", 352, rowE - 20);
-  picture(out, "no-such-picture", 1, Rect{352, rowE, 50, 50});
+  picture(out, "banner", 1, Rect{16, rowE + 8, 200, 34});
+  caption(out, "unknown", 228, rowE - 20, 60);
+  picture(out, "no-such-picture", 1, Rect{228, rowE, 50, 50});
+  caption(out, "SJJT, JJJT", 292, rowE - 20, 130);
+  picture(out, "SJJT", 1, Rect{290, rowE - 8, 64, 64});
+  picture(out, "JJJT", 1, Rect{358, rowE - 8, 64, 64});
   caption(out, "interstitial (at 0.12)", 562, rowD + 120, 140);
   picture(out, "interstitial", 1, Rect{562, rowD + 140, 960, 540}, 0.12f);
   caption(out, "veil", 844, rowD + 136, 100);

@@ -1,0 +1,48 @@
+#pragma once
+// The card grade upgrade: one attempt, paid for in the market, to raise the
+// card grade of one squad player by one step. The odds come first; then two
+// cards of the player glide together while the result shows at once: the
+// rising card `SJJT` for a success, the cracked card `JJJT` for a failure.
+// Its one button closes the screen and the market is visible again.
+//
+// It reads the slot from `huan` of ZHUI and the grade that was paid for from
+// `huanStr` of ZHUI (both in App::cls) when the attempt starts.
+#include <functional>
+
+#include "players/ZHK.h"
+#include "shell/Screen.h"
+#include "squad/GradeUpgrade.h"
+
+namespace fs {
+
+class HEC : public Screen {
+ public:
+  explicit HEC(App& app);
+
+  GGB& ggb;                // the odds notice
+  ZHK& A1;                 // the player's card gliding in from the left
+  ZHK& A2;                 // the same player's card gliding in from the right
+  rt::Node& sjjt;          // `SJJT`: the success picture
+  rt::Node& jjjt;          // `JJJT`: the failure picture
+  rt::TextField& outcome;  // what the attempt did, in words
+  ANN& done;               // "Done": closes the screen
+
+  // Told once, as the screen closes, what the attempt did; not told when the
+  // screen goes before an attempt was made.
+  std::function<void(const grade::Result&)> onClosed;
+
+  bool attempted() const { return attempted_; }
+  const grade::Result& result() const { return result_; }
+
+  static constexpr double kGlideMs = 2000;
+
+ private:
+  void startFun();
+  void doneFun();
+
+  grade::Result result_;
+  bool attempted_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace fs

@@ -1,0 +1,428 @@
+#include "squad/ZHUI.h"
+
+#include <utility>
+
+#include "platform/Cat.h"
+#include "players/PlayerDatabase.h"
+#include "squad/HEC.h"
+
+namespace fs {
+
+namespace {
+
+constexpr double kSlideMs = 200;
+constexpr float kCardTop = 140, kCardGap = 20;
+constexpr float kListScale = 0.85f, kListTop = 52, kListGap = 16;
+constexpr float kPanelButtonW = 180, kPanelButtonH = 48;
+
+constexpr const char* kChoice =
+    "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
+    "side. Please choose your way now.";
+constexpr const char* kCannotBuyCard = "Your money can not buy this card.";
+constexpr const char* kSureToSell = "Are you sure to sell this card?";
+constexpr const char* kBuyNew = "Buy a new player!";
+constexpr const char* kCannotBuyPlayer =
+    "Your money or your salary was not enough to buy the player.";
+constexpr const char* kUpgradeHint = "Tap a player to pay for an upgrade of his card.";
+constexpr const char* kSellHint = "Tap the player you want to sell.";
+
+const rt::Color kRise = rt::hex("#4CD07D");
+const rt::Color kDrop = rt::hex("#FF6B5A");
+const rt::Color kWarn = rt::hex("#FFC24A");
+
+// The grade a new player gives up against the one he replaces; nothing when
+// that one was "Copper" too.
+std::string gradeLoss(const market::Sale& sale) {
+  if (sale.grade == kCopper) return {};
+  return cat(" His ", sale.grade, " card went with him: ", sale.grade, "->", kCopper, ".");
+}
+
+}  // namespace
+
+ZHUI::ZHUI(App& app)
+    : Screen(app, "ZHUI"),
+      clo([this]() -> ANN& {
+        text("title", "Transfer market", 24, 14, 260, 32, 24);
+        return button("clo", "Back", rt::kStageWidth - 24 - 120, 10, 120, 44);
+      }()),
+      zhsx(text("zhsx", "", 300, 18, 250, 28, 18)),
+      gzsx(text("gzsx", "", 560, 18, 240, 28, 18)),
+      veil([this]() -> rt::Node& {
+        text("hint", "", 24, 96, rt::kStageWidth - 48, 28, 16).color = rt::hex("#9AA6BF");
+        for (int k = 1; k <= 5; ++k) {
+          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
+          card.x = kCardGap + static_cast<float>(k - 1) * (ZHK::kWidth + kCardGap);
+          card.y = kCardTop;
+          card.visible = false;
+          card.onTap([this, k] { cardFun(k); });
+          auto& mood = card.make<GRZST>("GRZST", ZHK::kWidth - 20);
+          mood.x = 10;
+          mood.y = ZHK::kFullHeight - GRZST::kHeight - 4;
+          cards[static_cast<std::size_t>(k - 1)] = &card;
+          moods[static_cast<std::size_t>(k - 1)] = &mood;
+        }
+        return Screen::veil("veil");
+      }()),
+      xuans(make<XUANS>("XUANS")),
+      upgrade(xuans.make<ANN>("upgrade", "Upgrade", kPanelButtonW, kPanelButtonH)),
+      sell(xuans.make<ANN>("sell", "Sell out", kPanelButtonW, kPanelButtonH)),
+      buy(xuans.make<ANN>("buy", "Buy", kPanelButtonW, kPanelButtonH)),
+      close(xuans.make<ANN>("close", "Close", kPanelButtonW, kPanelButtonH)),
+      change([this]() -> rt::TextField& {
+        auto& t = rt::addText(xuans, "change", "", 24, XUANS::kButtonRow - 4,
+                              xuans.w - 2 * kPanelButtonW - 96, 56, 14);
+        t.color = kWarn;
+        return t;
+      }()),
+      ggb(noticeBox()),
+      left(button("left", "Left", 40, 470)),
+      right(button("right", "Right", 760, 470)) {
+  veil.setLayer(layer::kPopup);
+  xuans.setLayer(layer::kPopup);
+  xuans.visible = false;
+  for (ANN* b : {&upgrade, &sell, &buy})
+    b->place(xuans.w - 2 * kPanelButtonW - 48, XUANS::kButtonRow);
+  close.place(xuans.w - kPanelButtonW - 24, XUANS::kButtonRow);
+  upgrade.bind([this] { upgradeFun(); });
+  sell.bind([this] { sellFun(); });
+  buy.bind([this] { buyFun(); });
+  close.bind([this] { closePanel(); });
+  clo.bind([this] { cloFun(); });
+  left.visible = false;
+  right.visible = false;
+  left.bind([this] { leftFun(); });
+  right.bind([this] { rightFun(); });
+
+  // A mark beside every value of the panel, for what changed.
+  for (int k = 1; k <= kAttributeCount; ++k) {
+    const rt::Node& lamp = xuans.lamp(k);
+    const rt::TextField& value = xuans.valueText(k);
+    auto& mark =
+        rt::addText(xuans, cat("m", value.name), "", lamp.x + lamp.w + 2, value.y, 34, value.h, 13);
+    mark.wrap = false;
+    mark.visible = false;
+    marks_[static_cast<std::size_t>(k - 1)] = &mark;
+  }
+
+  zhsx.visible = false;
+  gzsx.visible = false;
+  frameFun();
+  // The choice slides in from the left.
+  ggb.ask(
+      kChoice, "Upgrade card", [this] { chooseFun(State::Upgrade); }, "new players",
+      [this] { chooseFun(State::Selling); });
+  const float home = ggb.box.x;
+  ggb.box.x = -ggb.box.w;
+  app_.rt.tween(ggb.box, rt::TweenProp::X, home, kSlideMs);
+  watch([this] { frameFun(); });
+}
+
+void ZHUI::frameFun() {
+  zhsx.text = "Transfer：" + num(career_.zhiji) + "  K";
+  gzsx.text = "Wage：" + num(career_.gongzi) + "  K";
+  for (std::size_t k = 0; k < moods.size(); ++k) {
+    if (moods[k] != nullptr) moods[k]->wz.text = career_.dyzt[k];
+  }
+}
+
+void ZHUI::chooseFun(State branch) {
+  if (state_ != State::Choice) return;
+  state_ = branch;
+  if (auto* hint = dynamic_cast<rt::TextField*>(child("hint"))) {
+    hint->text = branch == State::Upgrade ? kUpgradeHint : kSellHint;
+  }
+  showSquad();
+}
+
+void ZHUI::showSquad() {
+  zhsx.visible = true;
+  gzsx.visible = true;
+  refillSquad();
+}
+
+void ZHUI::refillSquad() {
+  for (int k = 1; k <= 5; ++k) {
+    ZHK* card = cards[static_cast<std::size_t>(k - 1)];
+    if (card == nullptr) continue;
+    if (k > static_cast<int>(career_.heroArr.size())) {
+      card->visible = false;
+      continue;
+    }
+    GEIZI(*card, career_.heroArr[static_cast<std::size_t>(k - 1)]);
+    card->SHUZI();
+    card->setGrade(market::gradeOf(career_, k - 1));
+    card->visible = true;
+  }
+}
+
+void ZHUI::cardFun(int slot) {
+  const int index = slot - 1;
+  if (index < 0 || index >= static_cast<int>(career_.heroArr.size())) return;
+  if (state_ != State::Upgrade && state_ != State::Selling) return;
+  GEIZIz(xuans, career_.heroArr[static_cast<std::size_t>(index)]);
+  xuans.xianshi();
+  slot_ = index;
+  if (state_ == State::Upgrade) app_.cls.huan = index;
+  openPanel(state_ == State::Upgrade ? Panel::Upgrade : Panel::Sale);
+}
+
+void ZHUI::openPanel(Panel use) {
+  panel_ = use;
+  opened_ = xuans.record();
+  openedGrade_ = use == Panel::Purchase ? std::string(kCopper) : market::gradeOf(career_, slot_);
+  hideChanges();
+  upgrade.visible = use == Panel::Upgrade;
+  sell.visible = use == Panel::Sale;
+  buy.visible = use == Panel::Purchase && !market::inSquad(career_, lsNum);
+  if (use == Panel::Upgrade) upgrade.setLabel("Upgrade" + openedGrade_);
+  sellArmed_ = use == Panel::Sale;
+  buyArmed_ = use == Panel::Purchase;
+  veil.visible = true;
+  xuans.visible = true;
+}
+
+void ZHUI::closePanel() {
+  panel_ = Panel::None;
+  xuans.visible = false;
+  veil.visible = false;
+  sellArmed_ = false;
+  buyArmed_ = false;
+}
+
+void ZHUI::hideChanges() {
+  for (rt::TextField* m : marks_) m->visible = false;
+  change.text.clear();
+}
+
+void ZHUI::showChanges(const Player& before, const Player& now, const std::string& line) {
+  for (int k = 1; k <= kAttributeCount; ++k) {
+    rt::TextField& m = *marks_[static_cast<std::size_t>(k - 1)];
+    const std::int64_t d = static_cast<std::int64_t>(*now.attr(k)) - *before.attr(k);
+    m.visible = d != 0;
+    m.text = d > 0 ? cat("+", d) : cat(d);
+    m.color = d > 0 ? kRise : kDrop;
+  }
+  change.text = line;
+}
+
+// ---- Upgrade branch ----
+
+void ZHUI::upgradeFun() {
+  if (panel_ != Panel::Upgrade) return;
+  const market::Payment paid = market::payUpgrade(career_, app_.cls.huan);
+  switch (paid.outcome) {
+    case market::Pay::Paid: {
+      app_.cls.huanStr = paid.grade;
+      auto& hec = make<HEC>(app_);
+      hec.onClosed = [this](const grade::Result& r) { upgradedFun(r); };
+      return;
+    }
+    case market::Pay::NotEnough:
+      ggb.notice(kCannotBuyCard, "关闭");
+      return;
+    case market::Pay::NoPlayer:
+      return;
+  }
+}
+
+void ZHUI::upgradedFun(const grade::Result& result) {
+  if (result.success) {
+    refillSquad();
+    // The squad panel on the hub shows the new grade and value from its next tick.
+    app_.cls.bl = 1;
+  }
+  const int index = app_.cls.huan;
+  if (panel_ != Panel::Upgrade || index < 0 || index >= static_cast<int>(career_.heroArr.size())) {
+    return;
+  }
+  // The panel shows the player as he is now, and what the attempts since it
+  // opened have added.
+  const Player& now = career_.heroArr[static_cast<std::size_t>(index)];
+  GEIZIz(xuans, now);
+  xuans.xianshi();
+  const std::string grade = market::gradeOf(career_, index);
+  upgrade.setLabel("Upgrade" + grade);
+  if (now == opened_) {
+    showChanges(opened_, now, "The card stays " + grade + ": nothing changed.");
+    return;
+  }
+  showChanges(opened_, now,
+              cat(openedGrade_, "->", grade, ": every attribute +",
+                  static_cast<std::int64_t>(now.gank) - opened_.gank, ", transfer value +",
+                  num(market::minus(now.zhf, opened_.zhf)), "  K."));
+}
+
+// ---- New-players branch ----
+
+void ZHUI::sellFun() {
+  if (panel_ != Panel::Sale || !sellArmed_) return;
+  sellArmed_ = false;
+  ggb.ask(kSureToSell, "Yew", [this] { yewFun(); }, "No", {});
+}
+
+void ZHUI::yewFun() {
+  if (state_ != State::Selling) return;
+  auto sold = market::sell(career_, slot_);
+  if (!sold) return;
+  // From now on only a purchase leaves the market.
+  state_ = State::Buying;
+  sale_ = std::move(sold);
+  closePanel();
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    if (cards[k] != nullptr) app_.rt.destroyLater(*cards[k]);
+    cards[k] = nullptr;
+    moods[k] = nullptr;
+  }
+  if (auto* hint = dynamic_cast<rt::TextField*>(child("hint"))) hint->visible = false;
+  buildList();
+  ggb.notice(kBuyNew, "Yes");
+}
+
+void ZHUI::buildList() {
+  kArr = market::buyList();
+  const float cardW = ZHK::kWidth * kListScale, cardH = ZHK::kFullHeight * kListScale;
+  const float leftEdge = (rt::kStageWidth - (Xint * cardW + (Xint - 1) * kListGap)) / 2;
+  int n = 0;
+  for (int col = 0; col < Xint; ++col) {
+    for (int row = 0; row < Yint; ++row) {
+      auto& card = make<ZHK>(cat("card", ++n), app_.rt, app_.rng);
+      card.scaleX = card.scaleY = kListScale;
+      card.x = leftEdge + static_cast<float>(col) * (cardW + kListGap);
+      card.y = kListTop + static_cast<float>(row) * (cardH + 12);
+      card.onTap([this, &card] { listFun(card); });
+      // The cover of a player out of reach: dimmed, with what is missing.
+      auto& cover = card.make<rt::Node>("short");
+      cover.panel = rt::PanelLook{rt::hex("#0E1320B4"), rt::hex("#0E132000"), 12, 0};
+      cover.setBounds(0, 0, ZHK::kWidth, ZHK::kFullHeight);
+      cover.mouseEnabled = false;
+      cover.mouseChildren = false;
+      cover.visible = false;
+      auto& why = rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, 16, rt::Align::Center);
+      why.color = kWarn;
+      Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = &card;
+      short_[static_cast<std::size_t>(n - 1)] = &cover;
+    }
+  }
+  if (kArr.size() > 10) {
+    left.visible = false;
+    right.visible = true;
+  }
+  fillPage(0);
+  sb = 10;
+}
+
+void ZHUI::fillPage(std::int32_t first) {
+  std::int32_t k = first;
+  for (int col = 0; col < Xint; ++col) {
+    for (int row = 0; row < Yint; ++row, ++k) {
+      ZHK& card = *Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+      if (k >= 0 && k < static_cast<std::int32_t>(kArr.size())) {
+        card.dh = kArr[static_cast<std::size_t>(k)];
+        card.GEI();
+        card.visible = true;
+        markCard(card);
+      } else {
+        card.visible = false;
+      }
+    }
+  }
+}
+
+void ZHUI::markCard(ZHK& card) {
+  auto* cover = card.child("short");
+  auto* why = cover != nullptr ? dynamic_cast<rt::TextField*>(cover->child("wz")) : nullptr;
+  if (why == nullptr) return;
+  if (market::inSquad(career_, card.dh)) {
+    why->text = "In your squad";
+    cover->visible = true;
+    return;
+  }
+  const market::Shortfall lack = market::shortfall(career_, card.record());
+  std::string text;
+  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
+  if (lack.wages > 0) {
+    if (!text.empty()) text += "\n";
+    text += "Wage short\n" + num(lack.wages) + "  K";
+  }
+  why->text = text;
+  cover->visible = lack.any();
+}
+
+void ZHUI::rightFun() {
+  if (sb >= static_cast<std::int32_t>(kArr.size())) return;
+  left.visible = true;
+  fillPage(sb);
+  sb += 10;
+  if (sb >= static_cast<std::int32_t>(kArr.size())) right.visible = false;
+}
+
+void ZHUI::leftFun() {
+  if (sb <= 10) return;
+  right.visible = true;
+  sb -= 10;
+  fillPage(sb - 10);
+  if (sb <= 10) left.visible = false;
+}
+
+void ZHUI::listFun(const ZHK& card) {
+  if (state_ != State::Buying || !sale_) return;
+  lsNum = card.dh;
+  xuans.dh = lsNum;
+  xuans.FUZHI();
+  xuans.xianshi();
+  openPanel(Panel::Purchase);
+  // Against the player he would replace.
+  std::string line;
+  if (market::inSquad(career_, lsNum)) {
+    line = "Already in your squad.";
+  } else {
+    line = "Replaces " + sale_->sold.namea + "." + gradeLoss(*sale_);
+    const market::Shortfall lack = market::shortfall(career_, xuans.record());
+    if (lack.funds > 0) line += " Transfer short " + num(lack.funds) + "  K.";
+    if (lack.wages > 0) line += " Wage short " + num(lack.wages) + "  K.";
+  }
+  showChanges(sale_->sold, xuans.record(), line);
+}
+
+void ZHUI::buyFun() {
+  if (panel_ != Panel::Purchase || !buyArmed_ || state_ != State::Buying || !sale_) return;
+  buyArmed_ = false;
+  // A fresh panel loads the chosen player; his record comes out through the
+  // scratch record as a copy of its own.
+  XUANS fresh;
+  fresh.dh = lsNum;
+  fresh.FUZHI();
+  const Player record = sjFun(fresh, app_.cls.heroSJ);
+  const market::Purchase bought = market::buy(career_, *sale_, record);
+  switch (bought.outcome) {
+    case market::Buy::Bought:
+      state_ = State::Bought;
+      // The squad panel refills from its next tick.
+      app_.cls.bl = 1;
+      app_.cls.ndy = 1;
+      GEIZIz(xuans, bought.joined);
+      xuans.xianshi();
+      buy.visible = false;
+      close.visible = false;
+      showChanges(sale_->sold, bought.joined,
+                  "Joined in place of " + sale_->sold.namea + "." + gradeLoss(*sale_));
+      ggb.notice("Ok," + bought.joined.namea + "has joined the club.", "Ok",
+                 [this] { closeScreen(); });
+      return;
+    case market::Buy::NotEnough:
+      ggb.notice(kCannotBuyPlayer, "Ok");
+      return;
+    case market::Buy::InSquad:
+    case market::Buy::NoSale:
+    case market::Buy::NotOnList:
+      return;
+  }
+}
+
+void ZHUI::cloFun() {
+  // Between a sale and its purchase the squad is one short: only a purchase leaves.
+  if (state_ == State::Buying || state_ == State::Bought) return;
+  closeScreen();
+}
+
+}  // namespace fs

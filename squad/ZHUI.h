@@ -1,0 +1,103 @@
+#pragma once
+// The transfer market: the manager either pays for card grade upgrades of his
+// players, or exchanges one player: he sells one first and then buys one from
+// the database in his place, so the squad leaves the market with five. The
+// hub opens it from "Transfer market"; it removes itself when closed or after
+// a purchase.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "players/XUANS.h"
+#include "players/ZHK.h"
+#include "shell/Screen.h"
+#include "squad/GRZST.h"
+#include "squad/GradeUpgrade.h"
+#include "squad/Market.h"
+
+namespace fs {
+
+class HEC;
+
+class ZHUI : public Screen {
+ public:
+  explicit ZHUI(App& app);
+
+  enum class State {
+    Choice,   // the choice notice is open
+    Upgrade,  // card taps open the upgrade panel
+    Selling,  // card taps open the sale panel
+    Buying,   // a player was sold: only a purchase leaves the market
+    Bought,   // the purchase is done; its notice's button removes the market
+  };
+  State state() const { return state_; }
+
+  ANN& clo;                     // "Back": leaves the market, except between a sale and its purchase
+  rt::TextField& zhsx;          // "Transfer：" + transfer funds + "  K"
+  rt::TextField& gzsx;          // "Wage：" + wage budget + "  K"
+  std::array<ZHK*, 5> cards{};  // A1..A5: the squad in slot order, money view
+  std::array<GRZST*, 5> moods{};  // the mood label on each card: dyzt1 on A1 ... dyzt5 on A5
+  rt::Node& veil;                 // behind the record panel, so taps do not reach the screen
+  XUANS& xuans;                   // the record panel
+  ANN& upgrade;                   // "Upgrade" + the slot's grade: pays for one attempt
+  ANN& sell;                      // "Sell out": asks whether to sell the player
+  ANN& buy;                       // "Buy": buys the listed player
+  ANN& close;                     // "Close": closes the record panel
+  rt::TextField& change;          // on the panel: the grade step and what the values gained
+  GGB& ggb;                       // every notice of the market
+  ANN& left;                      // "Left": the buy list's previous page
+  ANN& right;                     // "Right": the buy list's next page
+
+  // The buy list, shown after a sale.
+  std::vector<std::int32_t> kArr;            // the candidate ids, in order
+  std::array<std::array<ZHK*, 2>, 5> Arr{};  // its cards by column and row
+  std::int32_t Xint = 5;                     // columns of the buy list
+  std::int32_t Yint = 2;                     // rows of the buy list
+  std::int32_t sb = 0;     // index in kArr just after the last candidate of the page shown
+  std::int32_t lsNum = 0;  // id of the listed player whose record panel is open
+
+  // The player sold and not yet replaced, from "Yew" to the purchase.
+  const std::optional<market::Sale>& sale() const { return sale_; }
+
+ private:
+  enum class Panel { None, Upgrade, Sale, Purchase };
+
+  void frameFun();
+  void chooseFun(State branch);
+  void showSquad();
+  void refillSquad();
+  void cardFun(int slot);
+  void openPanel(Panel use);
+  void closePanel();
+  void upgradeFun();
+  void upgradedFun(const grade::Result& result);
+  void sellFun();
+  void yewFun();
+  void buildList();
+  void fillPage(std::int32_t first);
+  void markCard(ZHK& card);
+  void leftFun();
+  void rightFun();
+  void listFun(const ZHK& card);
+  void buyFun();
+  void cloFun();
+  // The +N and -N beside each value of the panel against `before`, and the line under them.
+  void showChanges(const Player& before, const Player& now, const std::string& line);
+  void hideChanges();
+
+  State state_ = State::Choice;
+  Panel panel_ = Panel::None;
+  int slot_ = 0;  // squad index of the player whose panel is open
+  std::optional<market::Sale> sale_;
+  bool sellArmed_ = false;  // "Sell out" reacts once per opening of the panel
+  bool buyArmed_ = false;   // "Buy" reacts once per opening of the panel
+  bool stepped_ = false;    // a grade step succeeded: the squad panel refills when we leave
+  Player opened_;           // the panel's record as it opened, for what changed since
+  std::string openedGrade_;
+  std::array<rt::TextField*, kAttributeCount> marks_{};  // beside each value of the panel
+  std::array<rt::Node*, 10> short_{};                    // the dim cover of each listed card
+};
+
+}  // namespace fs

@@ -98,6 +98,40 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   step("tap index/GAME/CKSC/RIQI2");
   step("press 关闭");
 
+  // The transfer market: an upgrade that succeeds and one that fails, then an
+  // exchange through the buy list.
+  drive->game().app.career.zhiji = 100;  // enough for both attempts
+  step("press Transfer market");
+  ASSERT_TRUE(exists("index/GAME/ZHUI"));
+  step("wait 250");
+  step("press Upgrade card");
+  step("tap index/GAME/ZHUI/A1");
+  for (const char* draw : {"rng 0", "rng 0.99"}) {
+    step("tap index/GAME/ZHUI/XUANS/upgrade");
+    ASSERT_TRUE(exists("index/GAME/ZHUI/HEC"));
+    step(draw);
+    step("press Ok");
+    step("wait 1000");
+    step("wait 1100");
+    step("press Done");
+  }
+  step("press Close");
+  step("tap index/GAME/ZHUI/clo");
+  step("press Transfer market");
+  step("wait 250");
+  step("press new players");
+  step("tap index/GAME/ZHUI/A2");
+  step("press Sell out");
+  step("press Yew");
+  step("press Yes");
+  step("press Right");
+  step("press Left");
+  step("tick 31");
+  step("tap index/GAME/ZHUI/card1");
+  step("press Buy");
+  step("press Ok");
+  ASSERT_FALSE(exists("index/GAME/ZHUI"));
+
   // The tactical layout: its record panel, then all five placed.
   step("press Tactical layout");
   step("press Ok");
@@ -160,10 +194,10 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   sweep("the interstitial shown");
 
   // The tour reached every screen and the widgets inside them.
-  for (const char* kind :
-       {"index", "BEGIN", "CRD",    "ZHK",  "XUANS",  "GGB",    "ANN",   "GAME",
-        "MYZR",  "GRZST", "DUC",    "CKSC", "RIQI",   "RIZHI",  "BZMV",  "WZKP",
-        "XLZR",  "SJCK",  "SJTIAO", "SJKP", "BISHAI", "DUIHUA", "HUIDA", "interstitial"}) {
+  for (const char* kind : {"index",  "BEGIN", "CRD",   "ZHK",  "XUANS",  "GGB",  "ANN",
+                           "GAME",   "MYZR",  "GRZST", "DUC",  "CKSC",   "RIQI", "RIZHI",
+                           "BZMV",   "WZKP",  "XLZR",  "SJCK", "SJTIAO", "SJKP", "BISHAI",
+                           "DUIHUA", "HUIDA", "ZHUI",  "HEC",  "SJJT",   "JJJT", "interstitial"}) {
     EXPECT_TRUE(kinds.count(kind)) << "the tour never met a " << kind;
   }
   for (const auto& [path, what] : unknown) ADD_FAILURE() << path << " names picture " << what;

@@ -1,0 +1,189 @@
+// A transfer-market exchange can be stopped at any moment: a child plays
+// exchanges by taps on the real store (tests/tools/market_crash_child.cpp)
+// and is killed at random moments, many of them between "Yew" and the
+// purchase. After every kill the stored career must be whole: five players
+// with five grades, every database player in the squad or in exactly one
+// place of the league pool, and the money plus the squad's values unchanged,
+// so no kill ever creates or loses money or a player.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/Cat.h"
+#include "platform/store/SqliteStore.h"
+#include "players/PlayerDatabase.h"
+#include "shell/Career.h"
+#include "squad/Market.h"
+
+namespace fs {
+namespace {
+
+namespace sfs = std::filesystem;
+
+constexpr int kKills = 120;
+constexpr int kMaxDelayMicros = 60000;
+
+// One byte from the child, waiting up to ten seconds; null at its end.
+std::optional<char> readByte(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  char byte = 0;
+  if (::poll(&p, 1, 10000) != 1 || ::read(fd, &byte, 1) != 1) return std::nullopt;
+  return byte;
+}
+
+struct Child {
+  pid_t pid = -1;
+  int signals = -1;  // the child's standard output
+};
+
+Child startChild(const std::string& program, const sfs::path& dir) {
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  if (pid > 0 && readByte(out[0]) != 'r') {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(out[0]);
+    return {};
+  }
+  return {pid, out[0]};
+}
+
+int reap(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Funds plus the squad's transfer values, and wages plus the squad's wages,
+// in tenths: what an exchange of database players at their database values
+// keeps as it is.
+std::pair<std::int64_t, std::int64_t> worth(const Career& c) {
+  std::int64_t funds = market::tenths(c.zhiji), wages = market::tenths(c.gongzi);
+  for (const Player& p : c.heroArr) {
+    funds += market::tenths(p.zhf);
+    wages += market::tenths(p.yux);
+  }
+  return {funds, wages};
+}
+
+// The stored career is one a whole number of exchanges leaves behind.
+void expectWholeCareer(const Career& c, std::pair<std::int64_t, std::int64_t> start) {
+  ASSERT_EQ(c.heroArr.size(), 5u) << "a squad of " << c.heroArr.size();
+  EXPECT_EQ(c.herodjArr, std::vector<std::string>(5, "Copper"));
+  ASSERT_EQ(c.zdArr.size(), static_cast<std::size_t>(kPoolSize));
+  std::map<std::int32_t, int> seen;
+  for (int s = 0; s < 120; ++s) ++seen[c.zdArr[static_cast<std::size_t>(s)]];
+  for (int s = 120; s < kPoolSize; ++s) EXPECT_EQ(c.zdArr[static_cast<std::size_t>(s)], s + 1);
+  for (const Player& p : c.heroArr) {
+    ++seen[p.IDa];
+    // A bought player is his database record under the user's team.
+    Player row;
+    FUZHI(row, p.IDa);
+    row.zd = "Crash Owls";
+    EXPECT_EQ(p, row) << p.namea;
+  }
+  for (std::int32_t id = 1; id <= 120; ++id) EXPECT_EQ(seen[id], 1) << "player " << id;
+  for (std::int32_t id = 151; id <= 155; ++id) EXPECT_EQ(seen[id], 1) << "legend " << id;
+  EXPECT_EQ(seen.size(), 125u);
+  EXPECT_EQ(worth(c), start) << "money came from nothing or went nowhere";
+}
+
+TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
+  const std::string program = FIVESTACK_TOOLS_DIR "/market_crash_child";
+  ASSERT_TRUE(sfs::exists(program)) << program;
+  std::string tmpl = (sfs::temp_directory_path() / "fivestack-market-crash-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const sfs::path dir = tmpl;
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE(cat("seed ", seed));
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
+  std::uniform_int_distribution<int> shortDelay(0, 1500);
+  std::uniform_int_distribution<int> sales(1, 3);
+
+  std::optional<std::pair<std::int64_t, std::int64_t>> start;
+  int whileSold = 0;  // kills that landed between a sale and the end of its purchase
+  int purchases = 0;  // purchases the children completed
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE(cat("kill ", kill));
+    const Child child = startChild(program, dir);
+    ASSERT_GT(child.pid, 0) << "the player did not start";
+    char last = 'r';
+    auto await = [&](char wanted) {
+      while (auto b = readByte(child.signals)) {
+        last = *b;
+        if (*b == 'b') ++purchases;
+        if (*b == wanted) return true;
+      }
+      return false;
+    };
+    // Two kills in three are timed from a sale, so they land while the squad
+    // is one short or while the purchase is being stored; the others land at
+    // any moment from the store's opening on.
+    if (kill % 3 == 0) {
+      await('o');
+      std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+    } else {
+      for (int n = sales(rng); n > 0; --n) await('s');
+      std::this_thread::sleep_for(std::chrono::microseconds(shortDelay(rng)));
+    }
+    ::kill(child.pid, SIGKILL);
+    while (auto b = readByte(child.signals)) {
+      last = *b;
+      if (*b == 'b') ++purchases;
+    }
+    ::close(child.signals);
+    const int status = reap(child.pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the player stopped by itself, exit code "
+        << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    if (last == 's') ++whileSold;
+
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    if (!s.has("heroarr")) {
+      // Killed before the first career was ever written.
+      ASSERT_FALSE(start) << "a stored career disappeared";
+      continue;
+    }
+    Career c(s);
+    kaishi(c);
+    if (!start) start = worth(c);
+    expectWholeCareer(c, *start);
+    if (HasFatalFailure() || HasNonfatalFailure()) break;
+  }
+  // The kills must have landed in the middle of exchanges, and exchanges
+  // must have been completed and stored in between.
+  EXPECT_GT(whileSold, kKills / 4);
+  EXPECT_GT(purchases, kKills / 2);
+  RecordProperty("kills_while_sold", whileSold);
+  RecordProperty("purchases", purchases);
+
+  std::error_code ec;
+  sfs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace fs

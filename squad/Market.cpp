@@ -76,6 +76,12 @@ std::optional<Sale> sell(Career& c, int index) {
 
 std::vector<std::int32_t> buyList() { return draft::candidates(); }
 
+bool onBuyList(std::int32_t id) {
+  const Player* row = databaseRow(id);
+  return id >= 1 && id <= kLastIdOnSale && row != nullptr && rowSetsId(id) &&
+         row->zhf <= kFeeLimit && row->yux <= kWageLimit;
+}
+
 bool inSquad(const Career& c, std::int32_t id) { return draft::inSquad(c, id); }
 
 Shortfall shortfall(const Career& c, const Player& p) {
@@ -96,8 +102,7 @@ void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t 
 Purchase buy(Career& c, const Sale& sale, const Player& record) {
   Purchase out;
   if (c.heroArr.size() >= static_cast<std::size_t>(kSquadSize)) return out;
-  const auto list = buyList();
-  if (std::find(list.begin(), list.end(), record.IDa) == list.end()) {
+  if (!onBuyList(record.IDa)) {
     out.outcome = Buy::NotOnList;
     return out;
   }

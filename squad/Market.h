@@ -22,6 +22,7 @@
 namespace fs::market {
 
 inline constexpr int kSquadSize = 5;
+inline constexpr std::int32_t kLastIdOnSale = 120;
 // The buy list: database ids 1 to 120 whose fee and wage are within these.
 inline constexpr double kFeeLimit = 10000, kWageLimit = 5000;
 // The most tenths an amount may hold (10^14 money units): within it every sum
@@ -78,6 +79,8 @@ std::optional<Sale> sell(Career& c, int index);
 
 // The buy list: ids 1 to 120 in order whose fee and wage are within the limits.
 std::vector<std::int32_t> buyList();
+// Whether an id is on the buy list.
+bool onBuyList(std::int32_t id);
 
 bool inSquad(const Career& c, std::int32_t id);
 

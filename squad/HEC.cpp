@@ -44,8 +44,8 @@ HEC::HEC(App& app)
         t.visible = false;
         return t;
       }()),
-      done(button("done", "Done", (rt::kStageWidth - 180) / 2, kPictureTop + kPictureSize + 36, 180,
-                  48)) {
+      done(button("done", "Done", (rt::kStageWidth - 180.0f) / 2, kPictureTop + kPictureSize + 36,
+                  180, 48)) {
   done.visible = false;
   done.bind([this] { doneFun(); });
   ggb.notice(kOdds, "Ok", [this] { startFun(); });

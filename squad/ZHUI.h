@@ -93,7 +93,6 @@ class ZHUI : public Screen {
   std::optional<market::Sale> sale_;
   bool sellArmed_ = false;  // "Sell out" reacts once per opening of the panel
   bool buyArmed_ = false;   // "Buy" reacts once per opening of the panel
-  bool stepped_ = false;    // a grade step succeeded: the squad panel refills when we leave
   Player opened_;           // the panel's record as it opened, for what changed since
   std::string openedGrade_;
   std::array<rt::TextField*, kAttributeCount> marks_{};  // beside each value of the panel

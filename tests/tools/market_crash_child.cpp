@@ -95,19 +95,27 @@ bool exchange(fs::Driver& d, int round) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: market_crash_child DIR\n");
-    return 1;
-  }
+int play(const std::string& dir) {
   if (!signal('r')) return 1;
-  if (!startCareer(argv[1])) return 2;
-  fs::Driver drive(argv[1], 11);
+  if (!startCareer(dir)) return 2;
+  fs::Driver drive(dir, 11);
   if (drive.game().app.storeStatus != fs::StoreStatus::Opened) return 2;
   if (!signal('o')) return 1;
   if (!ok(drive, "tap index/dq") || !ok(drive, "wait 200")) return 4;
   if (drive.game().app.career.heroArr.size() != 5) return 4;
   for (int round = 0;; ++round) {
     if (!exchange(drive, round)) return 4;
+  }
+}
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: market_crash_child DIR\n");
+    return 1;
+  }
+  try {
+    return play(argv[1]);
+  } catch (...) {
+    return 4;
   }
 }

@@ -31,35 +31,38 @@ constexpr const char* kFailure =
     "scheme.";
 }  // namespace
 
-CRD::CRD(App& app)
-    : Screen(app, "CRD"),
-      zhsx(text("zhsx", "", 24, 12, 300, 30, 20)),
-      gzsx(text("gzsx", "", 340, 12, 280, 30, 20)),
-      ygrdy(text("ygrdy", "", 640, 12, 300, 30, 20)),
-      ggb(noticeBox()),
-      nxuan(make<XUANS>("nxuan")),
-      buy(nxuan.make<ANN>("buy", "Buy", 180, 48)),
-      close(nxuan.make<ANN>("close", "Close", 180, 48)),
-      previous(button("previous", "Previous", 40, 470)),
-      next(button("next", "Next", 760, 470)) {
-  previous.visible = false;
-  next.visible = false;
-  nxuan.setLayer(layer::kPopup);
-  nxuan.visible = false;
-  buy.place(nxuan.w - 2 * 180 - 48, XUANS::kButtonRow);
-  close.place(nxuan.w - 180 - 24, XUANS::kButtonRow);
-  buy.bind([this] { buyFun(); });
-  close.bind([this] { nxuan.visible = false; });
-  next.bind([this] { nextFun(); });
-  previous.bind([this] { previousFun(); });
+CRD::CRD(App& app) : Screen(app, "CRD"), ggb(noticeBox()) {
+  // The money and squad lines along the top.
+  zhsx = &text("zhsx", "", 24, 12, 300, 30, 20);
+  gzsx = &text("gzsx", "", 340, 12, 280, 30, 20);
+  ygrdy = &text("ygrdy", "", 640, 12, 300, 30, 20);
+  // The grid of candidates comes with the intro's Ok; its page buttons below it.
+  previous = &button("previous", "Previous", 40, 470);
+  next = &button("next", "Next", 760, 470);
+  previous->visible = false;
+  next->visible = false;
+  previous->bind([this] { previousFun(); });
+  next->bind([this] { nextFun(); });
+
+  // The record panel of the chosen player, with "Buy" and "Close".
+  nxuan = &make<XUANS>("nxuan");
+  nxuan->setLayer(layer::kPopup);
+  nxuan->visible = false;
+  buy = &nxuan->make<ANN>("buy", "Buy", 180, 48);
+  close = &nxuan->make<ANN>("close", "Close", 180, 48);
+  buy->place(nxuan->w - 2 * 180 - 48, XUANS::kButtonRow);
+  close->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
+  buy->bind([this] { buyFun(); });
+  close->bind([this] { nxuan->visible = false; });
+
   ggb.notice(kIntro, "Ok", [this] { buildGrid(); });
   watch([this] { frameFun(); });
 }
 
 void CRD::frameFun() {
-  zhsx.text = "Transfer：" + num(career_.zhiji) + "  K";
-  gzsx.text = "Wage：" + num(career_.gongzi) + "  K";
-  ygrdy.text = cat("Players join team:", career_.heroArr.size(), ".");
+  zhsx->text = "Transfer：" + num(career_.zhiji) + "  K";
+  gzsx->text = "Wage：" + num(career_.gongzi) + "  K";
+  ygrdy->text = cat("Players join team:", career_.heroArr.size(), ".");
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
     complete();
@@ -82,8 +85,8 @@ void CRD::buildGrid() {
     }
   }
   if (kArr.size() > 10) {
-    previous.visible = false;
-    next.visible = true;
+    previous->visible = false;
+    next->visible = true;
   }
   fillPage(0);
   sb = 10;
@@ -107,27 +110,27 @@ void CRD::fillPage(std::int32_t first) {
 
 void CRD::nextFun() {
   if (sb >= static_cast<std::int32_t>(kArr.size())) return;
-  previous.visible = true;
+  previous->visible = true;
   fillPage(sb);
   sb += 10;
-  if (sb >= static_cast<std::int32_t>(kArr.size())) next.visible = false;
+  if (sb >= static_cast<std::int32_t>(kArr.size())) next->visible = false;
 }
 
 void CRD::previousFun() {
   if (sb <= 10) return;
-  next.visible = true;
+  next->visible = true;
   sb -= 10;
   fillPage(sb - 10);
-  if (sb <= 10) previous.visible = false;
+  if (sb <= 10) previous->visible = false;
 }
 
 void CRD::cardFun(const ZHK& card) {
   lsNum = card.dh;
-  nxuan.dh = lsNum;
-  nxuan.FUZHI();
-  nxuan.xianshi();
-  buy.visible = !draft::inSquad(career_, lsNum);
-  nxuan.visible = true;
+  nxuan->dh = lsNum;
+  nxuan->FUZHI();
+  nxuan->xianshi();
+  buy->visible = !draft::inSquad(career_, lsNum);
+  nxuan->visible = true;
 }
 
 void CRD::buyFun() {
@@ -149,7 +152,7 @@ void CRD::buyFun() {
                  num(bought.funds) + "  K，The amount of wages will fall to" + num(bought.wages) +
                  "  K。");
       ++yjrInt;
-      nxuan.visible = false;
+      nxuan->visible = false;
       return;
     case draft::Outcome::FeeTooHigh:
       ggb.notice(kFeeTooHigh);
@@ -166,7 +169,7 @@ void CRD::buyFun() {
       return;
     case draft::Outcome::Failure:
       yjrInt = 0;
-      nxuan.visible = false;
+      nxuan->visible = false;
       ggb.notice(kFailure);
       return;
     case draft::Outcome::SquadFull:
@@ -178,7 +181,7 @@ void CRD::resetFun() {
   yjrInt = 0;
   ggb.a1.visible = false;
   ggb.close();
-  nxuan.visible = false;
+  nxuan->visible = false;
   draft::reset(career_);
 }
 

@@ -18,15 +18,15 @@ class CRD : public Screen {
   explicit CRD(App& app);
   std::function<void()> onCompleted;  // called once the draft has written the new career
 
-  rt::TextField& zhsx;   // funds line
-  rt::TextField& gzsx;   // wage line
-  rt::TextField& ygrdy;  // squad line
-  GGB& ggb;              // every notice of the draft
-  XUANS& nxuan;          // the record panel of the chosen player
-  ANN& buy;              // "Buy" on the record panel
-  ANN& close;            // "Close" on the record panel
-  ANN& previous;         // "Previous" page
-  ANN& next;             // "Next" page
+  rt::TextField* zhsx = nullptr;   // funds line
+  rt::TextField* gzsx = nullptr;   // wage line
+  rt::TextField* ygrdy = nullptr;  // squad line
+  ANN* previous = nullptr;         // "Previous" page
+  ANN* next = nullptr;             // "Next" page
+  XUANS* nxuan = nullptr;          // the record panel of the chosen player
+  ANN* buy = nullptr;              // "Buy" on the record panel
+  ANN* close = nullptr;            // "Close" on the record panel
+  GGB& ggb;                        // every notice of the draft
 
   std::vector<std::int32_t> kArr;            // the candidate ids, in order
   std::array<std::array<ZHK*, 2>, 5> Arr{};  // the grid by column and row

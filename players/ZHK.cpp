@@ -26,13 +26,7 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
 
 ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
     : PlayerWidget(std::move(n), "ZHK"),
-      xmtext([this]() -> rt::TextField& {
-        picture = "card";
-        totalFrames = 2;
-        w = kWidth;
-        h = kFullHeight;
-        return line(*this, "xmtext", kTextTop, 16);
-      }()),
+      xmtext(line(*this, "xmtext", kTextTop, 16)),
       zhtext(line(*this, "zhtext", kTextTop + 28, 13)),
       gztext(line(*this, "gztext", kTextTop + 50, 13)),
       nltext(line(*this, "nltext", kTextTop + 72, 13)),
@@ -40,6 +34,10 @@ ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
       tx(rt::addPicture(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
       grzs(line(*this, "grzs", kTextTop + 94, 13)),
       rt_(rt) {
+  picture = "card";
+  totalFrames = 2;
+  w = kWidth;
+  h = kFullHeight;
   grzs.color = rt::hex("#FFC24A");
   // The portrait is drawn once; a draw of 0 still gives the first portrait.
   ramzb = std::max(1.0, std::ceil(rng.next() * 13));

@@ -57,13 +57,15 @@ bool CKSC::isMatchCell(int n, int groupRank) {
   return match;
 }
 
-CKSC::CKSC(App& app) : Screen(app, "CKSC"), gb(button("gb", "关闭", 816, 14, 120, 48)) {
+CKSC::CKSC(App& app) : Screen(app, "CKSC") {
+  // The heading, the legend and the close button along the top, then the weeks.
   text("title", "Schedule", kGridX, 18, 180, 36, 28);
   legend(*this, "legendTraining", 270, 1, "Training");
   legend(*this, "legendMatch", 410, 2, "Match");
   legend(*this, "legendNow", 550, 6, "This week");
+  gb = &button("gb", "关闭", 816, 14, 120, 48);
+  gb->onTap([this] { guanbiFun(); });
   creat(career_.jhspm);
-  gb.onTap([this] { guanbiFun(); });
 }
 
 void CKSC::creat(int groupRank) {

@@ -18,7 +18,7 @@ class CKSC : public Screen {
   static constexpr int Xint = 9;                    // cells in a row
   static constexpr int Yint = 6;                    // rows of cells
   std::array<std::array<RIQI*, Xint>, Yint> Arr{};  // the cells by row and column
-  ANN& gb;                                          // the close button, "关闭"
+  ANN* gb = nullptr;                                // the close button, "关闭"
 
   // Whether cell n is a match cell for a group rank, by the viewer's rules.
   // Unlike the hub it does not look at the run-ended flag.

@@ -37,45 +37,35 @@ void setText(rt::TextField& t, const std::string& value) {
 
 }  // namespace
 
-DUC::DUC(App& app)
-    : Screen(app, "DUC", false),
-      clo([this]() -> ANN& {
-        // A veil over the hub takes every tap that misses the panel.
-        auto& veil = make<rt::Node>("veil");
-        veil.picture = "veil";
-        veil.w = rt::kStageWidth;
-        veil.h = rt::kStageHeight;
-        veil.onTap([] {});
-        auto& box = make<rt::Node>("box");
-        box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
-        box.x = kBoxX;
-        box.y = kBoxY;
-        box.w = kBoxW;
-        box.h = kBoxH;
-        box.onTap([] {});
-        caption(box, "title", 24, 20, 400, 36, 28).text = "Ranking List";
-        auto& b = box.make<ANN>("clo", "Close", 120, 48);
-        b.place(kBoxW - 24 - 120, 16);
-        return b;
-      }()),
-      lsan(child("box")->make<ANN>("lsan", "Standings", 200, 48)),
-      scan(child("box")->make<ANN>("scan", "Final ranking", 200, 48)),
-      fsan(child("box")->make<ANN>("fsan", "Records", 200, 48)),
-      box_(*child("box")),
-      standings_(makePage(box_, "standings")),
-      ranking_(makePage(box_, "ranking")),
-      records_(makePage(box_, "records")) {
-  lsan.place(24, 76);
-  scan.place(260, 76);
-  fsan.place(496, 76);
+DUC::DUC(App& app) : Screen(app, "DUC", false) {
+  // A veil over the hub takes every tap that misses the panel.
+  veil("veil").visible = true;
+
+  // The panel: its heading and Close, the three page buttons, then the pages.
+  auto& box = make<rt::Node>("box");
+  box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+  box.setBounds(kBoxX, kBoxY, kBoxW, kBoxH);
+  box.onTap([] {});
+  caption(box, "title", 24, 20, 400, 36, 28).text = "Ranking List";
+  clo = &box.make<ANN>("clo", "Close", 120, 48);
+  clo->place(kBoxW - 24 - 120, 16);
+  lsan = &box.make<ANN>("lsan", "Standings", 200, 48);
+  lsan->place(24, 76);
+  scan = &box.make<ANN>("scan", "Final ranking", 200, 48);
+  scan->place(260, 76);
+  fsan = &box.make<ANN>("fsan", "Records", 200, 48);
+  fsan->place(496, 76);
+  standings_ = &makePage(box, "standings");
+  ranking_ = &makePage(box, "ranking");
+  records_ = &makePage(box, "records");
 
   // Standings: a heading and sixteen rows in two columns of eight.
-  standingsHead_ = &caption(standings_, "head", 24, 0, kBoxW - 48, 22, 16);
+  standingsHead_ = &caption(*standings_, "head", 24, 0, kBoxW - 48, 22, 16);
   standingsHead_->color = kDim;
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
     const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
-    auto& row = standings_.make<rt::Node>(cat("row", p));
+    auto& row = standings_->make<rt::Node>(cat("row", p));
     row.panel =
         rt::PanelLook{rt::hex(p % 2 == 1 ? "#182033" : "#1C2539"), rt::hex("#182033"), 6, 0};
     row.x = cx;
@@ -83,48 +73,48 @@ DUC::DUC(App& app)
     row.w = 324;
     row.h = 30;
     row.mouseEnabled = false;
-    auto& pl = caption(standings_, cat("place", p), cx + 10, cy + 4, 30, 22, 16);
+    auto& pl = caption(*standings_, cat("place", p), cx + 10, cy + 4, 30, 22, 16);
     pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
     rows_.push_back(&row);
     place_.push_back(&pl);
-    team_.push_back(&caption(standings_, cat("team", p), cx + 44, cy + 4, 200, 22, 16));
+    team_.push_back(&caption(*standings_, cat("team", p), cx + 44, cy + 4, 200, 22, 16));
     points_.push_back(
-        &caption(standings_, cat("points", p), cx + 244, cy + 4, 68, 22, 16, rt::Align::Right));
+        &caption(*standings_, cat("points", p), cx + 244, cy + 4, 68, 22, 16, rt::Align::Right));
   }
 
   // Final ranking: a heading and places 1 to 10 in two columns of five.
-  rankingHead_ = &caption(ranking_, "head", 24, 0, kBoxW - 48, 44, 16);
+  rankingHead_ = &caption(*ranking_, "head", 24, 0, kBoxW - 48, 44, 16);
   rankingHead_->color = kDim;
   for (int p = 1; p <= 10; ++p) {
     const float cx = p <= 5 ? 24.0f : 372.0f;
     const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
-    rank_.push_back(&caption(ranking_, cat("pm", p), cx + 10, cy, 314, 26, 20));
+    rank_.push_back(&caption(*ranking_, cat("pm", p), cx + 10, cy, 314, 26, 20));
   }
 
   // Records: one line each.
   const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
   for (int i = 0; i < 6; ++i) {
     record_.push_back(
-        &caption(records_, names[i], 24, 8 + 42.0f * static_cast<float>(i), kBoxW - 48, 28, 20));
+        &caption(*records_, names[i], 24, 8 + 42.0f * static_cast<float>(i), kBoxW - 48, 28, 20));
   }
 
-  clo.bind([this] { closeScreen(); });
-  lsan.bind([this] { show(Page::Standings); });
-  scan.bind([this] { show(Page::Ranking); });
-  fsan.bind([this] { show(Page::Records); });
+  clo->bind([this] { closeScreen(); });
+  lsan->bind([this] { show(Page::Standings); });
+  scan->bind([this] { show(Page::Ranking); });
+  fsan->bind([this] { show(Page::Records); });
   show(Page::Standings);
   watch([this] { frameFun(); });
 }
 
 void DUC::show(Page p) {
   page_ = p;
-  standings_.visible = p == Page::Standings;
-  ranking_.visible = p == Page::Ranking;
-  records_.visible = p == Page::Records;
+  standings_->visible = p == Page::Standings;
+  ranking_->visible = p == Page::Ranking;
+  records_->visible = p == Page::Records;
   // The chosen page's button is lit, the others dimmed.
-  lsan.alpha = p == Page::Standings ? 1.0f : 0.55f;
-  scan.alpha = p == Page::Ranking ? 1.0f : 0.55f;
-  fsan.alpha = p == Page::Records ? 1.0f : 0.55f;
+  lsan->alpha = p == Page::Standings ? 1.0f : 0.55f;
+  scan->alpha = p == Page::Ranking ? 1.0f : 0.55f;
+  fsan->alpha = p == Page::Records ? 1.0f : 0.55f;
   frameFun();
 }
 

@@ -12,10 +12,10 @@ class DUC : public Screen {
  public:
   explicit DUC(App& app);
 
-  ANN& clo;   // closes the panel
-  ANN& lsan;  // page: standings of the competition being played
-  ANN& scan;  // page: final ranking of the last championship group (pm1..pm10)
-  ANN& fsan;  // page: the team's records (fans, streaks, wins)
+  ANN* clo = nullptr;   // closes the panel
+  ANN* lsan = nullptr;  // page: standings of the competition being played
+  ANN* scan = nullptr;  // page: final ranking of the last championship group (pm1..pm10)
+  ANN* fsan = nullptr;  // page: the team's records (fans, streaks, wins)
 
   enum class Page { Standings, Ranking, Records };
   Page page() const { return page_; }
@@ -29,10 +29,9 @@ class DUC : public Screen {
   void placeRows(std::size_t rows);  // lays the standings rows out in two columns
 
   Page page_ = Page::Standings;
-  rt::Node& box_;
-  rt::Node& standings_;  // page nodes, one shown at a time
-  rt::Node& ranking_;
-  rt::Node& records_;
+  rt::Node* standings_ = nullptr;  // page nodes, one shown at a time
+  rt::Node* ranking_ = nullptr;
+  rt::Node* records_ = nullptr;
   rt::TextField* standingsHead_ = nullptr;
   std::vector<rt::Node*> rows_;                        // the stripes of the sixteen standings rows
   std::vector<rt::TextField*> place_, team_, points_;  // their place, tag and points

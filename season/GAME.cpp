@@ -39,12 +39,6 @@ const char* const kNoLayout =
 const char* const kNextMatch = "The next match:";
 const char* const kNoNextMatch = "next season";
 
-// A text that ignores taps, so they reach the panel or button beneath.
-rt::TextField& caption(rt::Node& parent, const std::string& name, const std::string& value, float x,
-                       float y, float w, float h, float size, rt::Align align = rt::Align::Left) {
-  return rt::addText(parent, name, value, x, y, w, h, size, align);
-}
-
 rt::Node& backdrop(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
   return rt::addPanel(parent, name, rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1}, x,
                       y, w, h);
@@ -56,99 +50,73 @@ void setText(rt::TextField& t, const std::string& value) {
 
 }  // namespace
 
-GAME::GAME(App& app)
-    : Screen(app, "GAME"),
-      riqi([this]() -> rt::Node& {
-        // Backdrops first, so everything else draws over them: the top bar
-        // and the week panel on the left.
-        backdrop(*this, "topbar", 8, 8, 944, 52);
-        backdrop(*this, "weekpanel", 16, 72, 300, 320);
-        auto& tile = make<rt::Node>("riqi");
-        tile.x = 32;
-        tile.y = 92;
-        tile.w = 124;
-        tile.h = 136;
-        tile.mouseEnabled = false;
-        tile.mouseChildren = false;
-        return tile;
-      }()),
-      xx([this]() -> rt::Node& {
-        auto& pic = riqi.make<rt::Node>("xx");
-        pic.picture = "calendar";
-        pic.totalFrames = 2;
-        pic.w = riqi.w;
-        pic.h = riqi.h;
-        return pic;
-      }()),
-      riqiA2(caption(riqi, "a2", "No1Week", 0, 6, 124, 24, 20, rt::Align::Center)),
-      riqiA1(caption(riqi, "a1", kTraining, 0, 136 - 32, 124, 24, 20, rt::Align::Center)),
-      xlan(button("xlan", kTraining, 168, 108, 136, 60)),
-      bzan(button("bzan", "Tactical layout", 332, 72, 196, 52)),
-      ryan(button("ryan", "Schedule", 332, 134, 196, 52)),
-      zhan(button("zhan", "Transfer market", 332, 196, 196, 52)),
-      phb(button("phb", "Ranking List", 332, 258, 196, 52)),
-      xiaoan(button("xiaoan", "new message", 332, 320, 196, 52)),
-      zdmc(caption(*this, "zdmc", "", 24, 20, 300, 28, 20)),
-      fstext(caption(*this, "fstext", "", 340, 24, 190, 22, 16)),
-      zjz(caption(*this, "zjz", "", 540, 24, 200, 22, 16)),
-      gzz(caption(*this, "gzz", "", 750, 24, 190, 22, 16)),
-      zgls([this]() -> rt::TextField& {
-        caption(*this, "records", "Records", 32, 276, 272, 18, 13).color = rt::hex("#9AA6BF");
-        return caption(*this, "zgls", "", 32, 296, 272, 22, 16);
-      }()),
-      zglb(caption(*this, "zglb", "", 32, 322, 272, 22, 16)),
-      zsc(caption(*this, "zsc", "", 32, 348, 272, 22, 16)),
-      xldz(caption(*this, "xldz", "", 32, 242, 272, 22, 16)),
-      jfb1([this]() -> lspm& {
-        auto& b = make<lspm>(app_, "jfb1");
-        b.x = 544;
-        b.y = 72;
-        return b;
-      }()),
-      jfb2([this]() -> lspmz& {
-        auto& b = make<lspmz>(app_, "jfb2");
-        b.x = 544;
-        b.y = 72;
-        b.visible = false;
-        return b;
-      }()),
-      nxiao([this]() -> rt::Node& {
-        auto& pop = make<rt::Node>("nxiao");
-        // In front of the hub and its squad panel, behind a screen opened on
-        // the hub: the next message may come after the user has opened one.
-        pop.setLayer(layer::kPopup);
-        pop.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
-        pop.setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
-        pop.visible = false;
-        return pop;
-      }()),
-      nxiaoWz([this]() -> rt::TextField& {
-        auto& t = caption(nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, 16);
-        caption(nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, 13,
-                rt::Align::Right)
-            .color = rt::hex("#9AA6BF");
-        return t;
-      }()),
-      ggb(noticeBox()),
-      countBadge_([this]() -> rt::Node& {
-        auto& b = xiaoan.make<rt::Node>("count");
-        b.panel = rt::PanelLook{rt::hex("#FF5A5F"), rt::hex("#E8ECF4"), 13, 2};
-        b.x = xiaoan.w - 20;
-        b.y = -8;
-        b.w = 28;
-        b.h = 26;
-        b.mouseEnabled = false;
-        return b;
-      }()),
-      count_(caption(countBadge_, "n", "", 0, 3, 28, 20, 13, rt::Align::Center)) {
-  xiaoan.visible = false;
+GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
+  // The top bar: the team's name, fans and money.
+  backdrop(*this, "topbar", 8, 8, 944, 52);
+  zdmc = &text("zdmc", "", 24, 20, 300, 28, 20);
+  fstext = &text("fstext", "", 340, 24, 190, 22, 16);
+  zjz = &text("zjz", "", 540, 24, 200, 22, 16);
+  gzz = &text("gzz", "", 750, 24, 190, 22, 16);
+
+  // The week panel on the left: the week's tile and its action, the next
+  // match and the streak records.
+  backdrop(*this, "weekpanel", 16, 72, 300, 320);
+  riqi = &make<rt::Node>("riqi");
+  riqi->setBounds(32, 92, 124, 136);
+  riqi->mouseEnabled = false;
+  riqi->mouseChildren = false;
+  xx = &rt::addPicture(*riqi, "xx", "calendar", 2, 0, 0, riqi->w, riqi->h);
+  riqiA2 = &rt::addText(*riqi, "a2", "No1Week", 0, 6, 124, 24, 20, rt::Align::Center);
+  riqiA1 = &rt::addText(*riqi, "a1", kTraining, 0, 136 - 32, 124, 24, 20, rt::Align::Center);
+  xlan = &button("xlan", kTraining, 168, 108, 136, 60);
+  xldz = &text("xldz", "", 32, 242, 272, 22, 16);
+  text("records", "Records", 32, 276, 272, 18, 13).color = rt::hex("#9AA6BF");
+  zgls = &text("zgls", "", 32, 296, 272, 22, 16);
+  zglb = &text("zglb", "", 32, 322, 272, 22, 16);
+  zsc = &text("zsc", "", 32, 348, 272, 22, 16);
+
+  // The menu column; the reader's button carries the count of waiting messages.
+  bzan = &button("bzan", "Tactical layout", 332, 72, 196, 52);
+  ryan = &button("ryan", "Schedule", 332, 134, 196, 52);
+  zhan = &button("zhan", "Transfer market", 332, 196, 196, 52);
+  phb = &button("phb", "Ranking List", 332, 258, 196, 52);
+  xiaoan = &button("xiaoan", "new message", 332, 320, 196, 52);
+  xiaoan->visible = false;
+  auto& badge =
+      rt::addPanel(*xiaoan, "count", rt::PanelLook{rt::hex("#FF5A5F"), rt::hex("#E8ECF4"), 13, 2},
+                   xiaoan->w - 20, -8, 28, 26);
+  count_ = &rt::addText(badge, "n", "", 0, 3, 28, 20, 13, rt::Align::Center);
+
+  // The standings boards on the right, one shown at a time.
+  jfb1 = &make<lspm>(app_, "jfb1");
+  jfb1->x = 544;
+  jfb1->y = 72;
+  jfb2 = &make<lspmz>(app_, "jfb2");
+  jfb2->x = 544;
+  jfb2->y = 72;
+  jfb2->visible = false;
+
+  // The message popup, in front of the hub and its squad panel and behind a
+  // screen opened on the hub: the next message may come after the user has
+  // opened one.
+  nxiao = &make<rt::Node>("nxiao");
+  nxiao->setLayer(layer::kPopup);
+  nxiao->panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+  nxiao->setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
+  nxiao->visible = false;
+  nxiaoWz = &rt::addText(*nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, 16);
+  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, 13,
+              rt::Align::Right)
+      .color = rt::hex("#9AA6BF");
+  nxiao->onTap([this] { nxiaoFun(); });
+
   // A match whose result box was still up when the game last stopped is
   // closed now, once, as if the box had been closed: the signal goes up and
   // the next frame tick applies it.
   match::applyPendingClose(career_, app_.cls, app_.rng);
+
   // The action button works from the start, before the first tick.
   weekKind();
-  nxiao.onTap([this] { nxiaoFun(); });
   watch([this] { frameFun(); });
 }
 
@@ -156,11 +124,11 @@ void GAME::kai() {
   ++kaiCount;
   if (!bound_) {
     bound_ = true;
-    bzan.bind([this] { make<BZMV>(app_); });
-    ryan.bind([this] { make<CKSC>(app_); });
-    zhan.bind([this] { zhanFun(); });
-    phb.bind([this] { make<DUC>(app_); });
-    xiaoan.bind([this] { xiaoFun(); });
+    bzan->bind([this] { make<BZMV>(app_); });
+    ryan->bind([this] { make<CKSC>(app_); });
+    zhan->bind([this] { zhanFun(); });
+    phb->bind([this] { make<DUC>(app_); });
+    xiaoan->bind([this] { xiaoFun(); });
   }
   if (career_.gamedyc == 0) {
     ggb.notice(std::string("      Welcome to your career, manager! We would love to hear what you "
@@ -178,15 +146,15 @@ void GAME::setGamedycFun() {
 void GAME::frameFun() {
   Career& c = career_;
   // 1. Streak records.
-  setText(zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
-  setText(zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
-  setText(zsc, "The total victory:" + std::to_string(c.scshu) + ".");
+  setText(*zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
+  setText(*zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
+  setText(*zsc, "The total victory:" + std::to_string(c.scshu) + ".");
   // 2. The board of the competition whose points the counters hold; a hub
   // opened after the group ended shows the group's board, not the qualifier's.
   const league::Competition board = league::counted(c);
   if (board != league::Competition::None) {
-    jfb1.visible = board == league::Competition::Qualifier;
-    jfb2.visible = board == league::Competition::Group;
+    jfb1->visible = board == league::Competition::Qualifier;
+    jfb2->visible = board == league::Competition::Group;
   }
   // 3. After the group: the counters stay at zero and the boards hidden.
   if (c.dqz > 37) weekCounters();
@@ -197,18 +165,18 @@ void GAME::frameFun() {
         kSquadPanelDelayMs, [this] { make<MYZR>(app_); }, this);
   }
   // 5. The week on the tile.
-  setText(riqiA2, cat("No", c.dqz, "Week"));
+  setText(*riqiA2, cat("No", c.dqz, "Week"));
   // 6. The week's kind and the one action of the action button.
   weekKind();
   // 7. Name, fans and money.
-  setText(zdmc, c.ZDMC);
-  setText(fstext, cat("Fans：", c.fssl, "."));
-  setText(zjz, "Transfer：:" + num(c.zhiji) + "  K");
-  setText(gzz, "Wage:" + num(c.gongzi) + "  K");
+  setText(*zdmc, c.ZDMC);
+  setText(*fstext, cat("Fans：", c.fssl, "."));
+  setText(*zjz, "Transfer：:" + num(c.zhiji) + "  K");
+  setText(*gzz, "Wage:" + num(c.gongzi) + "  K");
   // Waiting messages: the reader's button shows while there are any, with their number.
   const bool waiting = !c.xxArr.empty();
-  xiaoan.visible = waiting;
-  if (waiting) setText(count_, c.xxArr.size() > 99 ? "99+" : std::to_string(c.xxArr.size()));
+  xiaoan->visible = waiting;
+  if (waiting) setText(*count_, c.xxArr.size() > 99 ? "99+" : std::to_string(c.xxArr.size()));
   // 8. The next match.
   nextMatchLabel();
   // 9. The end of a match. The match screen does not report results yet, so
@@ -221,14 +189,14 @@ void GAME::weekKind() {
   const Action want = match ? Action::Match : Action::Training;
   if (action_ == want) return;
   action_ = want;
-  setText(riqiA1, match ? kMatch : kTraining);
-  xx.gotoAndStop(match ? 2 : 1);
-  xlan.setLabel(match ? kMatch : kTraining);
+  setText(*riqiA1, match ? kMatch : kTraining);
+  xx->gotoAndStop(match ? 2 : 1);
+  xlan->setLabel(match ? kMatch : kTraining);
   // bind replaces the earlier action, so exactly one is bound.
   if (match) {
-    xlan.bind([this] { bsFun(); });
+    xlan->bind([this] { bsFun(); });
   } else {
-    xlan.bind([this] { xlFun(); });
+    xlan->bind([this] { xlFun(); });
   }
 }
 
@@ -236,8 +204,8 @@ void GAME::weekCounters() {
   Career& c = career_;
   c.zdjf.fill(0);
   save(c, {Field::zdjf, Field::jhspm});
-  jfb1.visible = false;
-  jfb2.visible = false;
+  jfb1->visible = false;
+  jfb2->visible = false;
 }
 
 void GAME::nextMatchLabel() {
@@ -258,7 +226,7 @@ void GAME::nextMatchLabel() {
   } else if (w > kLastGroupWeek && c.tijs == 0 && !c.tidsArr.empty()) {
     tag = &c.tidsArr.front();
   }
-  setText(xldz, kNextMatch + (tag != nullptr ? *tag : std::string(kNoNextMatch)));
+  setText(*xldz, kNextMatch + (tag != nullptr ? *tag : std::string(kNoNextMatch)));
 }
 
 void GAME::zhanFun() { make<ZHUI>(app_); }
@@ -313,24 +281,24 @@ void GAME::readerNextFun() {
   q.erase(q.begin());
   save(career_, {Field::xxArr});
   // If the popup was taken for the training intro meanwhile, it keeps that use.
-  if (nxiao.visible && popupUse_ == PopupUse::Intro) return;
+  if (nxiao->visible && popupUse_ == PopupUse::Intro) return;
   showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideAgainMs, PopupUse::Reader,
             [this] { readerTapFun(); });
 }
 
 void GAME::showPopup(const std::string& text, double slideMs, PopupUse use,
                      std::function<void()> tap) {
-  nxiaoWz.text = text;
+  nxiaoWz->text = text;
   popupUse_ = use;
   popupTap_ = std::move(tap);
-  nxiao.visible = true;
-  nxiao.x = rt::kStageWidth;  // in from the right
-  app_.rt.tween(nxiao, rt::TweenProp::X, kPopupX, slideMs);
+  nxiao->visible = true;
+  nxiao->x = rt::kStageWidth;  // in from the right
+  app_.rt.tween(*nxiao, rt::TweenProp::X, kPopupX, slideMs);
 }
 
 void GAME::nxiaoFun() {
-  if (!nxiao.visible) return;
-  nxiao.visible = false;
+  if (!nxiao->visible) return;
+  nxiao->visible = false;
   popupUse_ = PopupUse::None;
   // The action of this use runs once and is dropped.
   auto tap = std::exchange(popupTap_, nullptr);

@@ -24,29 +24,29 @@ class GAME : public Screen {
   int kaiCount = 0;  // how often kai ran
 
   // Widgets, by the names the hub gives them.
-  rt::Node& riqi;          // calendar tile of the current week
-  rt::Node& xx;            // the tile's picture: frame 1 training, frame 2 match
-  rt::TextField& riqiA2;   // the tile's `a2`: "No" + week + "Week"
-  rt::TextField& riqiA1;   // the tile's `a1`: "Training" or "Match"
-  ANN& xlan;               // action button: training in a training week, the match in a match week
-  ANN& bzan;               // menu: tactical layout
-  ANN& ryan;               // menu: schedule
-  ANN& zhan;               // menu: transfer market
-  ANN& phb;                // menu: Ranking List panel
-  ANN& xiaoan;             // menu: message reader, shown while messages wait
-  rt::TextField& zdmc;     // the user's team name
-  rt::TextField& fstext;   // fans count
-  rt::TextField& zjz;      // transfer funds
-  rt::TextField& gzz;      // wage budget
-  rt::TextField& zgls;     // best winning streak
-  rt::TextField& zglb;     // worst losing streak
-  rt::TextField& zsc;      // total wins
-  rt::TextField& xldz;     // the next match's opponent
-  lspm& jfb1;              // qualifier standings board
-  lspmz& jfb2;             // championship standings board
-  rt::Node& nxiao;         // message popup, reused by the message reader and the training intro
-  rt::TextField& nxiaoWz;  // the popup's text `wz`
-  GGB& ggb;                // the hub's notice box, reused for every notice
+  rt::TextField* zdmc = nullptr;     // the user's team name
+  rt::TextField* fstext = nullptr;   // fans count
+  rt::TextField* zjz = nullptr;      // transfer funds
+  rt::TextField* gzz = nullptr;      // wage budget
+  rt::Node* riqi = nullptr;          // calendar tile of the current week
+  rt::Node* xx = nullptr;            // the tile's picture: frame 1 training, frame 2 match
+  rt::TextField* riqiA2 = nullptr;   // the tile's `a2`: "No" + week + "Week"
+  rt::TextField* riqiA1 = nullptr;   // the tile's `a1`: "Training" or "Match"
+  ANN* xlan = nullptr;               // action button: this week's training or match
+  rt::TextField* xldz = nullptr;     // the next match's opponent
+  rt::TextField* zgls = nullptr;     // best winning streak
+  rt::TextField* zglb = nullptr;     // worst losing streak
+  rt::TextField* zsc = nullptr;      // total wins
+  ANN* bzan = nullptr;               // menu: tactical layout
+  ANN* ryan = nullptr;               // menu: schedule
+  ANN* zhan = nullptr;               // menu: transfer market
+  ANN* phb = nullptr;                // menu: Ranking List panel
+  ANN* xiaoan = nullptr;             // menu: message reader, shown while messages wait
+  lspm* jfb1 = nullptr;              // qualifier standings board
+  lspmz* jfb2 = nullptr;             // championship standings board
+  rt::Node* nxiao = nullptr;         // message popup of the reader and the training intro
+  rt::TextField* nxiaoWz = nullptr;  // the popup's text `wz`
+  GGB& ggb;                          // the hub's notice box, reused for every notice
 
   std::int32_t jiazt = 0;  // 1 once the squad panel has been scheduled on this hub
 
@@ -75,8 +75,7 @@ class GAME : public Screen {
   PopupUse popupUse_ = PopupUse::None;
   bool nextPending_ = false;        // a message was tapped away and the next is on its way
   std::function<void()> popupTap_;  // the popup's tap action for its current use
-  rt::Node& countBadge_;            // the round badge on xiaoan
-  rt::TextField& count_;            // the number of waiting messages in that badge
+  rt::TextField* count_ = nullptr;  // the number of waiting messages in xiaoan's badge
 };
 
 }  // namespace fs

@@ -10,14 +10,14 @@ class RIQI : public rt::Node {
  public:
   RIQI(int week, float width, float height);
 
-  rt::TextField& a2;  // the week label, "No" + week + "weeks" (No7weeks)
-  rt::TextField& a1;  // the kind, "Training" or "Match"
-  rt::Node& xx;       // the day picture: frame 1 training, frame 2 match
-  int Num;            // the week this cell stands for, 1 to 54
+  rt::Node* xx = nullptr;       // the day picture: frame 1 training, frame 2 match
+  rt::TextField* a2 = nullptr;  // the week label, "No" + week + "weeks" (No7weeks)
+  rt::TextField* a1 = nullptr;  // the kind, "Training" or "Match"
+  int Num;                      // the week this cell stands for, 1 to 54
 
   // Marks the cell as a match week or a training week.
   void setMatch(bool match);
-  bool isMatch() const { return xx.frame() == 2; }
+  bool isMatch() const { return xx->frame() == 2; }
 };
 
 }  // namespace fs

@@ -12,9 +12,9 @@ class RIZHI : public rt::Node {
  public:
   RIZHI();
 
-  rt::TextField& a1;  // the heading: the kind of day
-  rt::TextField& a2;  // the text about the day
-  rt::Node& xx;       // the day picture: frame 1 training, frame 2 match
+  rt::Node* xx = nullptr;       // the day picture: frame 1 training, frame 2 match
+  rt::TextField* a1 = nullptr;  // the heading: the kind of day
+  rt::TextField* a2 = nullptr;  // the text about the day
 
   // Fills the popup for a week.
   void fill(int week, const std::string& heading, const std::string& body, int frame);
@@ -23,8 +23,8 @@ class RIZHI : public rt::Node {
   static constexpr float kHeight = 224;
 
  private:
-  rt::TextField& day_;   // the week label in the picture's top band
-  rt::TextField& kind_;  // "Training" or "Match" in the picture's lower band
+  rt::TextField* day_ = nullptr;   // the week label in the picture's top band
+  rt::TextField* kind_ = nullptr;  // "Training" or "Match" in the picture's lower band
 };
 
 }  // namespace fs

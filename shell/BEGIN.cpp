@@ -9,46 +9,42 @@ constexpr const char* kInitialName = "Tap here to name your team";
 }
 
 BEGIN::BEGIN(App& app, std::function<void()> onClosed)
-    : Screen(app, "BEGIN"),
-      zdmc([this]() -> rt::TextField& {
-        text("title", "Name your team", 180, 110, 600, 40, 28, rt::Align::Center);
-        text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30, 16,
-             rt::Align::Center)
-            .color = rt::hex("#9AA6BF");
-        auto& frame = make<rt::Node>("zdmcbox");
-        frame.panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#3BA7FF"), 10, 2};
-        frame.x = 250;
-        frame.y = 220;
-        frame.w = 460;
-        frame.h = 52;
-        frame.mouseEnabled = false;
-        auto& f = text("zdmc", kInitialName, 262, 232, 436, 30, 20, rt::Align::Center);
-        f.editable = true;
-        f.mouseEnabled = true;
-        f.wrap = false;
-        f.maxChars = 16;
-        return f;
-      }()),
-      qd(button("qd", "", 400, 310, 160, 52)),
-      ggb(noticeBox()),
-      onClosed_(std::move(onClosed)) {
-  qd.setLabel("确定");
-  qd.visible = false;
-  zdmc.onTap([this] { zdmcFun(); });
-  qd.onTap([this] { qdFun(); });
+    : Screen(app, "BEGIN"), ggb(noticeBox()), onClosed_(std::move(onClosed)) {
+  text("title", "Name your team", 180, 110, 600, 40, 28, rt::Align::Center);
+  text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30, 16,
+       rt::Align::Center)
+      .color = rt::hex("#9AA6BF");
+
+  // The name field inside its frame.
+  auto& frame = make<rt::Node>("zdmcbox");
+  frame.panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#3BA7FF"), 10, 2};
+  frame.setBounds(250, 220, 460, 52);
+  frame.mouseEnabled = false;
+  zdmc = &text("zdmc", kInitialName, 262, 232, 436, 30, 20, rt::Align::Center);
+  zdmc->editable = true;
+  zdmc->mouseEnabled = true;
+  zdmc->wrap = false;
+  zdmc->maxChars = 16;
+  zdmc->onTap([this] { zdmcFun(); });
+
+  // "确定" shows once the field holds a name.
+  qd = &button("qd", "确定", 400, 310, 160, 52);
+  qd->visible = false;
+  qd->onTap([this] { qdFun(); });
+
   watch([this] { frameFun(); });
 }
 
 void BEGIN::zdmcFun() {
   if (firstTapDone_ || draftCompleted_) return;
   firstTapDone_ = true;
-  zdmc.text.clear();
+  zdmc->text.clear();
 }
 
 void BEGIN::qdFun() {
   // One draft per name entry: none while it is open, none after it completed.
   if (gmdy != nullptr || draftCompleted_) return;
-  const std::string name = zdmc.text;
+  const std::string name = zdmc->text;
   ggb.ask(
       "      Your team name is:" + name +
           " Click on the confirm. Start your game, Brennick career.\n\n ",
@@ -64,11 +60,11 @@ void BEGIN::qdFun() {
           mouseChildren = false;
         };
       },
-      "Cancel", [this] { zdmc.text.clear(); });
+      "Cancel", [this] { zdmc->text.clear(); });
 }
 
 void BEGIN::frameFun() {
-  if (firstTapDone_) qd.visible = !zdmc.text.empty();
+  if (firstTapDone_) qd->visible = !zdmc->text.empty();
   if (career_.heroArr.size() == 5 && draftCompleted_) {
     stopWatching();
     career_.gogogo = 1;

@@ -14,10 +14,10 @@ class BEGIN : public Screen {
  public:
   BEGIN(App& app, std::function<void()> onClosed);
 
-  rt::TextField& zdmc;  // the team name field
-  ANN& qd;              // confirm button "确定", shown while the field holds text
-  GGB& ggb;             // the confirmation box
-  CRD* gmdy = nullptr;  // the founding draft, while it is open
+  rt::TextField* zdmc = nullptr;  // the team name field
+  ANN* qd = nullptr;              // confirm button "确定", shown while the field holds text
+  GGB& ggb;                       // the confirmation box
+  CRD* gmdy = nullptr;            // the founding draft, while it is open
 
  private:
   void zdmcFun();

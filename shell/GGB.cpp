@@ -60,17 +60,16 @@ ANN& makeButton(rt::Node& box, const char* name) {
 
 GGB::GGB(std::string n)
     : Node(std::move(n), "GGB"),
-      box([this]() -> rt::Node& {
-        picture = "veil";
-        layer = layer::kNotice;
-        w = rt::kStageWidth;
-        h = rt::kStageHeight;
-        visible = false;
-        return makeBox(*this);
-      }()),
+      box(makeBox(*this)),
       wz(makeText(box)),
       a1(makeButton(box, "a1")),
       a2(makeButton(box, "a2")) {
+  // The node itself is the veil over the whole stage, in the notice band.
+  picture = "veil";
+  layer = layer::kNotice;
+  w = rt::kStageWidth;
+  h = rt::kStageHeight;
+  visible = false;
   // The box itself swallows taps that miss its buttons.
   box.onTap([] {});
 }

@@ -10,23 +10,20 @@ namespace {
 constexpr double kButtonFadeMs = 200;
 }
 
-index::index(App& app)
-    : Screen(app, "index"),
-      newa(button("newa", "New game", 380, 290, 200, 56)),
-      dq(button("dq", "Continue", 380, 366, 200, 56)) {
+index::index(App& app) : Screen(app, "index") {
   auto& title = make<rt::Node>("title", "title");
   title.picture = "title";
-  title.x = 230;
-  title.y = 80;
-  title.w = 500;
-  title.h = 150;
+  title.setBounds(230, 80, 500, 150);
   title.mouseEnabled = false;
   text("tagline", "Found a team. Win the league.", 230, 236, 500, 30, 16, rt::Align::Center).color =
       rt::hex("#9AA6BF");
-  newa.mouseEnabled = false;
-  dq.mouseEnabled = false;
-  newa.onTap([this] { newaFun(); });
-  dq.onTap([this] { dqFun(); });
+  // The two buttons take taps once the start menu has shown.
+  newa = &button("newa", "New game", 380, 290, 200, 56);
+  dq = &button("dq", "Continue", 380, 366, 200, 56);
+  newa->mouseEnabled = false;
+  dq->mouseEnabled = false;
+  newa->onTap([this] { newaFun(); });
+  dq->onTap([this] { dqFun(); });
   // The word on the save stays in front of the screens the menu opens.
   noticeBox().setLayer(layer::kAlert);
 
@@ -41,8 +38,8 @@ void index::shpdFrameHandler() {
   if (!started_) {
     // The start menu has shown: its buttons take taps from now on.
     started_ = true;
-    newa.mouseEnabled = true;
-    dq.mouseEnabled = true;
+    newa->mouseEnabled = true;
+    dq->mouseEnabled = true;
     tellStoreStatus();
   }
   if (career_.gogogo == 1) {
@@ -88,12 +85,12 @@ void index::newaFun() {
   if (nameEntryPending_ || continuePending_ || handedOver()) return;
   nameEntryPending_ = true;
   clear(career_);
-  newa.alpha = 0.5f;
+  newa->alpha = 0.5f;
   app_.rt.playSound("didong");
   app_.rt.after(
       kButtonFadeMs,
       [this] {
-        newa.alpha = 0;
+        newa->alpha = 0;
         make<BEGIN>(app_, [this] { nameEntryPending_ = false; });
       },
       this);
@@ -104,13 +101,13 @@ void index::dqFun() {
   // squad under the name entry.
   if (nameEntryPending_ || continuePending_ || handedOver()) return;
   continuePending_ = true;
-  dq.alpha = 0.5f;
+  dq->alpha = 0.5f;
   app_.rt.playSound("didong");
   app_.rt.after(
       kButtonFadeMs,
       [this] {
         continuePending_ = false;
-        dq.alpha = 0;
+        dq->alpha = 0;
         // A hand-over from the name entry may have opened the hub meanwhile.
         if (handedOver()) return;
         kaishi(career_);

@@ -12,8 +12,8 @@ class index : public Screen {
  public:
   explicit index(App& app);
 
-  ANN& newa;              // new-game button of the start menu
-  ANN& dq;                // continue button of the start menu
+  ANN* newa = nullptr;    // new-game button of the start menu
+  ANN* dq = nullptr;      // continue button of the start menu
   std::int32_t kg = 0;    // 1 once Continue has opened the hub in this run
   GAME* ngame = nullptr;  // the hub that Continue opened
 

@@ -26,40 +26,41 @@ constexpr float kCardLeft = 36, kCardTop = 140, kCardGap = 12;
 constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
 }  // namespace
 
-BZMV::BZMV(App& app)
-    : Screen(app, "BZMV"),
-      wzkp([this]() -> WZKP& {
-        text("title", "Tactical layout", kCardLeft, 18, 560, 40, 28);
-        for (int k = 1; k <= 5; ++k) {
-          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
-          card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
-          card.y = kCardTop;
-          card.onTap([this, k] { cardFun(k); });
-          cards[k - 1] = &card;
-        }
-        auto& prompt = make<WZKP>("WZKP");
-        prompt.x = rt::kStageWidth - kCardLeft - WZKP::kWidth;
-        prompt.y = 14;
-        return prompt;
-      }()),
-      hint(text("hint", "", kCardLeft, 64, 700, 48, 16)),
-      veil(Screen::veil("veil")),  // a tap beside the record panel reaches nothing underneath
-      xuans(make<XUANS>("XUANS")),
-      panelOk(xuans.make<ANN>("ok", "Ok", 180, 48)),
-      panelClose(xuans.make<ANN>("close", "Close", 180, 48)),
-      layoutReset(button("reset", "Reset", rt::kStageWidth / 2 - kButtonW - 16, kButtonTop,
-                         kButtonW, kButtonH)),
-      layoutClose(
-          button("close", "Close", rt::kStageWidth / 2 + 16, kButtonTop, kButtonW, kButtonH)),
-      ggb(noticeBox()) {
-  hint.color = rt::hex("#9AA6BF");
-  xuans.visible = false;
-  panelOk.place(xuans.w - 2 * 180 - 48, XUANS::kButtonRow);
-  panelClose.place(xuans.w - 180 - 24, XUANS::kButtonRow);
+BZMV::BZMV(App& app) : Screen(app, "BZMV"), ggb(noticeBox()) {
+  text("title", "Tactical layout", kCardLeft, 18, 560, 40, 28);
+  hint = &text("hint", "", kCardLeft, 64, 700, 48, 16);
+  hint->color = rt::hex("#9AA6BF");
+  wzkp = &make<WZKP>("WZKP");
+  wzkp->x = rt::kStageWidth - kCardLeft - WZKP::kWidth;
+  wzkp->y = 14;
+
+  // The squad's cards in slot order, left to right.
+  for (int k = 1; k <= 5; ++k) {
+    auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
+    card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
+    card.y = kCardTop;
+    card.onTap([this, k] { cardFun(k); });
+    cards[k - 1] = &card;
+  }
+
+  // Under the finished or saved layout.
+  layoutReset = &button("reset", "Reset", rt::kStageWidth / 2 - kButtonW - 16, kButtonTop, kButtonW,
+                        kButtonH);
+  layoutClose = &button("close", "Close", rt::kStageWidth / 2 + 16, kButtonTop, kButtonW, kButtonH);
+  layoutReset->bind([this] { resetFun(); });
+  layoutClose->bind([this] { closeScreen(); });
+
+  // The record panel of a tapped player, with "Ok" and "Close"; a tap beside
+  // it reaches nothing underneath.
+  veil = &Screen::veil("veil");
+  xuans = &make<XUANS>("XUANS");
+  xuans->visible = false;
+  auto& panelOk = xuans->make<ANN>("ok", "Ok", 180, 48);
+  auto& panelClose = xuans->make<ANN>("close", "Close", 180, 48);
+  panelOk.place(xuans->w - 2 * 180 - 48, XUANS::kButtonRow);
+  panelClose.place(xuans->w - 180 - 24, XUANS::kButtonRow);
   panelOk.bind([this] { okFun(); });
   panelClose.bind([this] { closePanel(); });
-  layoutReset.bind([this] { resetFun(); });
-  layoutClose.bind([this] { closeScreen(); });
 
   // A card that was tapped takes taps again half a second later; once the
   // layout is finished or saved the cards stay out of reach.
@@ -89,8 +90,8 @@ void BZMV::freshLayout() {
   // Without a stored layout nobody has a position yet.
   career_.zrArr.clear();
   showLayoutButtons(false);
-  wzkp.visible = false;
-  hint.text = kHintPlacing;
+  wzkp->visible = false;
+  hint->text = kHintPlacing;
   for (int k = 1; k <= 5; ++k) {
     ZHK& card = *cards[k - 1];
     card.alpha = 1;
@@ -110,14 +111,14 @@ void BZMV::freshLayout() {
   }
   ggb.notice(kIntro, "Ok", [this] {
     state_ = State::Placing;
-    wzkp.visible = true;
+    wzkp->visible = true;
   });
 }
 
 void BZMV::savedLayout() {
   state_ = State::Saved;
-  wzkp.visible = false;
-  hint.text = kHintDone;
+  wzkp->visible = false;
+  hint->text = kHintDone;
   const auto& layout = career_.zrArr;
   for (int k = 1; k <= 5; ++k) {
     ZHK& card = *cards[k - 1];
@@ -153,9 +154,9 @@ void BZMV::savedLayout() {
       // A name that no squad player carries means he left; a layout that is
       // only shorter than five has places nobody was put on.
       if (k <= static_cast<int>(layout.size())) {
-        hint.text = kHintMissing;
-      } else if (hint.text != kHintMissing) {
-        hint.text = kHintShort;
+        hint->text = kHintMissing;
+      } else if (hint->text != kHintMissing) {
+        hint->text = kHintShort;
       }
     }
   }
@@ -167,15 +168,15 @@ void BZMV::cardFun(int slot) {
   const Player* p = slotRecord(slot);
   if (p == nullptr) return;
   sjNum = slot;
-  GEIZIz(xuans, *p);
-  xuans.xianshi();
-  veil.visible = true;
-  xuans.visible = true;
+  GEIZIz(*xuans, *p);
+  xuans->xianshi();
+  veil->visible = true;
+  xuans->visible = true;
 }
 
 void BZMV::closePanel() {
-  xuans.visible = false;
-  veil.visible = false;
+  xuans->visible = false;
+  veil->visible = false;
 }
 
 void BZMV::okFun() {
@@ -206,7 +207,7 @@ void BZMV::okFun() {
     for (int k = 1; k <= 5; ++k) {
       if (!placed_[k - 1]) cards[k - 1]->positionView(wzwc);
     }
-    wzkp.wz.text = cat("\nPosition\n", wzwc, "\n");
+    wzkp->wz.text = cat("\nPosition\n", wzwc, "\n");
   } else {
     finish();
   }
@@ -219,22 +220,22 @@ void BZMV::finish() {
     card.visible = slotRecord(k) != nullptr;
     card.mouseEnabled = false;
   }
-  wzkp.visible = false;
-  hint.text = kHintDone;
+  wzkp->visible = false;
+  hint->text = kHintDone;
   showLayoutButtons(true);
 }
 
 void BZMV::resetFun() {
   wzwc = 1;
-  wzkp.wz.text = kPromptFirst;
+  wzkp->wz.text = kPromptFirst;
   career_.zrArr.clear();
   save(career_, {}, {Field::zrArr});
   freshLayout();
 }
 
 void BZMV::showLayoutButtons(bool shown) {
-  layoutReset.visible = shown;
-  layoutClose.visible = shown;
+  layoutReset->visible = shown;
+  layoutClose->visible = shown;
 }
 
 }  // namespace fs

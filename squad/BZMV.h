@@ -17,16 +17,14 @@ class BZMV : public Screen {
  public:
   explicit BZMV(App& app);
 
-  std::array<ZHK*, 5> cards{};  // the cards A1..A5, left to right (cards[k-1] is Ak)
-  WZKP& wzkp;                   // the position prompt
-  rt::TextField& hint;          // one line under the title that says what to do now
-  rt::Node& veil;               // dims the cards while the record panel is open
-  XUANS& xuans;                 // the record panel of the tapped player
-  ANN& panelOk;                 // "Ok" on the record panel: puts that player on position wzwc
-  ANN& panelClose;              // "Close" on the record panel
-  ANN& layoutReset;             // "Reset" under the finished or saved layout
-  ANN& layoutClose;             // "Close" under the finished or saved layout
-  GGB& ggb;                     // the introduction notice
+  std::array<ZHK*, 5> cards{};    // the cards A1..A5, left to right (cards[k-1] is Ak)
+  rt::TextField* hint = nullptr;  // one line under the title that says what to do now
+  WZKP* wzkp = nullptr;           // the position prompt
+  ANN* layoutReset = nullptr;     // "Reset" under the finished or saved layout
+  ANN* layoutClose = nullptr;     // "Close" under the finished or saved layout
+  rt::Node* veil = nullptr;       // dims the cards while the record panel is open
+  XUANS* xuans = nullptr;         // the record panel of the tapped player
+  GGB& ggb;                       // the introduction notice
 
   std::int32_t wzwc = 1;   // the lineup position filled next, 1 to 5; 6 once all are placed
   std::int32_t sjNum = 1;  // the squad slot whose record panel is open

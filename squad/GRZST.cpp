@@ -2,29 +2,16 @@
 
 namespace fs {
 
-namespace {
-rt::TextField& makeText(rt::Node& label) {
-  auto& t = label.make<rt::TextField>("wz");
-  t.x = 6;
-  t.y = 1;
-  t.w = label.w - 12;
-  t.h = GRZST::kHeight - 2;
-  t.fontSize = 13;
-  t.color = rt::hex("#FFC24A");
-  t.wrap = false;
-  t.mouseEnabled = false;
-  return t;
-}
-}  // namespace
-
 GRZST::GRZST(std::string n, float width)
-    : Node(std::move(n), "GRZST"), wz([this, width]() -> rt::TextField& {
-        w = width;
-        h = kHeight;
-        panel = rt::PanelLook{rt::hex("#0E1320"), rt::hex("#2A3550"), 6, 1};
-        mouseEnabled = false;
-        mouseChildren = false;
-        return makeText(*this);
-      }()) {}
+    : Node(std::move(n), "GRZST"),
+      wz(rt::addText(*this, "wz", "", 6, 1, width - 12, kHeight - 2, 13)) {
+  w = width;
+  h = kHeight;
+  panel = rt::PanelLook{rt::hex("#0E1320"), rt::hex("#2A3550"), 6, 1};
+  mouseEnabled = false;
+  mouseChildren = false;
+  wz.color = rt::hex("#FFC24A");
+  wz.wrap = false;
+}
 
 }  // namespace fs

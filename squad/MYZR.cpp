@@ -12,47 +12,47 @@ constexpr float kCardLeft = (rt::kStageWidth - 5 * ZHK::kWidth - 4 * kCardGap) /
 constexpr float kMoodWidth = 112;  // clear of the grade badge in the card's top right
 }  // namespace
 
-MYZR::MYZR(App& app)
-    : Screen(app, "MYZR", false),
-      veil([this]() -> rt::Node& {
-        for (int k = 1; k <= 5; ++k) {
-          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
-          card.setForm(2);
-          card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
-          card.y = kTop;
-          card.onTap([this, k] { cardFun(k); });
-          // The mood label heads the card and the value lines sit a little
-          // closer, so the whole card reads above the advertising banner.
-          auto& mood = card.make<GRZST>("GRZST", kMoodWidth);
-          mood.x = 10;
-          mood.y = 6;
-          card.xmtext.y = 30;
-          // A smaller badge beside the mood label keeps long names clear of it.
-          card.nml.w = 24;
-          card.nml.h = 27;
-          card.nml.x = ZHK::kWidth - 32;
-          card.nml.y = 2;
-          card.zhtext.y = 54;
-          card.gztext.y = 74;
-          card.nltext.y = 94;
-          cards[k - 1] = &card;
-          moods[k - 1] = &mood;
-        }
-        return Screen::veil("veil");  // a tap beside the record panel reaches nothing underneath
-      }()),
-      xuans(make<XUANS>("XUANS")),
-      panelClose(xuans.make<ANN>("close", "Close", 180, 48)) {
+MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
   // The panel joins the hub's own widgets: the hub's popup, its notice box
   // and the screens opened on it stay in front.
   layer = layer::kPanel;
-  veil.setLayer(layer::kPopup);
-  xuans.setLayer(layer::kPopup);
-  xuans.visible = false;
-  panelClose.place(xuans.w - 180 - 24, XUANS::kButtonRow);
+
+  // The five squad cards in their compact form along the bottom.
+  for (int k = 1; k <= 5; ++k) {
+    auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
+    card.setForm(2);
+    card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
+    card.y = kTop;
+    card.onTap([this, k] { cardFun(k); });
+    // The mood label heads the card and the value lines sit a little
+    // closer, so the whole card reads above the advertising banner.
+    auto& mood = card.make<GRZST>("GRZST", kMoodWidth);
+    mood.x = 10;
+    mood.y = 6;
+    card.xmtext.y = 30;
+    // A smaller badge beside the mood label keeps long names clear of it.
+    card.nml.setBounds(ZHK::kWidth - 32, 2, 24, 27);
+    card.zhtext.y = 54;
+    card.gztext.y = 74;
+    card.nltext.y = 94;
+    cards[k - 1] = &card;
+    moods[k - 1] = &mood;
+  }
+
+  // The record panel of a tapped player, with "Close"; a tap beside it
+  // reaches nothing underneath.
+  veil = &Screen::veil("veil");
+  veil->setLayer(layer::kPopup);
+  xuans = &make<XUANS>("XUANS");
+  xuans->setLayer(layer::kPopup);
+  xuans->visible = false;
+  auto& panelClose = xuans->make<ANN>("close", "Close", 180, 48);
+  panelClose.place(xuans->w - 180 - 24, XUANS::kButtonRow);
   panelClose.bind([this] {
-    xuans.visible = false;
-    veil.visible = false;
+    xuans->visible = false;
+    veil->visible = false;
   });
+
   refill();
   frameFun();
   watch([this] { frameFun(); });
@@ -89,10 +89,10 @@ void MYZR::frameFun() {
 void MYZR::cardFun(int slot) {
   // The record of this moment, not what the card was filled with.
   if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
-  GEIZIz(xuans, career_.heroArr[slot - 1]);
-  xuans.xianshi();
-  veil.visible = true;
-  xuans.visible = true;
+  GEIZIz(*xuans, career_.heroArr[slot - 1]);
+  xuans->xianshi();
+  veil->visible = true;
+  xuans->visible = true;
 }
 
 }  // namespace fs

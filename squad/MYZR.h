@@ -19,9 +19,8 @@ class MYZR : public Screen {
 
   std::array<ZHK*, 5> cards{};    // the cards A1..A5 in squad slot order (cards[k-1] is Ak)
   std::array<GRZST*, 5> moods{};  // the mood label on each card, showing dyzt1..dyzt5
-  rt::Node& veil;                 // keeps the hub out of reach while the record panel is open
-  XUANS& xuans;                   // the record panel of the tapped player
-  ANN& panelClose;                // "Close" on the record panel
+  rt::Node* veil = nullptr;       // keeps the hub out of reach while the record panel is open
+  XUANS* xuans = nullptr;         // the record panel of the tapped player
 
   // Fills the five cards from the squad and sets their grade badges.
   void refill();

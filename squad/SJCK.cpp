@@ -37,21 +37,12 @@ rt::Node& marker(rt::Node& cell) {
 
 SJTIAO::SJTIAO(std::string n)
     : Node(std::move(n), "SJTIAO"),
-      wz([this]() -> rt::TextField& {
-        panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#2A3550"), 6, 1};
-        w = kCellW;
-        h = kCellH;
-        auto& t = make<rt::TextField>("wz");
-        t.x = 56;
-        t.y = (kCellH - 26) / 2;
-        t.w = kCellW - 66;
-        t.h = 28;
-        t.fontSize = 20;
-        t.wrap = false;
-        t.mouseEnabled = false;
-        return t;
-      }()),
+      wz(rt::addText(*this, "wz", "", 56, (kCellH - 26) / 2, kCellW - 66, 28, 20)),
       aa(marker(*this)) {
+  panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#2A3550"), 6, 1};
+  w = kCellW;
+  h = kCellH;
+  wz.wrap = false;
   show("", 1);
 }
 

@@ -34,15 +34,7 @@ constexpr float kClipColumn = 116;  // width of the column under each clip
 
 SJKP::SJKP(rt::Runtime& rt)
     : Node("SJKP", "SJKP"),
-      sjan([this]() -> ANN& {
-        panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
-        x = kX;
-        y = kY;
-        w = kWidth;
-        h = kHeight;
-        label(*this, "title", "Upgrade card", 28, 14, 240, 28, 20, "#E8ECF4");
-        return knob(*this, "sjan", "Upgrade", 300);
-      }()),
+      sjan(knob(*this, "sjan", "Upgrade", 300)),
       ss(label(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, 20, "#4CD07D", rt::Align::Center)),
       xj(label(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28, 20, "#FF6B5A",
                rt::Align::Center)),
@@ -52,6 +44,9 @@ SJKP::SJKP(rt::Runtime& rt)
       jjt(clip<JJJT>(*this, "jjt", rt,
                      20 + kClipColumn + 8 + (kClipColumn - DrawClip::kWidth) / 2)),
       fqan(knob(*this, "fqan", "Complete", 500)) {
+  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+  setBounds(kX, kY, kWidth, kHeight);
+  label(*this, "title", "Upgrade card", 28, 14, 240, 28, 20, "#E8ECF4");
   label(*this, "rule",
         "Every success adds one more rise to the card and makes the next attempt harder. "
         "One failure loses the whole card.",

@@ -29,17 +29,7 @@ const char* labelOf(int number) { return attributes()[static_cast<std::size_t>(n
 
 }  // namespace
 
-XLZR::XLZR(App& app)
-    : Screen(app, "XLZR"),
-      sjkp(make<SJKP>(app.rt)),
-      nxuan([this]() -> XUANS& {
-        veil("nxuanveil");
-        return make<XUANS>("nxuan");
-      }()),
-      upgrade(nxuan.make<ANN>("upgrade", "Upgrade", 180, 48)),
-      close(nxuan.make<ANN>("close", "Close", 180, 48)),
-      ggb(noticeBox()),
-      veil_(*child("nxuanveil")) {
+XLZR::XLZR(App& app) : Screen(app, "XLZR"), ggb(noticeBox()) {
   // The card's attribute order, drawn once.
   order = training::drawOrder(app_.rng);
 
@@ -56,21 +46,28 @@ XLZR::XLZR(App& app)
     card.onTap([this, slot = static_cast<int>(k) + 1] { cardFun(slot); });
   }
 
-  sjkp.sjts.text = kFirstHint;
-  sjkp.counts(app_.cls.sjInt, app_.cls.jjInt);
-  sjkp.sjan.onTap([this] { sjanFun(); });
-  sjkp.fqan.onTap([this] { fqanFun(); });
-  sjkp.x = -SJKP::kWidth;
-  app_.rt.tween(sjkp, rt::TweenProp::X, SJKP::kX, kSlideMs);
+  // The draw panel slides in from the left.
+  sjkp = &make<SJKP>(app.rt);
+  sjkp->sjts.text = kFirstHint;
+  sjkp->counts(app_.cls.sjInt, app_.cls.jjInt);
+  sjkp->sjan.onTap([this] { sjanFun(); });
+  sjkp->fqan.onTap([this] { fqanFun(); });
+  sjkp->x = -SJKP::kWidth;
+  app_.rt.tween(*sjkp, rt::TweenProp::X, SJKP::kX, kSlideMs);
 
-  veil_.setLayer(layer::kPopup);
-  nxuan.setLayer(layer::kPopup);
-  nxuan.visible = false;
-  upgrade.place(nxuan.w - 2 * 180 - 48, XUANS::kButtonRow);
-  close.place(nxuan.w - 180 - 24, XUANS::kButtonRow);
-  upgrade.onTap([this] { upgradeFun(); });
-  close.onTap([this] { closeFun(); });
-  veil_.onTap([] {});  // taps around the record panel stop here
+  // The record panel of a tapped player, with "Upgrade" and "Close"; taps
+  // around it stop at its veil.
+  veil_ = &veil("nxuanveil");
+  veil_->setLayer(layer::kPopup);
+  nxuan = &make<XUANS>("nxuan");
+  nxuan->setLayer(layer::kPopup);
+  nxuan->visible = false;
+  upgrade = &nxuan->make<ANN>("upgrade", "Upgrade", 180, 48);
+  close = &nxuan->make<ANN>("close", "Close", 180, 48);
+  upgrade->place(nxuan->w - 2 * 180 - 48, XUANS::kButtonRow);
+  close->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
+  upgrade->onTap([this] { upgradeFun(); });
+  close->onTap([this] { closeFun(); });
 
   watch([this] { frameFun(); });
 }
@@ -91,27 +88,27 @@ void XLZR::showCard(int slot) {
 }
 
 void XLZR::frameFun() {
-  sjkp.counts(app_.cls.sjInt, app_.cls.jjInt);
+  sjkp->counts(app_.cls.sjInt, app_.cls.jjInt);
   // While an attempt is being decided the buttons that act on the card wait.
   const float dim = attempting_ ? 0.5f : 1.0f;
-  sjkp.sjan.alpha = dim;
-  sjkp.fqan.alpha = dim;
-  upgrade.alpha = dim;
-  if (nxuan.visible) {
+  sjkp->sjan.alpha = dim;
+  sjkp->fqan.alpha = dim;
+  upgrade->alpha = dim;
+  if (nxuan->visible) {
     // The lamps follow the card as it is now.
     // Lamps the card leaves alone stay on frame 3, drawn grey here: on this
     // screen they mean "unchanged", not a low value.
     for (int k = 1; k <= kAttributeCount; ++k) {
-      nxuan.lamp(k).gotoAndStop(3);
-      nxuan.lamp(k).filter = rt::ColorFilter{0, -25};
+      nxuan->lamp(k).gotoAndStop(3);
+      nxuan->lamp(k).filter = rt::ColorFilter{0, -25};
     }
     const int s = rises();
     for (int i = 0; i < s; ++i) {
-      rt::Node& lamp = nxuan.lamp(order[static_cast<std::size_t>(i)]);
+      rt::Node& lamp = nxuan->lamp(order[static_cast<std::size_t>(i)]);
       lamp.gotoAndStop(kLampRise);
       lamp.filter.reset();
     }
-    rt::Node& drop = nxuan.lamp(order[static_cast<std::size_t>(s)]);
+    rt::Node& drop = nxuan->lamp(order[static_cast<std::size_t>(s)]);
     drop.gotoAndStop(kLampDrop);
     drop.filter.reset();
   }
@@ -127,27 +124,27 @@ void XLZR::showNotice(const std::string& text, std::function<void()> followUp) {
 void XLZR::sjanFun() {
   if (attempting_ || applied_ || weekEnded_) return;
   attempting_ = true;
-  sjkp.playClips();
+  sjkp->playClips();
   app_.rt.after(
       kAttemptMs, [this] { attemptFun(); }, this);
 }
 
 void XLZR::attemptFun() {
   attempting_ = false;
-  sjkp.stopClips();
+  sjkp->stopClips();
   if (!applied_ && !weekEnded_) resolve();
   frameFun();  // the counts and the buttons at once
 }
 
 void XLZR::resolve() {
   const training::Attempt tried = training::attempt(career_, app_.rng, app_.cls.sjInt);
-  if (!tried.hint.empty()) sjkp.sjts.text = tried.hint;
+  if (!tried.hint.empty()) sjkp->sjts.text = tried.hint;
   switch (tried.result) {
     case training::Result::Success:
       if (tried.remind) {
         showNotice(kReminderHead + std::to_string(app_.cls.sjInt) + kReminderTail, {});
       }
-      sjkp.fqan.visible = true;
+      sjkp->fqan.visible = true;
       return;
     case training::Result::Failure:
       showNotice(kFailed, [this] { endWeek(); });
@@ -163,7 +160,7 @@ void XLZR::fqanFun() {
 }
 
 void XLZR::openGrid() {
-  sjkp.visible = false;
+  sjkp->visible = false;
   if (sjck == nullptr) sjck = &make<SJCK>();
   const int s = rises();
   std::vector<std::string> up;
@@ -174,16 +171,16 @@ void XLZR::openGrid() {
 void XLZR::cardFun(int slot) {
   if (weekEnded_ || slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
   sjNum = slot;
-  GEIZIz(nxuan, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
-  nxuan.sjxsFun();
-  veil_.visible = true;
-  nxuan.visible = true;
+  GEIZIz(*nxuan, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
+  nxuan->sjxsFun();
+  veil_->visible = true;
+  nxuan->visible = true;
   frameFun();  // the lamps at once
 }
 
 void XLZR::closeFun() {
-  nxuan.visible = false;
-  veil_.visible = false;
+  nxuan->visible = false;
+  veil_->visible = false;
   sjNum = 0;
 }
 
@@ -193,7 +190,7 @@ void XLZR::upgradeFun() {
   if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
   // The panel holds this player's record; it comes back through the scratch
   // record as a copy of its own, and the card is applied to that copy.
-  const Player trained = training::applied(sjFun(nxuan, app_.cls.heroSJ), order, app_.cls.sjInt);
+  const Player trained = training::applied(sjFun(*nxuan, app_.cls.heroSJ), order, app_.cls.sjInt);
   if (!training::apply(career_, slot, trained)) return;
   applied_ = true;
   closeFun();

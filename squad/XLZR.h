@@ -22,11 +22,11 @@ class XLZR : public Screen {
   explicit XLZR(App& app);
   ~XLZR() override;
 
-  SJKP& sjkp;                   // the draw panel
   std::array<ZHK*, 5> cards{};  // A1..A5: the squad in slot order, training view
-  XUANS& nxuan;                 // the record panel of the tapped player
-  ANN& upgrade;                 // "Upgrade" on the record panel: apply the card
-  ANN& close;                   // "Close" on the record panel
+  SJKP* sjkp = nullptr;         // the draw panel
+  XUANS* nxuan = nullptr;       // the record panel of the tapped player
+  ANN* upgrade = nullptr;       // "Upgrade" on the record panel: apply the card
+  ANN* close = nullptr;         // "Close" on the record panel
   GGB& ggb;                     // the notice box
   SJCK* sjck = nullptr;         // the card list grid, once the card is complete
   training::Order order{};      // the attribute numbers in the card's random order
@@ -49,9 +49,9 @@ class XLZR : public Screen {
   void showCard(int slot);
   int rises() const;
 
-  rt::Node& veil_;           // behind the record panel, so taps do not reach the cards
-  bool attempting_ = false;  // an attempt is being decided; the draw buttons wait
-  bool applied_ = false;     // the card has been applied to a player
+  rt::Node* veil_ = nullptr;  // behind the record panel, so taps do not reach the cards
+  bool attempting_ = false;   // an attempt is being decided; the draw buttons wait
+  bool applied_ = false;      // the card has been applied to a player
   bool weekEnded_ = false;
 };
 

@@ -44,16 +44,10 @@ CRD::CRD(App& app) : Screen(app, "CRD"), ggb(noticeBox()) {
   previous->bind([this] { previousFun(); });
   next->bind([this] { nextFun(); });
 
-  // The record panel of the chosen player, with "Buy" and "Close".
-  nxuan = &make<XUANS>("nxuan");
-  nxuan->setLayer(layer::kPopup);
-  nxuan->visible = false;
-  buy = &nxuan->make<ANN>("buy", "Buy", 180, 48);
-  close = &nxuan->make<ANN>("close", "Close", 180, 48);
-  buy->place(nxuan->w - 2 * 180 - 48, XUANS::kButtonRow);
-  close->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
-  buy->bind([this] { buyFun(); });
-  close->bind([this] { nxuan->visible = false; });
+  // The record panel of the chosen player.
+  nxuan = &RecordPanel::add(
+      *this, "nxuan", "nxuanveil",
+      {{"buy", "Buy", [this] { buyFun(); }}, {"close", "Close", [this] { nxuan->hide(); }}});
 
   ggb.notice(kIntro, "Ok", [this] { buildGrid(); });
   watch([this] { frameFun(); });
@@ -129,8 +123,9 @@ void CRD::cardFun(const ZHK& card) {
   nxuan->dh = lsNum;
   nxuan->FUZHI();
   nxuan->xianshi();
-  buy->visible = !draft::inSquad(career_, lsNum);
-  nxuan->visible = true;
+  // A player already bought can be looked at, not bought again.
+  nxuan->button("buy")->visible = !draft::inSquad(career_, lsNum);
+  nxuan->show();
 }
 
 void CRD::buyFun() {
@@ -152,7 +147,7 @@ void CRD::buyFun() {
                  num(bought.funds) + "  K，The amount of wages will fall to" + num(bought.wages) +
                  "  K。");
       ++yjrInt;
-      nxuan->visible = false;
+      nxuan->hide();
       return;
     case draft::Outcome::FeeTooHigh:
       ggb.notice(kFeeTooHigh);
@@ -169,7 +164,7 @@ void CRD::buyFun() {
       return;
     case draft::Outcome::Failure:
       yjrInt = 0;
-      nxuan->visible = false;
+      nxuan->hide();
       ggb.notice(kFailure);
       return;
     case draft::Outcome::SquadFull:
@@ -181,7 +176,7 @@ void CRD::resetFun() {
   yjrInt = 0;
   ggb.a1.visible = false;
   ggb.close();
-  nxuan->visible = false;
+  nxuan->hide();
   draft::reset(career_);
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 
@@ -23,9 +23,7 @@ class CRD : public Screen {
   rt::TextField* ygrdy = nullptr;  // squad line
   ANN* previous = nullptr;         // "Previous" page
   ANN* next = nullptr;             // "Next" page
-  XUANS* nxuan = nullptr;          // the record panel of the chosen player
-  ANN* buy = nullptr;              // "Buy" on the record panel
-  ANN* close = nullptr;            // "Close" on the record panel
+  RecordPanel* nxuan = nullptr;    // the record panel of the chosen player: "Buy", "Close"
   GGB& ggb;                        // every notice of the draft
 
   std::vector<std::int32_t> kArr;            // the candidate ids, in order

@@ -1,5 +1,6 @@
 #include "shell/Screen.h"
 
+#include <memory>
 
 namespace fs {
 
@@ -45,14 +46,14 @@ ANN& Screen::button(const std::string& name, const std::string& label, float px,
   return b;
 }
 
-rt::Node& Screen::veil(const std::string& name) {
-  auto& v = make<rt::Node>(name, "veil");
-  v.picture = "veil";
-  v.w = rt::kStageWidth;
-  v.h = rt::kStageHeight;
-  v.visible = false;
-  v.onTap([] {});
-  return v;
+rt::Node& addVeil(rt::Node& parent, const std::string& name, int band) {
+  auto veil = std::make_unique<rt::Node>(name, "veil");
+  veil->picture = "veil";
+  veil->setBounds(0, 0, rt::kStageWidth, rt::kStageHeight);
+  veil->layer = band;
+  veil->visible = false;
+  veil->onTap([] {});
+  return parent.addChild(std::move(veil));
 }
 
 GGB& Screen::noticeBox() {

@@ -15,6 +15,11 @@
 
 namespace fs {
 
+// A dim veil over the whole stage that takes every tap reaching it, put
+// behind a panel so nothing underneath reacts; hidden until shown. It sits in
+// the given band of its parent (shell/Layer.h).
+rt::Node& addVeil(rt::Node& parent, const std::string& name, int band = layer::kWidgets);
+
 class Screen : public rt::Node {
  public:
   Screen(App& app, const std::string& className, bool opaque = true);
@@ -33,9 +38,8 @@ class Screen : public rt::Node {
                       float pw, float ph, float size = 16, rt::Align align = rt::Align::Left);
   ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,
               float ph = 48);
-  // A dim veil over the whole stage that takes every tap reaching it, put
-  // behind a panel so nothing underneath reacts; hidden until shown.
-  rt::Node& veil(const std::string& name);
+  // A veil (addVeil) among the screen's own widgets.
+  rt::Node& veil(const std::string& name) { return addVeil(*this, name); }
   // The screen's notice box, created with the screen; open() puts it on top.
   GGB& noticeBox();
 

@@ -50,17 +50,10 @@ BZMV::BZMV(App& app) : Screen(app, "BZMV"), ggb(noticeBox()) {
   layoutReset->bind([this] { resetFun(); });
   layoutClose->bind([this] { closeScreen(); });
 
-  // The record panel of a tapped player, with "Ok" and "Close"; a tap beside
-  // it reaches nothing underneath.
-  veil = &Screen::veil("veil");
-  xuans = &make<XUANS>("XUANS");
-  xuans->visible = false;
-  auto& panelOk = xuans->make<ANN>("ok", "Ok", 180, 48);
-  auto& panelClose = xuans->make<ANN>("close", "Close", 180, 48);
-  panelOk.place(xuans->w - 2 * 180 - 48, XUANS::kButtonRow);
-  panelClose.place(xuans->w - 180 - 24, XUANS::kButtonRow);
-  panelOk.bind([this] { okFun(); });
-  panelClose.bind([this] { closePanel(); });
+  // The record panel of a tapped player: "Ok" puts him on the position shown.
+  xuans = &RecordPanel::add(
+      *this, "XUANS", "veil",
+      {{"ok", "Ok", [this] { okFun(); }}, {"close", "Close", [this] { xuans->hide(); }}});
 
   // A card that was tapped takes taps again half a second later; once the
   // layout is finished or saved the cards stay out of reach.
@@ -170,23 +163,17 @@ void BZMV::cardFun(int slot) {
   sjNum = slot;
   GEIZIz(*xuans, *p);
   xuans->xianshi();
-  veil->visible = true;
-  xuans->visible = true;
-}
-
-void BZMV::closePanel() {
-  xuans->visible = false;
-  veil->visible = false;
+  xuans->show();
 }
 
 void BZMV::okFun() {
   if (state_ != State::Placing || wzwc < 1 || wzwc > 5 || placed_[sjNum - 1]) {
-    closePanel();
+    xuans->hide();
     return;
   }
   const Player* p = slotRecord(sjNum);
   if (p == nullptr) {
-    closePanel();
+    xuans->hide();
     return;
   }
   ZHK& card = *cards[sjNum - 1];
@@ -199,7 +186,7 @@ void BZMV::okFun() {
   career_.zrArr.push_back(p->namea);
   save(career_, {Field::zrArr});
 
-  closePanel();
+  xuans->hide();
   ++wzwc;
   bool playersLeft = false;
   for (bool done : placed_) playersLeft = playersLeft || !done;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/WZKP.h"
@@ -22,8 +22,7 @@ class BZMV : public Screen {
   WZKP* wzkp = nullptr;           // the position prompt
   ANN* layoutReset = nullptr;     // "Reset" under the finished or saved layout
   ANN* layoutClose = nullptr;     // "Close" under the finished or saved layout
-  rt::Node* veil = nullptr;       // dims the cards while the record panel is open
-  XUANS* xuans = nullptr;         // the record panel of the tapped player
+  RecordPanel* xuans = nullptr;   // the record panel of the tapped player: "Ok", "Close"
   GGB& ggb;                       // the introduction notice
 
   std::int32_t wzwc = 1;   // the lineup position filled next, 1 to 5; 6 once all are placed
@@ -39,7 +38,6 @@ class BZMV : public Screen {
   void finish();
   void resetFun();
   void showLayoutButtons(bool shown);
-  void closePanel();
   const Player* slotRecord(int slot) const;
 
   State state_ = State::Intro;

@@ -39,19 +39,9 @@ MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
     moods[k - 1] = &mood;
   }
 
-  // The record panel of a tapped player, with "Close"; a tap beside it
-  // reaches nothing underneath.
-  veil = &Screen::veil("veil");
-  veil->setLayer(layer::kPopup);
-  xuans = &make<XUANS>("XUANS");
-  xuans->setLayer(layer::kPopup);
-  xuans->visible = false;
-  auto& panelClose = xuans->make<ANN>("close", "Close", 180, 48);
-  panelClose.place(xuans->w - 180 - 24, XUANS::kButtonRow);
-  panelClose.bind([this] {
-    xuans->visible = false;
-    veil->visible = false;
-  });
+  // The record panel of a tapped player; its veil keeps the hub out of reach.
+  xuans =
+      &RecordPanel::add(*this, "XUANS", "veil", {{"close", "Close", [this] { xuans->hide(); }}});
 
   refill();
   frameFun();
@@ -91,8 +81,7 @@ void MYZR::cardFun(int slot) {
   if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
   GEIZIz(*xuans, career_.heroArr[slot - 1]);
   xuans->xianshi();
-  veil->visible = true;
-  xuans->visible = true;
+  xuans->show();
 }
 
 }  // namespace fs

@@ -6,7 +6,7 @@
 // of MYZR (kept in App::cls).
 #include <array>
 
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/GRZST.h"
@@ -19,8 +19,7 @@ class MYZR : public Screen {
 
   std::array<ZHK*, 5> cards{};    // the cards A1..A5 in squad slot order (cards[k-1] is Ak)
   std::array<GRZST*, 5> moods{};  // the mood label on each card, showing dyzt1..dyzt5
-  rt::Node* veil = nullptr;       // keeps the hub out of reach while the record panel is open
-  XUANS* xuans = nullptr;         // the record panel of the tapped player
+  RecordPanel* xuans = nullptr;   // the record panel of the tapped player: "Close"
 
   // Fills the five cards from the squad and sets their grade badges.
   void refill();

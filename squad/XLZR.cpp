@@ -55,19 +55,10 @@ XLZR::XLZR(App& app) : Screen(app, "XLZR"), ggb(noticeBox()) {
   sjkp->x = -SJKP::kWidth;
   app_.rt.tween(*sjkp, rt::TweenProp::X, SJKP::kX, kSlideMs);
 
-  // The record panel of a tapped player, with "Upgrade" and "Close"; taps
-  // around it stop at its veil.
-  veil_ = &veil("nxuanveil");
-  veil_->setLayer(layer::kPopup);
-  nxuan = &make<XUANS>("nxuan");
-  nxuan->setLayer(layer::kPopup);
-  nxuan->visible = false;
-  upgrade = &nxuan->make<ANN>("upgrade", "Upgrade", 180, 48);
-  close = &nxuan->make<ANN>("close", "Close", 180, 48);
-  upgrade->place(nxuan->w - 2 * 180 - 48, XUANS::kButtonRow);
-  close->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
-  upgrade->onTap([this] { upgradeFun(); });
-  close->onTap([this] { closeFun(); });
+  // The record panel of a tapped player: "Upgrade" applies the card to him.
+  nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
+                            {{"upgrade", "Upgrade", [this] { upgradeFun(); }},
+                             {"close", "Close", [this] { closeFun(); }}});
 
   watch([this] { frameFun(); });
 }
@@ -93,8 +84,8 @@ void XLZR::frameFun() {
   const float dim = attempting_ ? 0.5f : 1.0f;
   sjkp->sjan.alpha = dim;
   sjkp->fqan.alpha = dim;
-  upgrade->alpha = dim;
-  if (nxuan->visible) {
+  nxuan->button("upgrade")->alpha = dim;
+  if (nxuan->shown()) {
     // The lamps follow the card as it is now.
     // Lamps the card leaves alone stay on frame 3, drawn grey here: on this
     // screen they mean "unchanged", not a low value.
@@ -173,14 +164,12 @@ void XLZR::cardFun(int slot) {
   sjNum = slot;
   GEIZIz(*nxuan, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
   nxuan->sjxsFun();
-  veil_->visible = true;
-  nxuan->visible = true;
+  nxuan->show();
   frameFun();  // the lamps at once
 }
 
 void XLZR::closeFun() {
-  nxuan->visible = false;
-  veil_->visible = false;
+  nxuan->hide();
   sjNum = 0;
 }
 

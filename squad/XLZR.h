@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/SJCK.h"
@@ -22,16 +22,14 @@ class XLZR : public Screen {
   explicit XLZR(App& app);
   ~XLZR() override;
 
-  std::array<ZHK*, 5> cards{};  // A1..A5: the squad in slot order, training view
-  SJKP* sjkp = nullptr;         // the draw panel
-  XUANS* nxuan = nullptr;       // the record panel of the tapped player
-  ANN* upgrade = nullptr;       // "Upgrade" on the record panel: apply the card
-  ANN* close = nullptr;         // "Close" on the record panel
-  GGB& ggb;                     // the notice box
-  SJCK* sjck = nullptr;         // the card list grid, once the card is complete
-  training::Order order{};      // the attribute numbers in the card's random order
-  int sjNum = 0;                // squad slot 1..5 whose record panel is open; 0 none
-  std::string summary;          // the summary text of the applied card
+  std::array<ZHK*, 5> cards{};   // A1..A5: the squad in slot order, training view
+  SJKP* sjkp = nullptr;          // the draw panel
+  RecordPanel* nxuan = nullptr;  // the record panel of the tapped player: "Upgrade", "Close"
+  GGB& ggb;                      // the notice box
+  SJCK* sjck = nullptr;          // the card list grid, once the card is complete
+  training::Order order{};       // the attribute numbers in the card's random order
+  int sjNum = 0;                 // squad slot 1..5 whose record panel is open; 0 none
+  std::string summary;           // the summary text of the applied card
 
  private:
   void frameFun();
@@ -49,9 +47,8 @@ class XLZR : public Screen {
   void showCard(int slot);
   int rises() const;
 
-  rt::Node* veil_ = nullptr;  // behind the record panel, so taps do not reach the cards
-  bool attempting_ = false;   // an attempt is being decided; the draw buttons wait
-  bool applied_ = false;      // the card has been applied to a player
+  bool attempting_ = false;  // an attempt is being decided; the draw buttons wait
+  bool applied_ = false;     // the card has been applied to a player
   bool weekEnded_ = false;
 };
 

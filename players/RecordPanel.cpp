@@ -1,0 +1,50 @@
+#include "players/RecordPanel.h"
+
+#include <memory>
+
+#include "shell/Layer.h"
+#include "shell/Screen.h"
+
+namespace fs {
+
+RecordPanel& RecordPanel::add(rt::Node& screen, const std::string& name,
+                              const std::string& veilName, const std::vector<Action>& actions) {
+  rt::Node& veil = addVeil(screen, veilName, layer::kPopup);
+  // The constructor is private: a panel always comes with its veil.
+  auto panel = std::unique_ptr<RecordPanel>(new RecordPanel(name, veil, actions));
+  return static_cast<RecordPanel&>(screen.addChild(std::move(panel)));
+}
+
+RecordPanel::RecordPanel(std::string name, rt::Node& veil, const std::vector<Action>& actions)
+    : XUANS(std::move(name)), veil_(veil) {
+  layer = layer::kPopup;
+  visible = false;
+  // Right-aligned along the page's button row, in table order.
+  const auto count = static_cast<float>(actions.size());
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const Action& action = actions[i];
+    auto& b = make<ANN>(action.name, action.label, kButtonW, kButtonH);
+    b.place(w - (count - static_cast<float>(i)) * (kButtonW + kButtonGap), kButtonRow);
+    b.bind(action.reaction);
+    buttons_.push_back(&b);
+  }
+}
+
+void RecordPanel::show() {
+  veil_.visible = true;
+  visible = true;
+}
+
+void RecordPanel::hide() {
+  visible = false;
+  veil_.visible = false;
+}
+
+ANN* RecordPanel::button(std::string_view buttonName) const {
+  for (ANN* b : buttons_) {
+    if (b->name == buttonName) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace fs

@@ -1,0 +1,49 @@
+#pragma once
+// The record panel as a screen shows it: the full record page `XUANS` over a
+// veil that keeps every tap from the screen underneath, with a row of action
+// buttons ("Buy", "Close", ...) built from a table along the page's bottom.
+// The veil and the page sit in the popup band of the screen that holds them
+// (shell/Layer.h), so the screen's notice box and the screens opened on it
+// stay in front; they show and hide together.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/XUANS.h"
+#include "shell/ANN.h"
+
+namespace fs {
+
+class RecordPanel : public XUANS {
+ public:
+  // One button of the row: its instance name, its label and what a tap does.
+  struct Action {
+    std::string name;
+    std::string label;
+    std::function<void()> reaction;
+  };
+
+  // Adds the veil `veilName` and the panel `name` to a screen, both hidden,
+  // with one button per action from left to right, the last one at the
+  // page's right edge.
+  static RecordPanel& add(rt::Node& screen, const std::string& name, const std::string& veilName,
+                          const std::vector<Action>& actions);
+
+  void show();
+  void hide();
+  bool shown() const { return visible; }
+  // The action button of that name, or null when the table has none.
+  ANN* button(std::string_view buttonName) const;
+  rt::Node& veil() const { return veil_; }
+
+  static constexpr float kButtonW = 180, kButtonH = 48, kButtonGap = 24;
+
+ private:
+  RecordPanel(std::string name, rt::Node& veil, const std::vector<Action>& actions);
+
+  rt::Node& veil_;
+  std::vector<ANN*> buttons_;  // in table order
+};
+
+}  // namespace fs

@@ -4,6 +4,7 @@
 
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
+#include "squad/SquadRow.h"
 
 namespace fs {
 
@@ -22,7 +23,9 @@ constexpr const char* kHintMissing =
 constexpr const char* kHintShort =
     "This layout does not place all five positions. Tap Reset to place the team again.";
 
-constexpr float kCardLeft = 36, kCardTop = 140, kCardGap = 12;
+constexpr float kCardTop = 140, kCardGap = 12;
+// Where the centred card row starts; the heading and the prompt line up with it.
+constexpr float kCardLeft = (rt::kStageWidth - 5 * ZHK::kWidth - 4 * kCardGap) / 2;
 constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
 }  // namespace
 
@@ -35,13 +38,7 @@ BZMV::BZMV(App& app) : Screen(app, "BZMV"), ggb(noticeBox()) {
   wzkp->y = 14;
 
   // The squad's cards in slot order, left to right.
-  for (int k = 1; k <= 5; ++k) {
-    auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
-    card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
-    card.y = kCardTop;
-    card.onTap([this, k] { cardFun(k); });
-    cards[k - 1] = &card;
-  }
+  cards = addSquadRow(*this, app_, kCardTop, kCardGap, [this](int slot) { cardFun(slot); });
 
   // Under the finished or saved layout.
   layoutReset = &button("reset", "Reset", rt::kStageWidth / 2 - kButtonW - 16, kButtonTop, kButtonW,

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "players/RecordPanel.h"
-#include "players/ZHK.h"
 #include "shell/Screen.h"
+#include "squad/SquadRow.h"
 #include "squad/WZKP.h"
 
 namespace fs {
@@ -17,7 +17,7 @@ class BZMV : public Screen {
  public:
   explicit BZMV(App& app);
 
-  std::array<ZHK*, 5> cards{};    // the cards A1..A5, left to right (cards[k-1] is Ak)
+  SquadRow cards{};               // the cards A1..A5, left to right (cards[k-1] is Ak)
   rt::TextField* hint = nullptr;  // one line under the title that says what to do now
   WZKP* wzkp = nullptr;           // the position prompt
   ANN* layoutReset = nullptr;     // "Reset" under the finished or saved layout

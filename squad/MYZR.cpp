@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "platform/Cat.h"
 
 namespace fs {
 
 namespace {
 constexpr float kCardGap = 20;
-constexpr float kCardLeft = (rt::kStageWidth - 5 * ZHK::kWidth - 4 * kCardGap) / 2;
 constexpr float kMoodWidth = 112;  // clear of the grade badge in the card's top right
 }  // namespace
 
@@ -18,12 +16,10 @@ MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
   layer = layer::kPanel;
 
   // The five squad cards in their compact form along the bottom.
-  for (int k = 1; k <= 5; ++k) {
-    auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
+  cards = addSquadRow(*this, app_, kTop, kCardGap, [this](int slot) { cardFun(slot); });
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    ZHK& card = *cards[k];
     card.setForm(2);
-    card.x = kCardLeft + (k - 1) * (ZHK::kWidth + kCardGap);
-    card.y = kTop;
-    card.onTap([this, k] { cardFun(k); });
     // The mood label heads the card and the value lines sit a little
     // closer, so the whole card reads above the advertising banner.
     auto& mood = card.make<GRZST>("GRZST", kMoodWidth);
@@ -35,8 +31,7 @@ MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
     card.zhtext.y = 54;
     card.gztext.y = 74;
     card.nltext.y = 94;
-    cards[k - 1] = &card;
-    moods[k - 1] = &mood;
+    moods[k] = &mood;
   }
 
   // The record panel of a tapped player; its veil keeps the hub out of reach.

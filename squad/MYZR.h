@@ -7,9 +7,9 @@
 #include <array>
 
 #include "players/RecordPanel.h"
-#include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/GRZST.h"
+#include "squad/SquadRow.h"
 
 namespace fs {
 
@@ -17,7 +17,7 @@ class MYZR : public Screen {
  public:
   explicit MYZR(App& app);
 
-  std::array<ZHK*, 5> cards{};    // the cards A1..A5 in squad slot order (cards[k-1] is Ak)
+  SquadRow cards{};               // the cards A1..A5 in squad slot order (cards[k-1] is Ak)
   std::array<GRZST*, 5> moods{};  // the mood label on each card, showing dyzt1..dyzt5
   RecordPanel* xuans = nullptr;   // the record panel of the tapped player: "Close"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Cat.h"
 #include "squad/Training.h"
 
 namespace fs {
@@ -33,17 +32,15 @@ XLZR::XLZR(App& app) : Screen(app, "XLZR"), ggb(noticeBox()) {
   // The card's attribute order, drawn once.
   order = training::drawOrder(app_.rng);
 
-  // The squad's cards, slot order left to right.
-  const std::size_t n = std::min<std::size_t>(career_.heroArr.size(), cards.size());
-  for (std::size_t k = 0; k < n; ++k) {
-    auto& card = make<ZHK>(cat("A", k + 1), app_.rt, app_.rng);
-    card.x = kCardGap + static_cast<float>(k) * (ZHK::kWidth + kCardGap);
-    card.y = kCardTop;
+  // The squad's cards, slot order left to right, in their training view.
+  cards = addSquadRow(*this, app_, kCardTop, kCardGap, [this](int slot) { cardFun(slot); });
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    ZHK& card = *cards[k];
     card.mouseChildren = false;  // a tap anywhere on the card is the card's
-    cards[k] = &card;
+    // A squad short of players leaves the card out.
+    card.visible = k < career_.heroArr.size();
     showCard(static_cast<int>(k) + 1);
     if (k < career_.herodjArr.size()) card.setGrade(career_.herodjArr[k]);
-    card.onTap([this, slot = static_cast<int>(k) + 1] { cardFun(slot); });
   }
 
   // The draw panel slides in from the left.
@@ -72,10 +69,10 @@ XLZR::~XLZR() {
 int XLZR::rises() const { return training::risesOf(app_.cls.sjInt); }
 
 void XLZR::showCard(int slot) {
-  ZHK* card = cards[static_cast<std::size_t>(slot - 1)];
-  if (card == nullptr || slot > static_cast<int>(career_.heroArr.size())) return;
-  GEIZI(*card, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
-  card->XLZ();
+  if (slot < 1 || slot > static_cast<int>(career_.heroArr.size())) return;
+  ZHK& card = *cards[static_cast<std::size_t>(slot - 1)];
+  GEIZI(card, career_.heroArr[static_cast<std::size_t>(slot - 1)]);
+  card.XLZ();
 }
 
 void XLZR::frameFun() {

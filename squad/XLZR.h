@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "players/RecordPanel.h"
-#include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/SJCK.h"
 #include "squad/SJKP.h"
+#include "squad/SquadRow.h"
 #include "squad/Training.h"
 
 namespace fs {
@@ -22,7 +22,7 @@ class XLZR : public Screen {
   explicit XLZR(App& app);
   ~XLZR() override;
 
-  std::array<ZHK*, 5> cards{};   // A1..A5: the squad in slot order, training view
+  SquadRow cards{};              // A1..A5: the squad in slot order, training view
   SJKP* sjkp = nullptr;          // the draw panel
   RecordPanel* nxuan = nullptr;  // the record panel of the tapped player: "Upgrade", "Close"
   GGB& ggb;                      // the notice box

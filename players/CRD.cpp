@@ -54,9 +54,9 @@ CRD::CRD(App& app) : Screen(app, "CRD"), ggb(noticeBox()) {
 }
 
 void CRD::frameFun() {
-  zhsx->text = "Transfer：" + num(career_.zhiji) + "  K";
-  gzsx->text = "Wage：" + num(career_.gongzi) + "  K";
-  ygrdy->text = cat("Players join team:", career_.heroArr.size(), ".");
+  setText(*zhsx, "Transfer：" + num(career_.zhiji) + "  K");
+  setText(*gzsx, "Wage：" + num(career_.gongzi) + "  K");
+  setText(*ygrdy, cat("Players join team:", career_.heroArr.size(), "."));
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
     complete();

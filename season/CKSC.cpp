@@ -18,24 +18,10 @@ constexpr float kPopupY = 150;
 
 // A small legend entry: a day picture at a frame and its caption.
 void legend(rt::Node& screen, const char* name, float x, int frame, const char* caption) {
-  auto& chip = screen.make<rt::Node>(name);
-  chip.picture = "daycell";
-  chip.totalFrames = 6;
-  chip.gotoAndStop(frame);
-  chip.x = x;
-  chip.y = 26;
-  chip.w = 30;
-  chip.h = 22;
-  chip.mouseEnabled = false;
-  auto& t = screen.make<rt::TextField>(std::string(name) + "Text", caption);
-  t.x = x + 38;
-  t.y = 28;
-  t.w = 90;
-  t.h = 20;
-  t.fontSize = 13;
+  rt::addPicture(screen, name, "daycell", 6, x, 26, 30, 22).gotoAndStop(frame);
+  auto& t = rt::addText(screen, std::string(name) + "Text", caption, x + 38, 28, 90, 20, 13);
   t.wrap = false;
   t.color = rt::hex("#9AA6BF");
-  t.mouseEnabled = false;
 }
 }  // namespace
 
@@ -83,13 +69,8 @@ void CKSC::creat(int groupRank) {
   }
   // This week's marker: a ring over the current week's cell, read once like
   // the cells. It takes no taps, so the cell under it still does.
-  auto& now = make<rt::Node>("now");
-  now.picture = "daycell";
-  now.totalFrames = 6;
+  auto& now = rt::addPicture(*this, "now", "daycell", 6, 0, 0, kCellW, kCellH);
   now.gotoAndStop(6);
-  now.w = kCellW;
-  now.h = kCellH;
-  now.mouseEnabled = false;
   const int week = career_.dqz;
   now.visible = week >= 1 && week <= kSeasonWeeks;
   if (now.visible) {

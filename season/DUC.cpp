@@ -17,11 +17,6 @@ const rt::Color kOurs = rt::hex("#3BA7FF");
 const rt::Color kPlain = rt::hex("#E8ECF4");
 const rt::Color kDim = rt::hex("#9AA6BF");
 
-rt::TextField& caption(rt::Node& parent, const std::string& name, float x, float y, float w,
-                       float h, float size, rt::Align align = rt::Align::Left) {
-  return rt::addText(parent, name, {}, x, y, w, h, size, align);
-}
-
 rt::Node& makePage(rt::Node& box, const std::string& name) {
   auto& p = box.make<rt::Node>(name);
   p.y = kPageY;
@@ -29,10 +24,6 @@ rt::Node& makePage(rt::Node& box, const std::string& name) {
   p.h = kPageH;
   p.mouseEnabled = false;
   return p;
-}
-
-void setText(rt::TextField& t, const std::string& value) {
-  if (t.text != value) t.text = value;
 }
 
 }  // namespace
@@ -46,7 +37,7 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
   box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
   box.setBounds(kBoxX, kBoxY, kBoxW, kBoxH);
   box.onTap([] {});
-  caption(box, "title", 24, 20, 400, 36, 28).text = "Ranking List";
+  rt::addText(box, "title", "Ranking List", 24, 20, 400, 36, 28);
   clo = &box.make<ANN>("clo", "Close", 120, 48);
   clo->place(kBoxW - 24 - 120, 16);
   lsan = &box.make<ANN>("lsan", "Standings", 200, 48);
@@ -60,7 +51,7 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
   records_ = &makePage(box, "records");
 
   // Standings: a heading and sixteen rows in two columns of eight.
-  standingsHead_ = &caption(*standings_, "head", 24, 0, kBoxW - 48, 22, 16);
+  standingsHead_ = &rt::addText(*standings_, "head", "", 24, 0, kBoxW - 48, 22, 16);
   standingsHead_->color = kDim;
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
@@ -73,29 +64,29 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
     row.w = 324;
     row.h = 30;
     row.mouseEnabled = false;
-    auto& pl = caption(*standings_, cat("place", p), cx + 10, cy + 4, 30, 22, 16);
+    auto& pl = rt::addText(*standings_, cat("place", p), "", cx + 10, cy + 4, 30, 22, 16);
     pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
     rows_.push_back(&row);
     place_.push_back(&pl);
-    team_.push_back(&caption(*standings_, cat("team", p), cx + 44, cy + 4, 200, 22, 16));
-    points_.push_back(
-        &caption(*standings_, cat("points", p), cx + 244, cy + 4, 68, 22, 16, rt::Align::Right));
+    team_.push_back(&rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 200, 22, 16));
+    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 244, cy + 4, 68, 22, 16,
+                                   rt::Align::Right));
   }
 
   // Final ranking: a heading and places 1 to 10 in two columns of five.
-  rankingHead_ = &caption(*ranking_, "head", 24, 0, kBoxW - 48, 44, 16);
+  rankingHead_ = &rt::addText(*ranking_, "head", "", 24, 0, kBoxW - 48, 44, 16);
   rankingHead_->color = kDim;
   for (int p = 1; p <= 10; ++p) {
     const float cx = p <= 5 ? 24.0f : 372.0f;
     const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
-    rank_.push_back(&caption(*ranking_, cat("pm", p), cx + 10, cy, 314, 26, 20));
+    rank_.push_back(&rt::addText(*ranking_, cat("pm", p), "", cx + 10, cy, 314, 26, 20));
   }
 
   // Records: one line each.
   const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
   for (int i = 0; i < 6; ++i) {
-    record_.push_back(
-        &caption(*records_, names[i], 24, 8 + 42.0f * static_cast<float>(i), kBoxW - 48, 28, 20));
+    record_.push_back(&rt::addText(*records_, names[i], "", 24, 8 + 42.0f * static_cast<float>(i),
+                                   kBoxW - 48, 28, 20));
   }
 
   clo->bind([this] { closeScreen(); });

@@ -44,10 +44,6 @@ rt::Node& backdrop(rt::Node& parent, const std::string& name, float x, float y, 
                       y, w, h);
 }
 
-void setText(rt::TextField& t, const std::string& value) {
-  if (t.text != value) t.text = value;
-}
-
 }  // namespace
 
 GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {

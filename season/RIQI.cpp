@@ -9,12 +9,11 @@ namespace fs {
 namespace {
 constexpr float kPad = 8;
 
-rt::TextField& makeText(rt::Node& cell, const char* name, std::string value, float y, float size,
-                        const char* colour) {
-  auto& t = rt::addText(cell, name, std::move(value), kPad, y, cell.w - 2 * kPad, size + 6, size);
+rt::TextField& makeText(rt::Node& cell, const char* name, const std::string& value, float y,
+                        float size, const char* colour) {
+  auto& t = rt::addText(cell, name, value, kPad, y, cell.w - 2 * kPad, size + 6, size);
   t.wrap = false;
   t.color = rt::hex(colour);
-  t.mouseEnabled = false;
   return t;
 }
 }  // namespace

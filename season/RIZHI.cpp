@@ -12,13 +12,6 @@ constexpr float kTileW = 132, kTileH = 160;
 constexpr float kTileY = (RIZHI::kHeight - kTileH) / 2;
 constexpr float kTextX = kPad + kTileW + 24;
 constexpr float kTextW = RIZHI::kWidth - kTextX - kPad;
-
-rt::TextField& makeText(rt::Node& parent, const char* name, float x, float y, float w, float h,
-                        float size, const char* colour, rt::Align align = rt::Align::Left) {
-  auto& t = rt::addText(parent, name, {}, x, y, w, h, size, align);
-  t.color = rt::hex(colour);
-  return t;
-}
 }  // namespace
 
 RIZHI::RIZHI() : Node("RIZHI", "RIZHI") {
@@ -36,15 +29,16 @@ RIZHI::RIZHI() : Node("RIZHI", "RIZHI") {
                kWidth, kHeight);
 
   // The heading and the text on the right.
-  a1 = &makeText(*this, "a1", kTextX, kPad, kTextW, 36, 28, "#E8ECF4");
-  a2 = &makeText(*this, "a2", kTextX, kPad + 48, kTextW, 110, 16, "#E8ECF4");
+  a1 = &rt::addText(*this, "a1", "", kTextX, kPad, kTextW, 36, 28);
+  a2 = &rt::addText(*this, "a2", "", kTextX, kPad + 48, kTextW, 110, 16);
   // The day's tile on the left, with its week and kind.
   xx = &rt::addPicture(*this, "xx", "calendar", 2, kPad, kTileY, kTileW, kTileH);
-  day_ = &makeText(*this, "day", kPad, kTileY + 10, kTileW, 22, 16, "#E8ECF4", rt::Align::Center);
-  kind_ = &makeText(*this, "kind", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24, 16, "#E8ECF4",
-                    rt::Align::Center);
-  makeText(*this, "hint", kTextX, kHeight - kPad - 18, kTextW, 18, 13, "#9AA6BF", rt::Align::Right)
-      .text = "Tap to close";
+  day_ = &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, 16, rt::Align::Center);
+  kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24, 16,
+                       rt::Align::Center);
+  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 18, kTextW, 18, 13,
+              rt::Align::Right)
+      .color = rt::hex("#9AA6BF");
 }
 
 void RIZHI::fill(int week, const std::string& heading, const std::string& body, int frame) {

@@ -114,9 +114,8 @@ void StandingsBoard::fill(std::span<const std::string> tags, std::span<const dou
   for (std::size_t p = 0; p < n; ++p) {
     const auto row = static_cast<std::size_t>(order_[p]);
     rt::TextField& tag = *paim[p];
-    if (tag.text != tags[row]) tag.text = tags[row];
-    const std::string shown = num(points[row]);
-    if (jifen[p]->text != shown) jifen[p]->text = shown;
+    setText(tag, tags[row]);
+    setText(*jifen[p], num(points[row]));
     // The user's row stands out in our colour.
     const rt::Color c = tags[row] == kMyTeam ? kOurs : kPlain;
     tag.color = c;

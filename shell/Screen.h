@@ -20,6 +20,12 @@ namespace fs {
 // the given band of its parent (shell/Layer.h).
 rt::Node& addVeil(rt::Node& parent, const std::string& name, int band = layer::kWidgets);
 
+// Rewrites a text only when it reads differently, so the texts a screen
+// writes on every frame tick cost nothing while they stay the same.
+inline void setText(rt::TextField& field, const std::string& value) {
+  if (field.text != value) field.text = value;
+}
+
 class Screen : public rt::Node {
  public:
   Screen(App& app, const std::string& className, bool opaque = true);
@@ -33,7 +39,8 @@ class Screen : public rt::Node {
   // Frame watchers that stop by themselves when the screen goes.
   void watch(std::function<void()> fn);
   void stopWatching();
-  // Helpers to place widgets.
+  // Helpers to place widgets on the screen itself (rt::addText and a button);
+  // texts inside a widget of the screen are placed with rt::addText.
   rt::TextField& text(const std::string& name, const std::string& value, float px, float py,
                       float pw, float ph, float size = 16, rt::Align align = rt::Align::Left);
   ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,

@@ -59,7 +59,7 @@ void MYZR::refill() {
 }
 
 void MYZR::frameFun() {
-  for (int k = 1; k <= 5; ++k) moods[k - 1]->wz.text = career_.dyzt[k - 1];
+  for (int k = 1; k <= 5; ++k) setText(moods[k - 1]->wz, career_.dyzt[k - 1]);
   auto& cls = app_.cls;
   if (cls.ndy == 1) {
     cls.ndy = 0;

@@ -10,13 +10,8 @@ constexpr float kCellW = 286, kCellH = 54, kGap = 10, kTop = 44, kLeft = 20;
 constexpr float kMarker = 30;
 
 rt::Node& lampChild(rt::Node& parent, const char* name, int lampFrame) {
-  auto& n = parent.make<rt::Node>(name, "lamp");
-  n.picture = "lamp";
-  n.totalFrames = 5;
+  auto& n = rt::addPicture(parent, name, "lamp", 5, 0, 0, kMarker, kMarker);
   n.gotoAndStop(lampFrame);
-  n.w = kMarker;
-  n.h = kMarker;
-  n.mouseEnabled = false;
   return n;
 }
 
@@ -61,16 +56,11 @@ SJCK::SJCK() : Node("SJCK", "SJCK") {
   y = SJKP::kY;
   w = SJKP::kWidth;
   h = SJKP::kHeight;
-  auto& hint = make<rt::TextField>(
-      "hint", "Your upgrade card. Tap a player card above to look at him and upgrade him.");
-  hint.x = kLeft;
-  hint.y = 12;
-  hint.w = w - 2 * kLeft;
-  hint.h = 24;
-  hint.fontSize = 16;
+  auto& hint = rt::addText(
+      *this, "hint", "Your upgrade card. Tap a player card above to look at him and upgrade him.",
+      kLeft, 12, w - 2 * kLeft, 24, 16);
   hint.color = rt::hex("#9AA6BF");
   hint.wrap = false;
-  hint.mouseEnabled = false;
   for (int i = 0; i < 9; ++i) {
     auto& cell = make<SJTIAO>(cat("t", i + 1));
     cell.x = kLeft + static_cast<float>(i % 3) * (kCellW + kGap);

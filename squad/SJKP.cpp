@@ -7,14 +7,6 @@
 namespace fs {
 
 namespace {
-rt::TextField& label(rt::Node& parent, const char* name, const std::string& value, float x, float y,
-                     float w, float h, float size, const char* colour,
-                     rt::Align align = rt::Align::Left) {
-  auto& t = rt::addText(parent, name, value, x, y, w, h, size, align);
-  t.color = rt::hex(colour);
-  return t;
-}
-
 template <class Clip>
 Clip& clip(rt::Node& parent, const char* name, rt::Runtime& rt, float x) {
   auto& c = parent.make<Clip>(name, rt);
@@ -35,22 +27,25 @@ constexpr float kClipColumn = 116;  // width of the column under each clip
 SJKP::SJKP(rt::Runtime& rt)
     : Node("SJKP", "SJKP"),
       sjan(knob(*this, "sjan", "Upgrade", 300)),
-      ss(label(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, 20, "#4CD07D", rt::Align::Center)),
-      xj(label(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28, 20, "#FF6B5A",
-               rt::Align::Center)),
-      sjts(label(*this, "sjts", "Upgrade the success rate of 100%", 300, 56, 600, 28, 20,
-                 "#FFC24A")),
+      ss(rt::addText(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, 20, rt::Align::Center)),
+      xj(rt::addText(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28, 20,
+                     rt::Align::Center)),
+      sjts(rt::addText(*this, "sjts", "Upgrade the success rate of 100%", 300, 56, 600, 28, 20)),
       sjt(clip<SJJT>(*this, "sjt", rt, 20 + (kClipColumn - DrawClip::kWidth) / 2)),
       jjt(clip<JJJT>(*this, "jjt", rt,
                      20 + kClipColumn + 8 + (kClipColumn - DrawClip::kWidth) / 2)),
       fqan(knob(*this, "fqan", "Complete", 500)) {
   panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
   setBounds(kX, kY, kWidth, kHeight);
-  label(*this, "title", "Upgrade card", 28, 14, 240, 28, 20, "#E8ECF4");
-  label(*this, "rule",
-        "Every success adds one more rise to the card and makes the next attempt harder. "
-        "One failure loses the whole card.",
-        300, 92, 600, 48, 16, "#9AA6BF");
+  ss.color = rt::hex("#4CD07D");
+  xj.color = rt::hex("#FF6B5A");
+  sjts.color = rt::hex("#FFC24A");
+  rt::addText(*this, "title", "Upgrade card", 28, 14, 240, 28, 20);
+  rt::addText(*this, "rule",
+              "Every success adds one more rise to the card and makes the next attempt harder. "
+              "One failure loses the whole card.",
+              300, 92, 600, 48, 16)
+      .color = rt::hex("#9AA6BF");
   fqan.visible = false;
 }
 

@@ -33,9 +33,9 @@ constexpr const char* kFailure =
 
 CRD::CRD(App& app) : Screen(app, "CRD"), ggb(noticeBox()) {
   // The money and squad lines along the top.
-  zhsx = &text("zhsx", "", 24, 12, 300, 30, 20);
-  gzsx = &text("gzsx", "", 340, 12, 280, 30, 20);
-  ygrdy = &text("ygrdy", "", 640, 12, 300, 30, 20);
+  zhsx = &text("zhsx", "", 24, 12, 300, 30, look::kHeading);
+  gzsx = &text("gzsx", "", 340, 12, 280, 30, look::kHeading);
+  ygrdy = &text("ygrdy", "", 640, 12, 300, 30, look::kHeading);
   // The grid of candidates comes with the intro's Ok; its page buttons below it.
   previous = &button("previous", "Previous", 40, 470);
   next = &button("next", "Next", 760, 470);

@@ -12,6 +12,7 @@
 
 #include "players/XUANS.h"
 #include "shell/ANN.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -37,7 +38,9 @@ class RecordPanel : public XUANS {
   ANN* button(std::string_view buttonName) const;
   rt::Node& veil() const { return veil_; }
 
-  static constexpr float kButtonW = 180, kButtonH = 48, kButtonGap = 24;
+  // The action buttons: their size and the room between them and after the last.
+  static constexpr float kButtonW = look::kActionW, kButtonH = look::kButtonH;
+  static constexpr float kButtonGap = look::kMargin;
 
  private:
   RecordPanel(std::string name, rt::Node& veil, const std::vector<Action>& actions);

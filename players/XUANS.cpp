@@ -10,8 +10,7 @@ constexpr float kW = 900, kH = 508;
 constexpr float kAttrTop = 176, kRowH = 26.5f, kColW = 290, kColX = 24;
 
 rt::TextField& field(rt::Node& parent, const std::string& name, float x, float y, float w, float h,
-                     float size, rt::Color color = rt::hex("#E8ECF4"),
-                     rt::Align align = rt::Align::Left) {
+                     float size, rt::Color color = look::kText, rt::Align align = rt::Align::Left) {
   auto& t = rt::addText(parent, name, {}, x, y, w, h, size, align);
   t.color = color;
   t.wrap = false;
@@ -24,23 +23,23 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
   h = kH;
   x = (rt::kStageWidth - kW) / 2;
   y = (rt::kStageHeight - kH) / 2;
-  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
-  const rt::Color secondary = rt::hex("#9AA6BF");
+  panel = look::kSheetLook;
+  const rt::Color secondary = look::kSecondary;
 
   // Header: name, team and nationality on the left; ability, money and heroes on the right.
-  d1 = &field(*this, "d1", 24, 18, 420, 36, 28);
-  field(*this, "capd2", 24, 62, 90, 22, 13, secondary).text = "Team";
-  d2 = &field(*this, "d2", 110, 60, 330, 24, 16);
-  field(*this, "capd3", 24, 88, 90, 22, 13, secondary).text = "Nationality";
-  d3 = &field(*this, "d3", 110, 86, 330, 24, 16);
-  field(*this, "capd0", 470, 20, 100, 22, 13, secondary).text = "Ability";
-  d0 = &field(*this, "d0", 470, 38, 100, 40, 28, rt::hex("#FFC24A"));
-  field(*this, "capd4", 590, 22, 80, 22, 13, secondary).text = "Wage";
-  d4 = &field(*this, "d4", 660, 20, 220, 24, 16);
-  field(*this, "capd5", 590, 50, 80, 22, 13, secondary).text = "Transfer";
-  d5 = &field(*this, "d5", 660, 48, 220, 24, 16);
-  field(*this, "cape1", 24, 118, 120, 22, 13, secondary).text = "Favourite heroes";
-  e1 = &field(*this, "e1", 24, 138, 852, 26, 16);
+  d1 = &field(*this, "d1", 24, 18, 420, 36, look::kTitle);
+  field(*this, "capd2", 24, 62, 90, 22, look::kCaption, secondary).text = "Team";
+  d2 = &field(*this, "d2", 110, 60, 330, 24, look::kBody);
+  field(*this, "capd3", 24, 88, 90, 22, look::kCaption, secondary).text = "Nationality";
+  d3 = &field(*this, "d3", 110, 86, 330, 24, look::kBody);
+  field(*this, "capd0", 470, 20, 100, 22, look::kCaption, secondary).text = "Ability";
+  d0 = &field(*this, "d0", 470, 38, 100, 40, look::kTitle, look::kWarning);
+  field(*this, "capd4", 590, 22, 80, 22, look::kCaption, secondary).text = "Wage";
+  d4 = &field(*this, "d4", 660, 20, 220, 24, look::kBody);
+  field(*this, "capd5", 590, 50, 80, 22, look::kCaption, secondary).text = "Transfer";
+  d5 = &field(*this, "d5", 660, 48, 220, 24, look::kBody);
+  field(*this, "cape1", 24, 118, 120, 22, look::kCaption, secondary).text = "Favourite heroes";
+  e1 = &field(*this, "e1", 24, 138, 852, 26, look::kBody);
 
   // Three columns of ten attributes: label, value and lamp.
   const auto& attrs = attributes();
@@ -49,11 +48,13 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
     for (int row = 0; row < 10; ++row) {
       const int number = col * 10 + row + 1;
       const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
-      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, 16, secondary).text =
-          attrs[number - 1].label;
-      auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24, 16, rt::hex("#E8ECF4"),
-                          rt::Align::Right);
-      auto& lampNode = make<rt::Node>(cat(letter, letter, row + 1), "lamp");
+      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24,
+            look::kBody, secondary)
+          .text = attrs[number - 1].label;
+      auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24,
+                          look::kBody, look::kText, rt::Align::Right);
+      auto& lampNode =
+          make<rt::Node>(cat(letter, letter, row + 1), "lamp");
       lampNode.picture = "lamp";
       lampNode.totalFrames = 5;
       lampNode.x = cx + 236;

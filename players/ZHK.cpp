@@ -26,19 +26,19 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
 
 ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
     : PlayerWidget(std::move(n), "ZHK"),
-      xmtext(line(*this, "xmtext", kTextTop, 16)),
-      zhtext(line(*this, "zhtext", kTextTop + 28, 13)),
-      gztext(line(*this, "gztext", kTextTop + 50, 13)),
-      nltext(line(*this, "nltext", kTextTop + 72, 13)),
+      xmtext(line(*this, "xmtext", kTextTop, look::kBody)),
+      zhtext(line(*this, "zhtext", kTextTop + 28, look::kCaption)),
+      gztext(line(*this, "gztext", kTextTop + 50, look::kCaption)),
+      nltext(line(*this, "nltext", kTextTop + 72, look::kCaption)),
       nml(rt::addPicture(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
       tx(rt::addPicture(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
-      grzs(line(*this, "grzs", kTextTop + 94, 13)),
+      grzs(line(*this, "grzs", kTextTop + 94, look::kCaption)),
       rt_(rt) {
   picture = "card";
   totalFrames = 2;
   w = kWidth;
   h = kFullHeight;
-  grzs.color = rt::hex("#FFC24A");
+  grzs.color = look::kWarning;
   // The portrait is drawn once; a draw of 0 still gives the first portrait.
   ramzb = std::max(1.0, std::ceil(rng.next() * 13));
   tx.gotoAndStop(static_cast<int>(ramzb));

@@ -19,9 +19,10 @@ constexpr float kPopupY = 150;
 // A small legend entry: a day picture at a frame and its caption.
 void legend(rt::Node& screen, const char* name, float x, int frame, const char* caption) {
   rt::addPicture(screen, name, "daycell", 6, x, 26, 30, 22).gotoAndStop(frame);
-  auto& t = rt::addText(screen, std::string(name) + "Text", caption, x + 38, 28, 90, 20, 13);
+  auto& t =
+      rt::addText(screen, std::string(name) + "Text", caption, x + 38, 28, 90, 20, look::kCaption);
   t.wrap = false;
-  t.color = rt::hex("#9AA6BF");
+  t.color = look::kSecondary;
 }
 }  // namespace
 
@@ -45,7 +46,7 @@ bool CKSC::isMatchCell(int n, int groupRank) {
 
 CKSC::CKSC(App& app) : Screen(app, "CKSC") {
   // The heading, the legend and the close button along the top, then the weeks.
-  text("title", "Schedule", kGridX, 18, 180, 36, 28);
+  text("title", "Schedule", kGridX, 18, 180, 36, look::kTitle);
   legend(*this, "legendTraining", 270, 1, "Training");
   legend(*this, "legendMatch", 410, 2, "Match");
   legend(*this, "legendNow", 550, 6, "This week");

@@ -13,9 +13,6 @@ namespace {
 constexpr float kBoxX = 120, kBoxY = 36, kBoxW = 720, kBoxH = 468;
 constexpr float kPageY = 140, kPageH = kBoxH - kPageY - 16;
 const char* const kMyTeam = "My team";
-const rt::Color kOurs = rt::hex("#3BA7FF");
-const rt::Color kPlain = rt::hex("#E8ECF4");
-const rt::Color kDim = rt::hex("#9AA6BF");
 
 rt::Node& makePage(rt::Node& box, const std::string& name) {
   auto& p = box.make<rt::Node>(name);
@@ -34,10 +31,10 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
 
   // The panel: its heading and Close, the three page buttons, then the pages.
   auto& box = make<rt::Node>("box");
-  box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+  box.panel = look::kPopupLook;
   box.setBounds(kBoxX, kBoxY, kBoxW, kBoxH);
   box.onTap([] {});
-  rt::addText(box, "title", "Ranking List", 24, 20, 400, 36, 28);
+  rt::addText(box, "title", "Ranking List", 24, 20, 400, 36, look::kTitle);
   clo = &box.make<ANN>("clo", "Close", 120, 48);
   clo->place(kBoxW - 24 - 120, 16);
   lsan = &box.make<ANN>("lsan", "Standings", 200, 48);
@@ -51,42 +48,45 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
   records_ = &makePage(box, "records");
 
   // Standings: a heading and sixteen rows in two columns of eight.
-  standingsHead_ = &rt::addText(*standings_, "head", "", 24, 0, kBoxW - 48, 22, 16);
-  standingsHead_->color = kDim;
+  standingsHead_ = &rt::addText(*standings_, "head", "", 24, 0, kBoxW - 48, 22, look::kBody);
+  standingsHead_->color = look::kSecondary;
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
     const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
     auto& row = standings_->make<rt::Node>(cat("row", p));
-    row.panel =
-        rt::PanelLook{rt::hex(p % 2 == 1 ? "#182033" : "#1C2539"), rt::hex("#182033"), 6, 0};
+    row.panel = rt::PanelLook{p % 2 == 1 ? look::kPanel : look::kStripe, look::kPanel,
+                              look::kSmallRadius, 0};
     row.x = cx;
     row.y = cy;
     row.w = 324;
     row.h = 30;
     row.mouseEnabled = false;
-    auto& pl = rt::addText(*standings_, cat("place", p), "", cx + 10, cy + 4, 30, 22, 16);
-    pl.color = p == 1 ? rt::hex("#FFC24A") : kDim;
+    auto& pl = rt::addText(*standings_, cat("place", p), "", cx + 10, cy + 4, 30, 22,
+                           look::kBody);
+    pl.color = p == 1 ? look::kWarning : look::kSecondary;
     rows_.push_back(&row);
     place_.push_back(&pl);
-    team_.push_back(&rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 200, 22, 16));
-    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 244, cy + 4, 68, 22, 16,
-                                   rt::Align::Right));
+    team_.push_back(&rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 200,
+                                 22, look::kBody));
+    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 244, cy + 4,
+                                   68, 22, look::kBody, rt::Align::Right));
   }
 
   // Final ranking: a heading and places 1 to 10 in two columns of five.
-  rankingHead_ = &rt::addText(*ranking_, "head", "", 24, 0, kBoxW - 48, 44, 16);
-  rankingHead_->color = kDim;
+  rankingHead_ = &rt::addText(*ranking_, "head", "", 24, 0, kBoxW - 48, 44, look::kBody);
+  rankingHead_->color = look::kSecondary;
   for (int p = 1; p <= 10; ++p) {
     const float cx = p <= 5 ? 24.0f : 372.0f;
     const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
-    rank_.push_back(&rt::addText(*ranking_, cat("pm", p), "", cx + 10, cy, 314, 26, 20));
+    rank_.push_back(&rt::addText(*ranking_, cat("pm", p), "", cx + 10, cy, 314, 26,
+                                 look::kHeading));
   }
 
   // Records: one line each.
   const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
   for (int i = 0; i < 6; ++i) {
     record_.push_back(&rt::addText(*records_, names[i], "", 24, 8 + 42.0f * static_cast<float>(i),
-                                   kBoxW - 48, 28, 20));
+                                   kBoxW - 48, 28, look::kHeading));
   }
 
   clo->bind([this] { closeScreen(); });
@@ -152,7 +152,7 @@ void DUC::fillStandings() {
     setText(*place_[p], std::to_string(p + 1));
     setText(*team_[p], table.tags[row]);
     setText(*points_[p], num(table.points[row]) + (table.points[row] == 1 ? " pt" : " pts"));
-    const rt::Color col = table.tags[row] == kMyTeam ? kOurs : kPlain;
+    const rt::Color col = table.tags[row] == kMyTeam ? look::kAccent : look::kText;
     team_[p]->color = col;
     points_[p]->color = col;
   }
@@ -184,7 +184,7 @@ void DUC::fillRanking() {
   for (std::size_t p = 0; p < 10; ++p) {
     const std::string& name = c.pm[p];
     setText(*rank_[p], name.empty() ? "" : cat(p + 1, ".  ", name));
-    rank_[p]->color = name == kMyTeam ? kOurs : kPlain;
+    rank_[p]->color = name == kMyTeam ? look::kAccent : look::kText;
   }
 }
 

@@ -39,37 +39,33 @@ const char* const kNoLayout =
 const char* const kNextMatch = "The next match:";
 const char* const kNoNextMatch = "next season";
 
-rt::Node& backdrop(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
-  return rt::addPanel(parent, name, rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1}, x,
-                      y, w, h);
-}
-
 }  // namespace
 
 GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   // The top bar: the team's name, fans and money.
-  backdrop(*this, "topbar", 8, 8, 944, 52);
-  zdmc = &text("zdmc", "", 24, 20, 300, 28, 20);
-  fstext = &text("fstext", "", 340, 24, 190, 22, 16);
-  zjz = &text("zjz", "", 540, 24, 200, 22, 16);
-  gzz = &text("gzz", "", 750, 24, 190, 22, 16);
+  rt::addPanel(*this, "topbar", look::kPanelLook, 8, 8, 944, 52);
+  zdmc = &text("zdmc", "", 24, 20, 300, 28, look::kHeading);
+  fstext = &text("fstext", "", 340, 24, 190, 22, look::kBody);
+  zjz = &text("zjz", "", 540, 24, 200, 22, look::kBody);
+  gzz = &text("gzz", "", 750, 24, 190, 22, look::kBody);
 
   // The week panel on the left: the week's tile and its action, the next
   // match and the streak records.
-  backdrop(*this, "weekpanel", 16, 72, 300, 320);
+  rt::addPanel(*this, "weekpanel", look::kPanelLook, 16, 72, 300, 320);
   riqi = &make<rt::Node>("riqi");
   riqi->setBounds(32, 92, 124, 136);
   riqi->mouseEnabled = false;
   riqi->mouseChildren = false;
   xx = &rt::addPicture(*riqi, "xx", "calendar", 2, 0, 0, riqi->w, riqi->h);
-  riqiA2 = &rt::addText(*riqi, "a2", "No1Week", 0, 6, 124, 24, 20, rt::Align::Center);
-  riqiA1 = &rt::addText(*riqi, "a1", kTraining, 0, 136 - 32, 124, 24, 20, rt::Align::Center);
+  riqiA2 = &rt::addText(*riqi, "a2", "No1Week", 0, 6, 124, 24, look::kHeading, rt::Align::Center);
+  riqiA1 =
+      &rt::addText(*riqi, "a1", kTraining, 0, 136 - 32, 124, 24, look::kHeading, rt::Align::Center);
   xlan = &button("xlan", kTraining, 168, 108, 136, 60);
-  xldz = &text("xldz", "", 32, 242, 272, 22, 16);
-  text("records", "Records", 32, 276, 272, 18, 13).color = rt::hex("#9AA6BF");
-  zgls = &text("zgls", "", 32, 296, 272, 22, 16);
-  zglb = &text("zglb", "", 32, 322, 272, 22, 16);
-  zsc = &text("zsc", "", 32, 348, 272, 22, 16);
+  xldz = &text("xldz", "", 32, 242, 272, 22, look::kBody);
+  text("records", "Records", 32, 276, 272, 18, look::kCaption).color = look::kSecondary;
+  zgls = &text("zgls", "", 32, 296, 272, 22, look::kBody);
+  zglb = &text("zglb", "", 32, 322, 272, 22, look::kBody);
+  zsc = &text("zsc", "", 32, 348, 272, 22, look::kBody);
 
   // The menu column; the reader's button carries the count of waiting messages.
   bzan = &button("bzan", "Tactical layout", 332, 72, 196, 52);
@@ -78,10 +74,9 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   phb = &button("phb", "Ranking List", 332, 258, 196, 52);
   xiaoan = &button("xiaoan", "new message", 332, 320, 196, 52);
   xiaoan->visible = false;
-  auto& badge =
-      rt::addPanel(*xiaoan, "count", rt::PanelLook{rt::hex("#FF5A5F"), rt::hex("#E8ECF4"), 13, 2},
-                   xiaoan->w - 20, -8, 28, 26);
-  count_ = &rt::addText(badge, "n", "", 0, 3, 28, 20, 13, rt::Align::Center);
+  auto& badge = rt::addPanel(*xiaoan, "count", rt::PanelLook{look::kOpponent, look::kText, 13, 2},
+                             xiaoan->w - 20, -8, 28, 26);
+  count_ = &rt::addText(badge, "n", "", 0, 3, 28, 20, look::kCaption, rt::Align::Center);
 
   // The standings boards on the right, one shown at a time.
   jfb1 = &make<lspm>(app_, "jfb1");
@@ -97,13 +92,13 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   // opened one.
   nxiao = &make<rt::Node>("nxiao");
   nxiao->setLayer(layer::kPopup);
-  nxiao->panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+  nxiao->panel = look::kPopupLook;
   nxiao->setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
   nxiao->visible = false;
-  nxiaoWz = &rt::addText(*nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, 16);
-  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, 13,
+  nxiaoWz = &rt::addText(*nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, look::kBody);
+  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, look::kCaption,
               rt::Align::Right)
-      .color = rt::hex("#9AA6BF");
+      .color = look::kSecondary;
   nxiao->onTap([this] { nxiaoFun(); });
 
   // A match whose result box was still up when the game last stopped is

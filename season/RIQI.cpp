@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Cat.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -10,10 +11,10 @@ namespace {
 constexpr float kPad = 8;
 
 rt::TextField& makeText(rt::Node& cell, const char* name, const std::string& value, float y,
-                        float size, const char* colour) {
+                        float size, rt::Color colour) {
   auto& t = rt::addText(cell, name, value, kPad, y, cell.w - 2 * kPad, size + 6, size);
   t.wrap = false;
-  t.color = rt::hex(colour);
+  t.color = colour;
   return t;
 }
 }  // namespace
@@ -27,14 +28,14 @@ RIQI::RIQI(int week, float width, float height) : Node(cat("RIQI", week), "RIQI"
   xx = &rt::addPicture(*this, "xx", "daycell", 2, 0, 0, width, height);
   // The kind stands small beside the picture's corner icon, the week label
   // under it across the whole cell.
-  a2 = &makeText(*this, "a2", cat("No", week, "weeks"), 28, 16, "#E8ECF4");
-  a1 = &makeText(*this, "a1", "Training", 8, 13, "#9AA6BF");
+  a2 = &makeText(*this, "a2", cat("No", week, "weeks"), 28, look::kBody, look::kText);
+  a1 = &makeText(*this, "a1", "Training", 8, look::kCaption, look::kSecondary);
   setMatch(false);
 }
 
 void RIQI::setMatch(bool match) {
   a1->text = match ? "Match" : "Training";
-  a1->color = rt::hex(match ? "#8CCBFF" : "#8FE3AE");
+  a1->color = match ? look::kMatchTint : look::kTrainingTint;
   xx->gotoAndStop(match ? 2 : 1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Cat.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -22,23 +23,23 @@ RIZHI::RIZHI() : Node("RIZHI", "RIZHI") {
   for (int k = 3; k >= 1; --k) {
     const float grow = 4.0f * k;
     rt::addPanel(*this, cat("shade", k),
-                 rt::PanelLook{rt::hex("#0000002E"), rt::hex("#00000000"), 12 + grow, 0}, -grow,
+                 rt::PanelLook{look::kShadow, look::kClear, look::kLargeRadius + grow, 0}, -grow,
                  -grow + 6, kWidth + 2 * grow, kHeight + 2 * grow);
   }
-  rt::addPanel(*this, "box", rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2}, 0, 0,
-               kWidth, kHeight);
+  rt::addPanel(*this, "box", look::kPopupLook, 0, 0, kWidth, kHeight);
 
   // The heading and the text on the right.
-  a1 = &rt::addText(*this, "a1", "", kTextX, kPad, kTextW, 36, 28);
-  a2 = &rt::addText(*this, "a2", "", kTextX, kPad + 48, kTextW, 110, 16);
+  a1 = &rt::addText(*this, "a1", "", kTextX, kPad, kTextW, 36, look::kTitle);
+  a2 = &rt::addText(*this, "a2", "", kTextX, kPad + 48, kTextW, 110, look::kBody);
   // The day's tile on the left, with its week and kind.
   xx = &rt::addPicture(*this, "xx", "calendar", 2, kPad, kTileY, kTileW, kTileH);
-  day_ = &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, 16, rt::Align::Center);
-  kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24, 16,
-                       rt::Align::Center);
-  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 18, kTextW, 18, 13,
-              rt::Align::Right)
-      .color = rt::hex("#9AA6BF");
+  day_ =
+      &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, look::kBody, rt::Align::Center);
+  kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24,
+                       look::kBody, rt::Align::Center);
+  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 18, kTextW, 18,
+              look::kCaption, rt::Align::Right)
+      .color = look::kSecondary;
 }
 
 void RIZHI::fill(int week, const std::string& heading, const std::string& body, int frame) {

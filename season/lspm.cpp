@@ -15,8 +15,6 @@ constexpr float kWidth = 400, kHeight = 320;
 constexpr float kTop = 46;          // first row below the heading
 constexpr float kRowsHeight = 264;  // room for the rows
 const char* const kMyTeam = "My team";
-const rt::Color kOurs = rt::hex("#3BA7FF");
-const rt::Color kPlain = rt::hex("#E8ECF4");
 
 // A number to sort by: a value that is not a number sorts as the lowest, so a
 // broken counter can never upset the sort.
@@ -49,14 +47,14 @@ StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int pl
       career_(app.career) {
   w = kWidth;
   h = kHeight;
-  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1};
+  panel = look::kPanelLook;
   mouseEnabled = false;
   mouseChildren = false;
   title.x = 16;
   title.y = 12;
   title.w = kWidth - 32;
   title.h = 26;
-  title.fontSize = 20;
+  title.fontSize = look::kHeading;
   title.wrap = false;
 
   const int perColumn = (places + columns - 1) / columns;
@@ -71,15 +69,15 @@ StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int pl
     row.y = ry;
     row.w = colW - 4;
     row.h = rowH - 3;
-    row.panel =
-        rt::PanelLook{rt::hex(p % 2 == 1 ? "#202A40" : "#1C2539"), rt::hex("#202A40"), 6, 0};
+    row.panel = rt::PanelLook{p % 2 == 1 ? look::kRaised : look::kStripe, look::kRaised,
+                              look::kSmallRadius, 0};
     const float ty = ry + (rowH - 3 - 21) / 2;
     auto& place = make<rt::TextField>(cat("place", p), std::to_string(p));
     place.x = rx + 8;
     place.y = ty;
     place.w = 28;
     place.h = 21;
-    place.color = rt::hex(p == 1 ? "#FFC24A" : "#9AA6BF");
+    place.color = p == 1 ? look::kWarning : look::kSecondary;
     place.wrap = false;
     auto& tag = make<rt::TextField>(cat("paim", p));
     tag.x = rx + 38;
@@ -117,7 +115,7 @@ void StandingsBoard::fill(std::span<const std::string> tags, std::span<const dou
     setText(tag, tags[row]);
     setText(*jifen[p], num(points[row]));
     // The user's row stands out in our colour.
-    const rt::Color c = tags[row] == kMyTeam ? kOurs : kPlain;
+    const rt::Color c = tags[row] == kMyTeam ? look::kAccent : look::kText;
     tag.color = c;
     jifen[p]->color = c;
   }

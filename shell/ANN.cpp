@@ -1,5 +1,7 @@
 #include "shell/ANN.h"
 
+#include "shell/Look.h"
+
 namespace fs {
 
 namespace {
@@ -7,7 +9,7 @@ rt::TextField& makeLabel(rt::Node& button, std::string text) {
   auto& label = button.make<rt::TextField>("wz", std::move(text));
   label.align = rt::Align::Center;
   label.wrap = false;
-  label.fontSize = 20;
+  label.fontSize = look::kHeading;
   label.mouseEnabled = false;
   return label;
 }

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/runtime/Node.h"
+#include "shell/Look.h"
 
 namespace fs {
 
 class ANN : public rt::Node {
  public:
-  explicit ANN(std::string name, std::string label = {}, float width = 160, float height = 48);
+  explicit ANN(std::string name, std::string label = {}, float width = look::kButtonW,
+               float height = look::kButtonH);
   rt::TextField& wz;  // the label
   void setLabel(const std::string& text) { wz.text = text; }
   const std::string& label() const { return wz.text; }

@@ -10,17 +10,17 @@ constexpr const char* kInitialName = "Tap here to name your team";
 
 BEGIN::BEGIN(App& app, std::function<void()> onClosed)
     : Screen(app, "BEGIN"), ggb(noticeBox()), onClosed_(std::move(onClosed)) {
-  text("title", "Name your team", 180, 110, 600, 40, 28, rt::Align::Center);
-  text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30, 16,
-       rt::Align::Center)
-      .color = rt::hex("#9AA6BF");
+  text("title", "Name your team", 180, 110, 600, 40, look::kTitle, rt::Align::Center);
+  text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30,
+       look::kBody, rt::Align::Center)
+      .color = look::kSecondary;
 
   // The name field inside its frame.
   auto& frame = make<rt::Node>("zdmcbox");
-  frame.panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#3BA7FF"), 10, 2};
+  frame.panel = look::kFieldLook;
   frame.setBounds(250, 220, 460, 52);
   frame.mouseEnabled = false;
-  zdmc = &text("zdmc", kInitialName, 262, 232, 436, 30, 20, rt::Align::Center);
+  zdmc = &text("zdmc", kInitialName, 262, 232, 436, 30, look::kHeading, rt::Align::Center);
   zdmc->editable = true;
   zdmc->mouseEnabled = true;
   zdmc->wrap = false;

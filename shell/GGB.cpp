@@ -6,15 +6,17 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Utf8.h"
 #include "shell/Layer.h"
+#include "shell/Look.h"
 
 namespace fs {
 
 namespace {
-constexpr float kBoxW = 600, kBoxH = 300, kMargin = 24, kButtonW = 180, kButtonH = 48;
+constexpr float kBoxW = 600, kBoxH = 300;
+constexpr float kMargin = look::kMargin, kButtonW = look::kActionW, kButtonH = look::kButtonH;
 
 rt::Node& makeBox(rt::Node& self) {
   auto& box = self.make<rt::Node>("box", "panel");
-  box.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2};
+  box.panel = look::kPopupLook;
   box.w = kBoxW;
   box.h = kBoxH;
   box.x = (rt::kStageWidth - kBoxW) / 2;
@@ -27,7 +29,7 @@ rt::TextField& makeText(rt::Node& box) {
   t.y = kMargin;
   t.w = kBoxW - 2 * kMargin;
   t.h = kBoxH - 2 * kMargin - kButtonH - 12;
-  t.fontSize = 16;
+  t.fontSize = look::kBody;
   return t;
 }
 // About how many lines a text takes in the box: wide (Chinese) characters

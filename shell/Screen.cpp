@@ -12,7 +12,7 @@ Screen::Screen(App& app, const std::string& className, bool opaque)
   if (opaque) {
     // The backdrop takes the taps that miss the screen's widgets, so nothing
     // underneath reacts while this screen is on top.
-    panel = rt::PanelLook{rt::hex("#0E1320"), rt::hex("#0E1320"), 0, 0};
+    panel = rt::PanelLook{look::kBackground, look::kBackground, 0, 0};
   }
 }
 

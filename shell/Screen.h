@@ -11,6 +11,7 @@
 #include "shell/App.h"
 #include "shell/GGB.h"
 #include "shell/Layer.h"
+#include "shell/Look.h"
 #include "shell/Numbers.h"
 
 namespace fs {
@@ -42,9 +43,10 @@ class Screen : public rt::Node {
   // Helpers to place widgets on the screen itself (rt::addText and a button);
   // texts inside a widget of the screen are placed with rt::addText.
   rt::TextField& text(const std::string& name, const std::string& value, float px, float py,
-                      float pw, float ph, float size = 16, rt::Align align = rt::Align::Left);
-  ANN& button(const std::string& name, const std::string& label, float px, float py, float pw = 160,
-              float ph = 48);
+                      float pw, float ph, float size = look::kBody,
+                      rt::Align align = rt::Align::Left);
+  ANN& button(const std::string& name, const std::string& label, float px, float py,
+              float pw = look::kButtonW, float ph = look::kButtonH);
   // A veil (addVeil) among the screen's own widgets.
   rt::Node& veil(const std::string& name) { return addVeil(*this, name); }
   // The screen's notice box, created with the screen; open() puts it on top.

@@ -15,8 +15,9 @@ index::index(App& app) : Screen(app, "index") {
   title.picture = "title";
   title.setBounds(230, 80, 500, 150);
   title.mouseEnabled = false;
-  text("tagline", "Found a team. Win the league.", 230, 236, 500, 30, 16, rt::Align::Center).color =
-      rt::hex("#9AA6BF");
+  text("tagline", "Found a team. Win the league.", 230, 236, 500, 30, look::kBody,
+       rt::Align::Center)
+      .color = look::kSecondary;
   // The two buttons take taps once the start menu has shown.
   newa = &button("newa", "New game", 380, 290, 200, 56);
   dq = &button("dq", "Continue", 380, 366, 200, 56);

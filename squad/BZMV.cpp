@@ -30,9 +30,9 @@ constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
 }  // namespace
 
 BZMV::BZMV(App& app) : Screen(app, "BZMV"), ggb(noticeBox()) {
-  text("title", "Tactical layout", kCardLeft, 18, 560, 40, 28);
-  hint = &text("hint", "", kCardLeft, 64, 700, 48, 16);
-  hint->color = rt::hex("#9AA6BF");
+  text("title", "Tactical layout", kCardLeft, 18, 560, 40, look::kTitle);
+  hint = &text("hint", "", kCardLeft, 64, 700, 48, look::kBody);
+  hint->color = look::kSecondary;
   wzkp = &make<WZKP>("WZKP");
   wzkp->x = rt::kStageWidth - kCardLeft - WZKP::kWidth;
   wzkp->y = 14;

@@ -14,26 +14,26 @@ constexpr int kReporterFace = 4, kManagerFace = 9;
 DUIHUA::DUIHUA(App& app) : Screen(app, "DUIHUA"), conference_(app.career, app.cls, app.rng) {
   // The conference room: one panel with the two faces on the left, the
   // heading and the question on top and the four answers below.
-  rt::addPanel(*this, "room", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1}, kPanelX,
-               kPanelY, kPanelW, kPanelH);
-  sm = &text("sm", "", kPanelX + 24, kPanelY + 16, kPanelW - 48, 34, 28);
-  sm->color = rt::hex("#FFC24A");
+  rt::addPanel(*this, "room", look::kSheetLook, kPanelX, kPanelY, kPanelW, kPanelH);
+  sm = &text("sm", "", kPanelX + 24, kPanelY + 16, kPanelW - 48, 34, look::kTitle);
+  sm->color = look::kWarning;
   jz = &rt::addPicture(*this, "jz", "portrait", 13, kPanelX + 28, kPanelY + 72, 120, 120);
   jz->gotoAndStop(kReporterFace);
   wj = &rt::addPicture(*this, "wj", "portrait", 13, kPanelX + 28, kPanelY + 280, 120, 120);
   wj->gotoAndStop(kManagerFace);
-  text("reporter", "Reporter", kPanelX + 28, kPanelY + 196, 120, 20, 13, rt::Align::Center).color =
-      rt::hex("#9AA6BF");
-  text("manager", "You", kPanelX + 28, kPanelY + 404, 120, 20, 13, rt::Align::Center).color =
-      rt::hex("#9AA6BF");
-  wz = &text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, 20);
+  text("reporter", "Reporter", kPanelX + 28, kPanelY + 196, 120, 20, look::kCaption,
+       rt::Align::Center)
+      .color = look::kSecondary;
+  text("manager", "You", kPanelX + 28, kPanelY + 404, 120, 20, look::kCaption, rt::Align::Center)
+      .color = look::kSecondary;
+  wz = &text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, look::kHeading);
 
   for (int i = 1; i <= 4; ++i) {
     auto& clip = make<rt::Node>(cat("a", i), "HUIDA");
-    clip.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 10, 1};
+    clip.panel = rt::PanelLook{look::kRaised, look::kAccent, look::kRadius, 1};
     clip.setBounds(kAnswerX, kAnswerY + (i - 1) * (kAnswerH + kAnswerGap), kAnswerW, kAnswerH);
     clip.mouseChildren = false;  // the answer's text does not catch the tap
-    rt::addText(clip, "wz", "", 16, 8, kAnswerW - 32, kAnswerH - 12, 16);
+    rt::addText(clip, "wz", "", 16, 8, kAnswerW - 32, kAnswerH - 12, look::kBody);
     clip.onTap([this, i] { answerFun(i); });
     a[static_cast<std::size_t>(i - 1)] = &clip;
   }

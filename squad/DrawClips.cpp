@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Cat.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -20,9 +21,9 @@ rt::Node& shape(rt::Node& parent, const std::string& name, float x, float y, flo
   return n;
 }
 
-rt::Node& cardShape(rt::Node& parent, const char* name, float x, float w, const char* edge) {
+rt::Node& cardShape(rt::Node& parent, const char* name, float x, float w, rt::Color edge) {
   auto& n = shape(parent, name, x, kCardY, w, kCardH);
-  n.panel = rt::PanelLook{rt::hex("#202A40"), rt::hex(edge), 12, 2};
+  n.panel = rt::PanelLook{look::kRaised, edge, look::kLargeRadius, 2};
   return n;
 }
 
@@ -72,9 +73,9 @@ void DrawClip::stop() {
 SJJT::SJJT(std::string n, rt::Runtime& rt)
     : DrawClip(std::move(n), "SJJT", rt),
       glow_(shape(*this, "glow", kCardX - 6, kCardY - 6, kCardW + 12, kCardH + 12)),
-      card_(cardShape(*this, "card", kCardX, kCardW, "#4CD07D")),
+      card_(cardShape(*this, "card", kCardX, kCardW, look::kSuccess)),
       arrow_(lampShape(card_, "arrow", 4, (kCardW - kArrow) / 2, (kCardH - kArrow) / 2, kArrow)) {
-  glow_.panel = rt::PanelLook{rt::hex("#4CD07D"), rt::hex("#4CD07D"), 16, 0};
+  glow_.panel = rt::PanelLook{look::kSuccess, look::kSuccess, 16, 0};
   for (int k = 0; k < 3; ++k) {
     sparks_[k] = &lampShape(*this, cat("spark", k + 1), 4, 8 + k * 30, kHeight - 16, 16);
   }
@@ -100,12 +101,12 @@ void SJJT::pose(double t) {
 JJJT::JJJT(std::string n, rt::Runtime& rt)
     : DrawClip(std::move(n), "JJJT", rt),
       flash_(shape(*this, "flash", kCardX - 6, kCardY - 6, kCardW + 12, kCardH + 12)),
-      whole_(cardShape(*this, "card", kCardX, kCardW, "#FF6B5A")),
-      left_(cardShape(*this, "left", kCardX, kCardW / 2, "#FF6B5A")),
-      right_(cardShape(*this, "right", kCardX + kCardW / 2, kCardW / 2, "#FF6B5A")),
+      whole_(cardShape(*this, "card", kCardX, kCardW, look::kFailure)),
+      left_(cardShape(*this, "left", kCardX, kCardW / 2, look::kFailure)),
+      right_(cardShape(*this, "right", kCardX + kCardW / 2, kCardW / 2, look::kFailure)),
       arrow_(lampShape(*this, "arrow", 5, kCardX + (kCardW - kArrow) / 2,
                        kCardY + (kCardH - kArrow) / 2, kArrow)) {
-  flash_.panel = rt::PanelLook{rt::hex("#FF6B5A"), rt::hex("#FF6B5A"), 16, 0};
+  flash_.panel = rt::PanelLook{look::kFailure, look::kFailure, 16, 0};
   pose(0);
 }
 

@@ -1,6 +1,7 @@
 #include "squad/SJCK.h"
 
 #include "platform/Cat.h"
+#include "shell/Look.h"
 #include "squad/SJKP.h"
 
 namespace fs {
@@ -32,9 +33,9 @@ rt::Node& marker(rt::Node& cell) {
 
 SJTIAO::SJTIAO(std::string n)
     : Node(std::move(n), "SJTIAO"),
-      wz(rt::addText(*this, "wz", "", 56, (kCellH - 26) / 2, kCellW - 66, 28, 20)),
+      wz(rt::addText(*this, "wz", "", 56, (kCellH - 26) / 2, kCellW - 66, 28, look::kHeading)),
       aa(marker(*this)) {
-  panel = rt::PanelLook{rt::hex("#202A40"), rt::hex("#2A3550"), 6, 1};
+  panel = rt::PanelLook{look::kRaised, look::kBorder, look::kSmallRadius, 1};
   w = kCellW;
   h = kCellH;
   wz.wrap = false;
@@ -47,19 +48,19 @@ void SJTIAO::show(const std::string& text, int markerFrame) {
   const bool drop = aa.frame() == 2;
   aa.child("up")->visible = !drop;
   aa.child("down")->visible = drop;
-  wz.color = rt::hex(drop ? "#FF6B5A" : "#E8ECF4");
+  wz.color = drop ? look::kFailure : look::kText;
 }
 
 SJCK::SJCK() : Node("SJCK", "SJCK") {
-  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+  panel = look::kSheetLook;
   x = SJKP::kX;
   y = SJKP::kY;
   w = SJKP::kWidth;
   h = SJKP::kHeight;
   auto& hint = rt::addText(
       *this, "hint", "Your upgrade card. Tap a player card above to look at him and upgrade him.",
-      kLeft, 12, w - 2 * kLeft, 24, 16);
-  hint.color = rt::hex("#9AA6BF");
+      kLeft, 12, w - 2 * kLeft, 24, look::kBody);
+  hint.color = look::kSecondary;
   hint.wrap = false;
   for (int i = 0; i < 9; ++i) {
     auto& cell = make<SJTIAO>(cat("t", i + 1));

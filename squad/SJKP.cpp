@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Cat.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -27,25 +28,27 @@ constexpr float kClipColumn = 116;  // width of the column under each clip
 SJKP::SJKP(rt::Runtime& rt)
     : Node("SJKP", "SJKP"),
       sjan(knob(*this, "sjan", "Upgrade", 300)),
-      ss(rt::addText(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, 20, rt::Align::Center)),
-      xj(rt::addText(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28, 20,
+      ss(rt::addText(*this, "ss", "Rise:1", 20, 178, kClipColumn, 28, look::kHeading,
                      rt::Align::Center)),
-      sjts(rt::addText(*this, "sjts", "Upgrade the success rate of 100%", 300, 56, 600, 28, 20)),
+      xj(rt::addText(*this, "xj", "Reduce:1", 20 + kClipColumn + 8, 178, kClipColumn, 28,
+                     look::kHeading, rt::Align::Center)),
+      sjts(rt::addText(*this, "sjts", "Upgrade the success rate of 100%", 300, 56, 600, 28,
+                       look::kHeading)),
       sjt(clip<SJJT>(*this, "sjt", rt, 20 + (kClipColumn - DrawClip::kWidth) / 2)),
       jjt(clip<JJJT>(*this, "jjt", rt,
                      20 + kClipColumn + 8 + (kClipColumn - DrawClip::kWidth) / 2)),
       fqan(knob(*this, "fqan", "Complete", 500)) {
-  panel = rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 12, 1};
+  panel = look::kSheetLook;
   setBounds(kX, kY, kWidth, kHeight);
-  ss.color = rt::hex("#4CD07D");
-  xj.color = rt::hex("#FF6B5A");
-  sjts.color = rt::hex("#FFC24A");
-  rt::addText(*this, "title", "Upgrade card", 28, 14, 240, 28, 20);
+  ss.color = look::kSuccess;
+  xj.color = look::kFailure;
+  sjts.color = look::kWarning;
+  rt::addText(*this, "title", "Upgrade card", 28, 14, 240, 28, look::kHeading);
   rt::addText(*this, "rule",
               "Every success adds one more rise to the card and makes the next attempt harder. "
               "One failure loses the whole card.",
-              300, 92, 600, 48, 16)
-      .color = rt::hex("#9AA6BF");
+              300, 92, 600, 48, look::kBody)
+      .color = look::kSecondary;
   fqan.visible = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The game's colours, named once so screens and pictures share one palette.
+// The render layer's palette: the colours its pictures are drawn in, the
+// letterbox and the stage behind a shot, and the four type sizes. The screens
+// keep the same values in their own look; a test keeps the two in step.
 #include "platform/runtime/DrawList.h"
 
 namespace fs::render::palette {

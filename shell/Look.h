@@ -24,6 +24,7 @@ inline constexpr rt::Color kWarning{0xFF, 0xC2, 0x4A};       // what stands out:
 inline constexpr rt::Color kTrainingTint{0x8F, 0xE3, 0xAE};  // "Training" on a day: light success
 inline constexpr rt::Color kMatchTint{0x8C, 0xCB, 0xFF};     // "Match" on a day: light accent
 inline constexpr rt::Color kShadow{0x00, 0x00, 0x00, 0x2E};  // one layer of a soft drop shadow
+inline constexpr rt::Color kCover{0x0E, 0x13, 0x20, 0xB4};   // the night arena at 70%: out of reach
 inline constexpr rt::Color kClear{0x00, 0x00, 0x00, 0x00};   // nothing drawn
 
 // Type sizes, in stage units.

@@ -26,9 +26,9 @@ constexpr const char* kCannotBuyPlayer =
 constexpr const char* kUpgradeHint = "Tap a player to pay for an upgrade of his card.";
 constexpr const char* kSellHint = "Tap the player you want to sell.";
 
-const rt::Color kRise = rt::hex("#4CD07D");
-const rt::Color kDrop = rt::hex("#FF6B5A");
-const rt::Color kWarn = rt::hex("#FFC24A");
+constexpr rt::Color kRise = look::kSuccess;
+constexpr rt::Color kDrop = look::kFailure;
+constexpr rt::Color kWarn = look::kWarning;
 
 // The grade a new player gives up against the one he replaces; nothing when
 // that one was "Copper" too.
@@ -48,7 +48,7 @@ ZHUI::ZHUI(App& app)
       zhsx(text("zhsx", "", 300, 18, 250, 28, 18)),
       gzsx(text("gzsx", "", 560, 18, 240, 28, 18)),
       veil([this]() -> rt::Node& {
-        text("hint", "", 24, 96, rt::kStageWidth - 48, 28, 16).color = rt::hex("#9AA6BF");
+        text("hint", "", 24, 96, rt::kStageWidth - 48, 28, 16).color = look::kSecondary;
         for (int k = 1; k <= 5; ++k) {
           auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
           card.x = kCardGap + static_cast<float>(k - 1) * (ZHK::kWidth + kCardGap);
@@ -292,7 +292,7 @@ void ZHUI::buildList() {
       card.onTap([this, &card] { listFun(card); });
       // The cover of a player out of reach: dimmed, with what is missing.
       auto& cover = card.make<rt::Node>("short");
-      cover.panel = rt::PanelLook{rt::hex("#0E1320B4"), rt::hex("#0E132000"), 12, 0};
+      cover.panel = rt::PanelLook{look::kCover, look::kClear, look::kLargeRadius, 0};
       cover.setBounds(0, 0, ZHK::kWidth, ZHK::kFullHeight);
       cover.mouseEnabled = false;
       cover.mouseChildren = false;

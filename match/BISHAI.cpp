@@ -7,6 +7,7 @@
 #include "match/MatchOutcome.h"
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
+#include "shell/Look.h"
 
 namespace fs {
 
@@ -33,8 +34,7 @@ float column(int position) {
 }
 
 rt::Node& dialog(rt::Node& parent, const std::string& name, float x, float y, float w, float h) {
-  auto& d = rt::addPanel(parent, name, rt::PanelLook{rt::hex("#202A40"), rt::hex("#3BA7FF"), 12, 2},
-                         x, y, w, h);
+  auto& d = rt::addPanel(parent, name, look::kPopupLook, x, y, w, h);
   d.layer = layer::kDialog;
   d.setLayer(layer::kDialog);
   d.mouseEnabled = true;
@@ -51,17 +51,9 @@ BISHAI::BISHAI(App& app) : Screen(app, "BISHAI") {
   buildCards();
   buildCommentary();
   // The record panel, over the cards for as long as the match screen is up.
-  nxuanVeil = &veil("nxuanveil");
-  nxuanVeil->setLayer(layer::kPopup);
-  nxuan = &make<XUANS>("nxuan");
-  nxuan->setLayer(layer::kPopup);
-  nxuan->visible = false;
-  anngb = &nxuan->make<ANN>("anngb", "Close", 180, 48);
-  anngb->place(nxuan->w - 180 - 24, XUANS::kButtonRow);
-  anngb->bind([this] {
-    nxuan->visible = false;
-    nxuanVeil->visible = false;
-  });
+  nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
+                            {{"anngb", "Close", [this] { nxuan->hide(); }}});
+  anngb = nxuan->button("anngb");
   ggb = &noticeBox();
   ggb->notice(match::openingNotice(career_));
 
@@ -139,14 +131,13 @@ void BISHAI::showOrder(GRZST& label, ZHK& card, const std::string& tactic) {
 
 void BISHAI::buildCommentary() {
   const float x = kSideX, w = kSideW;
-  auto& panel =
-      rt::addPanel(*this, "zanbaobox", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1},
-                   kLeft, kPanelY, kSideX - 2 * kLeft, kPanelH);
+  auto& panel = rt::addPanel(*this, "zanbaobox", look::kPanelLook, kLeft, kPanelY,
+                             kSideX - 2 * kLeft, kPanelH);
   panel.visible = false;
   zanbao = &text("zanbao", "", kLeft + 14, kPanelY + 10, kSideX - 2 * kLeft - 28, kPanelH - 20, 14);
   zanbao->visible = false;
   minute_ = &text("minute", "Match", x, 12, w, 24, 20, rt::Align::Center);
-  minute_->color = rt::hex("#9AA6BF");
+  minute_->color = look::kSecondary;
   const char* names[] = {"jyc", "jjc", "wfsq", "dfsq"};
   std::array<rt::TextField**, 4> fields{&jyc, &jjc, &wfsq, &dfsq};
   for (int i = 0; i < 4; ++i) {
@@ -155,20 +146,19 @@ void BISHAI::buildCommentary() {
     if (i < 2) {
       // The gap bar: a track with a centre mark; the fill grows from the
       // centre to the right when we lead and to the left when they do.
-      auto& track = rt::addPanel(*this, cat(names[i], "bar"),
-                                 rt::PanelLook{rt::hex("#0E1320"), rt::hex("#2A3550"), 5, 1}, x,
-                                 y + 24, w, 12);
-      auto& fill =
-          rt::addPanel(track, "fill", rt::PanelLook{rt::hex("#3BA7FF"), rt::hex("#3BA7FF"), 4, 0},
-                       w / 2, 1, 0, 10);
-      rt::addPanel(track, "mid", rt::PanelLook{rt::hex("#E8ECF4"), rt::hex("#E8ECF4"), 0, 0},
-                   w / 2 - 1, 0, 2, 12);
+      auto& track =
+          rt::addPanel(*this, cat(names[i], "bar"),
+                       rt::PanelLook{look::kBackground, look::kBorder, 5, 1}, x, y + 24, w, 12);
+      auto& fill = rt::addPanel(track, "fill", rt::PanelLook{look::kAccent, look::kAccent, 4, 0},
+                                w / 2, 1, 0, 10);
+      rt::addPanel(track, "mid", rt::PanelLook{look::kText, look::kText, 0, 0}, w / 2 - 1, 0, 2,
+                   12);
       gapBars[static_cast<std::size_t>(i)] = &fill;
     }
   }
   yxsdan = &button("yxsdan", "3", x, 270, w, 48);
   text("yxsdhint", "Seconds between events", x, 322, w, 18, 13, rt::Align::Center).color =
-      rt::hex("#9AA6BF");
+      look::kSecondary;
   jieguo = &button("jieguo", kResultNow, x, 350, w, 48);
   jieguo->visible = false;
   jieguo->bind([this] { resultNowFun(); });
@@ -195,14 +185,13 @@ void BISHAI::buildIndividualTactics() {
   GRZS = &dialog(*this, "GRZS", 40, 40, 880, 460);
   rt::addText(*GRZS, "wz", "Individual tactics", 24, 14, 832, 28, 20, rt::Align::Center);
   // The info panel on the left; heroes top right, tactics below them.
-  dy = &rt::addPanel(*GRZS, "dy", rt::PanelLook{rt::hex("#182033"), rt::hex("#2A3550"), 10, 1}, 24,
-                     60, 240, 376);
+  dy = &rt::addPanel(*GRZS, "dy", look::kPanelLook, 24, 60, 240, 376);
   const char* lines[] = {"xmtext", "zhtext", "gztext", "nltext"};
   for (int i = 0; i < 4; ++i)
     rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16);
-  rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = rt::hex("#9AA6BF");
+  rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = look::kSecondary;
   rt::addText(*GRZS, "tactics", "Individual tactic", 288, 250, 300, 22, 16).color =
-      rt::hex("#9AA6BF");
+      look::kSecondary;
   for (int i = 0; i < 6; ++i) {
     const float bx = 288 + static_cast<float>(i % 3) * 190, hy = 90 + (i / 3) * 68.0f,
                 ty = 280 + (i / 3) * 68.0f;
@@ -217,8 +206,8 @@ void BISHAI::buildIndividualTactics() {
     tacticButtons[static_cast<std::size_t>(i)] = &tactic;
   }
   // The cover lies over one group of buttons and takes the taps on them.
-  zd = &rt::addPanel(*GRZS, "zd", rt::PanelLook{rt::hex("#0E1320CC"), rt::hex("#2A3550"), 10, 1},
-                     280, 84, 580, 140);
+  zd = &rt::addPanel(*GRZS, "zd", rt::PanelLook{look::kCover, look::kBorder, look::kRadius, 1}, 280,
+                     84, 580, 140);
   zd->mouseEnabled = true;
   zd->onTap([] {});
 }
@@ -352,7 +341,7 @@ void BISHAI::showValues() {
     const float len = std::min(1.0f, std::abs(static_cast<float>(gaps[i])) / kGapScale) * half;
     fill.w = len;
     fill.x = gaps[i] >= 0 ? kSideW / 2 : kSideW / 2 - len;
-    const rt::Color c = rt::hex(gaps[i] >= 0 ? "#3BA7FF" : "#FF5A5F");
+    const rt::Color c = gaps[i] >= 0 ? look::kAccent : look::kOpponent;
     fill.panel = rt::PanelLook{c, c, 4, 0};
   }
 }
@@ -391,8 +380,7 @@ void BISHAI::guanbiFun() {
 void BISHAI::showRecord(const Player& record) {
   GEIZIz(*nxuan, record);
   nxuan->xianshi();
-  nxuanVeil->visible = true;
-  nxuan->visible = true;
+  nxuan->show();
 }
 
 void BISHAI::BFun(int k) {

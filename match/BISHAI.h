@@ -11,7 +11,7 @@
 
 #include "match/MatchEngine.h"
 #include "match/MatchSetup.h"
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/GRZST.h"
@@ -30,8 +30,7 @@ class BISHAI : public Screen {
   std::array<ZHK*, 5> B{};              // B1..B5: the opponent's cards, in draw order
   std::array<GRZST*, 5> orderA{};       // the order label on each of our cards
   std::array<GRZST*, 5> orderB{};       // the order label on each opponent card
-  rt::Node* nxuanVeil = nullptr;        // behind the record panel
-  XUANS* nxuan = nullptr;               // the record panel of a tapped card
+  RecordPanel* nxuan = nullptr;         // the record panel of a tapped card, over its veil
   ANN* anngb = nullptr;                 // "Close" on the record panel
   GGB* ggb = nullptr;                   // opening notice, start notice and result box
   ANN* nan = nullptr;                   // the Start button

@@ -24,7 +24,9 @@ class BEGIN : public Screen {
   void qdFun();
   void frameFun();
 
-  bool firstTapDone_ = false;  // the first tap on the field empties it
+  rt::TextField* placeholder_ = nullptr;  // the hint shown while the field is empty
+  rt::TextField* count_ = nullptr;        // "7 / 16": the name's length against its limit
+  bool firstTapDone_ = false;             // the first tap on the field empties it
   bool draftCompleted_ = false;
   std::function<void()> onClosed_;
 };

@@ -103,6 +103,9 @@ bool SdlWindow::pump(rt::Runtime& runtime) {
           if (e.key.repeat == 0) runtime.backKey();
         } else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
           runtime.textBackspace();
+        } else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                   e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+          if (e.key.repeat == 0) runtime.textSubmit();
         }
         break;
       case SDL_TEXTINPUT:

@@ -127,6 +127,7 @@ class TextField : public Node {
   bool editable = false;
   std::size_t maxChars = 16;  // greatest length of an editable field, in code points
   bool focused = false;
+  std::function<void()> onSubmit;  // what Enter does while the field has the focus
 
   // Typing into an editable field: control characters are dropped and the
   // length is bounded by maxChars code points.

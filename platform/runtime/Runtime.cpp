@@ -302,6 +302,15 @@ void Runtime::textBackspace() {
   if (TextField* f = focusedField()) f->backspace();
 }
 
+void Runtime::textSubmit() {
+  stirred_ = true;
+  TextField* f = focusedField();
+  if (f == nullptr || !f->onSubmit) return;
+  // A copy: the handler may close the screen that holds the field.
+  auto submit = f->onSubmit;
+  submit();
+}
+
 void Runtime::clearStage() {
   focus(nullptr);
   pressed_ = nullptr;

@@ -84,6 +84,8 @@ class Runtime {
   // Typing goes to the focused editable text field.
   void textInput(const std::string& utf8);
   void textBackspace();
+  // The Enter key: the focused field's onSubmit, when it has one.
+  void textSubmit();
   TextField* focusedField() const;
 
   void playSound(const std::string& name) { platform_.playSound(name); }

@@ -4,8 +4,9 @@
 
 namespace fs::content {
 
-std::string groupClosePhrase() {
-  return std::string(" place in the ") + kGroupDayHeading + ". The playoffs of the " +
+std::string groupClosePhrase(int place) {
+  const char* ending = place == 1 ? "st" : place == 2 ? "nd" : place == 3 ? "rd" : "th";
+  return std::string(ending) + " place in the " + kGroupDayHeading + ". The playoffs of the " +
          kChampionshipName + " are waiting for you.";
 }
 

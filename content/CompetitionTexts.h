@@ -6,8 +6,9 @@
 
 namespace fs::content {
 
-// Follows "Congratulations you won" and the place number in the group close's notice.
-std::string groupClosePhrase();
+// Follows "Congratulations you won" and the place number (1 to 10) in the
+// group close's notice: the place's ordinal ending, then the group it was won in.
+std::string groupClosePhrase(int place);
 
 // The notice for the won final: the title, a prize of 5000000 and a wage increase of 500000.
 inline constexpr const char* kChampionNotice =

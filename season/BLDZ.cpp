@@ -15,9 +15,10 @@ constexpr float kPad = 16;
 constexpr float kTitleY = 14, kTitleH = 28;
 constexpr float kWeekY = 44, kWeekH = 18;
 constexpr float kRowsY = 70;  // the first row, inside the panel
-constexpr float kRowH = 40, kRowGap = 2;
+constexpr float kRowH = 37, kRowGap = 2;
 constexpr float kHintH = 18;
-constexpr float kTagW = 220;  // room for a team's text on either side of "vs"
+constexpr float kAboveBanner = 506;  // the banner advertisement takes the stage's bottom
+constexpr float kTagW = 220;         // room for a team's text on either side of "vs"
 constexpr float kTagSize = 20, kSmallestTag = 13;
 const rt::Color kOurs = rt::hex("#3BA7FF");
 const rt::Color kPlain = rt::hex("#E8ECF4");
@@ -88,7 +89,8 @@ int PairsBoard::fill(int weekNumber, const char* heading) {
   // The panel holds the rows shown, the footer and the hint, in the middle of the stage.
   const float boxH =
       kRowsY + static_cast<float>(rows_) * (kRowH + kRowGap) + 4 + footer_ + kHintH + kPad;
-  box_.setBounds(boxX(), (rt::kStageHeight - boxH) / 2, kBoxW, boxH);
+  // Clear of the banner at the bottom of the stage.
+  box_.setBounds(boxX(), std::max(8.0f, (kAboveBanner - boxH) / 2), kBoxW, boxH);
   const float x = box_.x + kPad;
   title.setBounds(x, box_.y + kTitleY, kBoxW - 2 * kPad, kTitleH);
   week.setBounds(x, box_.y + kWeekY, kBoxW - 2 * kPad, kWeekH);
@@ -119,9 +121,9 @@ int PairsBoard::fill(int weekNumber, const char* heading) {
     const float top = rowTop(r);
     stripes_[i]->setBounds(x, top, kBoxW - 2 * kPad, kRowH);
     // Texts sit in the middle of their row: a line of 20 is about 28 high.
-    left.setBounds(centre - 26 - kTagW, top + 6, kTagW, kRowH - 6);
-    right.setBounds(centre + 26, top + 6, kTagW, kRowH - 6);
-    vs.setBounds(centre - 26, top + 12, 52, kRowH - 12);
+    left.setBounds(centre - 26 - kTagW, top + 5, kTagW, kRowH - 5);
+    right.setBounds(centre + 26, top + 5, kTagW, kRowH - 5);
+    vs.setBounds(centre - 26, top + 11, 52, kRowH - 11);
     const competition::Pair& p = pairs[i];
     left.text = p.left;
     right.text = p.right;

@@ -25,7 +25,7 @@ BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
     // The marker: a gold tag at the winner's end of the row.
     auto& marker = rt::addPanel(*this, cat("who", k),
                                 rt::PanelLook{rt::hex("#FFC24A"), rt::hex("#FFC24A"), 8, 0},
-                                leftWon ? left : right, rowTop(k) + 8, kMarkerW, kMarkerH);
+                                leftWon ? left : right, rowTop(k) + 6.5f, kMarkerW, kMarkerH);
     rt::addText(marker, "wz", "WIN", 0, 3, kMarkerW, kMarkerH - 3, 13, rt::Align::Center).color =
         rt::hex("#0E1320");
     who.push_back(&marker);

@@ -217,7 +217,7 @@ GroupClose scjs2(Career& c) {
     c.pm[p] = c.lsJBb[static_cast<std::size_t>(order[p])];
   }
   tidsFun(c, out.place);
-  out.notice = {cat(kGroupWon, out.place, content::groupClosePhrase()), kConfirm};
+  out.notice = {cat(kGroupWon, out.place, content::groupClosePhrase(out.place)), kConfirm};
   // The prize, the ranking names and the seeding land together: a stop
   // before the notice's OK keeps the playoff place.
   save(c, {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,

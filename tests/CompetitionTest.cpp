@@ -335,8 +335,14 @@ TEST_F(Competition, GroupCloseByPlaceWithPrizeRankingNamesAndSeeding) {
       EXPECT_EQ(flushesOf([&] { got = competition::scjs2(c); }), 1);
       EXPECT_EQ(got.place, k.place);
       EXPECT_EQ(got.notice.text,
-                cat("Congratulations you won", k.place, content::groupClosePhrase()));
+                cat("Congratulations you won", k.place, content::groupClosePhrase(k.place)));
       EXPECT_EQ(got.notice.ok, "确定");
+      const char* ending = k.place == 1 ? "st" : k.place == 2 ? "nd" : k.place == 3 ? "rd" : "th";
+      EXPECT_EQ(got.notice.text.rfind(cat("Congratulations you won", k.place, ending,
+                                          " place in the Skyforge小组循环赛."),
+                                      0),
+                0u)
+          << got.notice.text;
       EXPECT_EQ(c.sj, k.stage);
       EXPECT_DOUBLE_EQ(c.zhiji, 10 + k.funds);
       EXPECT_DOUBLE_EQ(c.gongzi, 1 + k.wage);

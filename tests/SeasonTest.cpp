@@ -265,7 +265,7 @@ TEST_F(Season, GroupCloseByPlaceWithPrizeSeedingAndPlayoffWeeks) {
     matchEnds(1, {1, 0, 1, 0, 1, 0, 1, 0});
     run("wait 1000");
     EXPECT_EQ(text(hub("ggb/box/wz")),
-              cat("Congratulations you won", k.place, content::groupClosePhrase()));
+              cat("Congratulations you won", k.place, content::groupClosePhrase(k.place)));
     EXPECT_EQ(node(hub("ggb/box/a2"))["label"], "确定");
     const json s = store();
     EXPECT_EQ(s["sj"], k.stageAfter);

@@ -84,7 +84,6 @@ TEST_F(Season, PairingsBoardOfWeekFourAndOfAGroupWeekOverTheMatch) {
   EXPECT_EQ(run("tap " + hub("nsc/a3"))["target"], hub("nsc"));
   EXPECT_FALSE(exists(hub("nsc")));
   EXPECT_TRUE(exists(hub("BISHAI")));
-  run("tap " + hub("BISHAI/close"));
 
   // Week 35: eight pairs, with the second meetings of 12 - 1 and 13 - 0.
   openHub({{"dqz", 35}, {"zrArr", layout()}, {"zdmc", "Nightfall"}});

@@ -6,14 +6,18 @@
 // match screen raises it: the signal and the slot results of GAME.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "content/CompetitionTexts.h"
-#include "platform/Cat.h"
 #include "GameFixture.h"
+#include "content/CompetitionTexts.h"
+#include "content/TeamTables.h"
+#include "platform/Cat.h"
+#include "season/Competition.h"
 
 namespace fs {
 namespace {
@@ -57,6 +61,215 @@ class Season : public testing::GameTest {
     return live().lsJBb[static_cast<std::size_t>(p < user ? p - 1 : p - 2)];
   }
 };
+
+// A whole season from a new career, by taps: the draft, the layout, every
+// training week (a card lost at its second attempt), every match week with
+// "Result now", the boards and notices that follow, to the turnover.
+class WholeSeason : public Season {
+ protected:
+  bool shownNow(const std::string& path) { return exists(path) && shown(path); }
+  void trainWeek() {
+    run("press Training");
+    run("wait 250");
+    run("tap " + hub("nxiao"));
+    ASSERT_TRUE(exists(hub("XLZR")));
+    run("wait 500");
+    run("press Upgrade");  // level 1 always succeeds
+    run("wait 2000");
+    if (shownNow(hub("XLZR/ggb"))) {  // the career's one reminder after a first success
+      run("tap " + hub("XLZR/ggb/box/a2"));
+      run("tick");
+    }
+    run("rng 0.9999");
+    run("press Upgrade");  // fails at level 2: the week ends
+    run("wait 2000");
+    run("tap " + hub("XLZR/ggb/box/a2"));
+    run("tick");
+    ASSERT_FALSE(exists(hub("XLZR")));
+  }
+  void matchWeek() {
+    run("press Match");
+    ASSERT_TRUE(exists(hub("BISHAI")));
+    const bool league = exists(hub("nsc"));
+    if (league) run("tap " + hub("nsc"));
+    for (int q = 0; q < 3; ++q) run("tap " + hub("BISHAI/DUIHUA/a1"));
+    run("press Close");
+    run("tap " + hub("BISHAI/TDZS/g1"));
+    for (int p = 0; p < 5; ++p) {
+      run("tap " + hub("BISHAI/GRZS/yx1"));
+      run("tap " + hub("BISHAI/GRZS/g1"));
+    }
+    run("wait 600");
+    run("press Ok");
+    run("press Start");
+    run("press Result now");
+    results.push_back(run("match")["match"]["whoy"] == 1);
+    run("wait 2000");
+    run("press Continue");
+    run("tick");
+    ASSERT_FALSE(exists(hub("BISHAI")));
+    if (drive->game().ads.interstitialShown()) run("tap ads/interstitial/close");
+    run("tick");
+    // The results board in a league week, and the close 1 s after week 18 or 36.
+    EXPECT_EQ(exists(hub("BLDZA")), league);
+    run("wait 1100");
+    if (exists(hub("BLDZA"))) run("tap " + hub("BLDZA"));
+    while (shownNow(hub("ggb"))) {
+      notices.push_back(text(hub("ggb/box/wz")));
+      run("tap " + hub("ggb/box/a2"));
+    }
+  }
+  // Every week of the season by taps, the invariants checked between two
+  // weeks, up to the turnover after week 52.
+  void playSeason(int fromWeek = 1) {
+    for (int played = fromWeek - 1; played < 52; ++played) {
+      const int week = career()["dqz"];
+      const bool match = node(hub("xlan"))["label"] == "Match";
+      if (match) matchWeeks.push_back(week);
+      if (match) {
+        matchWeek();
+      } else {
+        trainWeek();
+      }
+      if (::testing::Test::HasFatalFailure()) return;
+      if (week == 52) break;
+      EXPECT_EQ(career()["dqz"], week + 1);
+      expectInvariants();
+    }
+  }
+  // After the turnover: week 1 of season 2, the story of season 1 kept, its
+  // match weeks those of the qualifier, the group and the run, and every
+  // prize landed once.
+  void expectSeasonTold(double fundsAtStart) {
+    const json c = career();
+    EXPECT_EQ(c["dqz"], 1);
+    EXPECT_EQ(c["sj"], 0);
+    EXPECT_EQ(c["jhspm"], 0);
+    ASSERT_EQ(c["seasonHistory"].size(), 1u);
+    const json story = c["seasonHistory"][0];
+    EXPECT_EQ(story["season"], 1);
+    EXPECT_GE(story["qualifier"].get<int>(), 1);
+    EXPECT_GE(story["group"].get<int>(), 1);
+    std::vector<int> want;
+    for (int w = 2; w <= 18; w += 2) want.push_back(w);
+    for (int w = 22; w <= 36; ++w) want.push_back(w);
+    const int group = story["group"];
+    if (group >= 1 && group <= 10) {
+      const int first = group <= 2 ? 47 : group <= 4 ? 46 : group <= 6 ? 45 : 44;
+      const int last = story["round"];
+      EXPECT_GE(last, first);
+      for (int w = first; w <= last; ++w) want.push_back(w);
+    }
+    EXPECT_EQ(matchWeeks, want);
+    // The funds: what the season began with, one unit a win, and the prizes.
+    EXPECT_NEAR(c["zhiji"].get<double>(),
+                fundsAtStart + c["scshu"].get<int>() + story["prize"].get<double>(), 1e-9);
+    EXPECT_EQ(store()["seasonhistory"], c["seasonHistory"]);
+  }
+  std::vector<int> matchWeeks;       // the weeks played as matches, in order
+  std::vector<bool> results;         // whether each was won
+  std::vector<std::string> notices;  // the hub's notices after them, in order
+
+  // The season's invariants, on the hub between two weeks.
+  void expectInvariants() {
+    const json c = career();
+    const int week = c["dqz"];
+    SCOPED_TRACE(cat("week ", week));
+    EXPECT_EQ(c["heroArr"].size(), 5u);
+    EXPECT_EQ(c["herodjArr"].size(), 5u);
+    for (const char* money : {"zhiji", "gongzi"}) {
+      const double tenths = c[money].get<double>() * 10;
+      EXPECT_NEAR(tenths, std::round(tenths), 1e-6) << money;
+    }
+    EXPECT_GE(c["fssl"].get<int>(), 0);
+    EXPECT_GE(week, 1);
+    EXPECT_LE(week, 52);
+    // The counters hold one point a match of the competition being played.
+    double points = 0;
+    for (int k = 1; k <= 16; ++k) points += c[cat("zdjf", k)].get<double>();
+    int matches = 0;
+    if (week <= 19) {
+      for (int w = 2; w < std::min(week, 19); w += 2) matches += 5;
+      if (week == 19) matches = 0;  // the qualifier close has cleared them
+    } else if (week <= 37) {
+      matches = 8 * std::max(0, std::min(week, 37) - 22);
+    }
+    EXPECT_EQ(points, matches);
+  }
+};
+
+TEST_F(WholeSeason, ANewCareerPlaysItsFirstSeasonToTheTurnover) {
+  // The strongest five the draft's budget buys.
+  foundCareer("Nightfall", {51, 64, 96, 107, 108});
+  ASSERT_TRUE(exists(kHub));
+  run("tick");
+  run("press Ok");  // the welcome notice
+  run("wait 600");
+  const double fundsAfterDraft = career()["zhiji"];
+  // The layout, as a user sets it before the first match.
+  run("press Tactical layout");
+  run("press Ok");
+  for (int position = 1; position <= 5; ++position) {
+    std::string card;
+    for (int k = 1; k <= 5 && card.empty(); ++k) {
+      const std::string path = cat(hub("BZMV/A"), k);
+      if (shown(path)) card = path;
+    }
+    ASSERT_FALSE(card.empty());
+    run("tick 31");
+    run("tap " + card);
+    run("press Ok");
+  }
+  run("press Close");
+  playSeason();
+  expectSeasonTold(fundsAfterDraft);
+}
+
+// A playoff run by taps, the real matches deciding it: from week 43 with
+// group place 7 through every playoff week the run lasts, each notice by its
+// round and result, the remaining weeks trained, to the turnover.
+TEST_F(WholeSeason, APlayoffRunByTapsToTheTurnover) {
+  json squad = json::array();
+  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, 99));
+  put("heroarr", squad);
+  const auto& b = content::lsJBb();
+  json keys{{"zrArr", layout()}, {"zdmc", "Nightfall"}, {"dqz", 43},    {"sj", 3},
+            {"jhspm", 7},        {"dsint", 200},        {"zhiji", 12.5}};
+  for (int p = 1; p <= 10; ++p) keys[cat("pm", p)] = p == 7 ? "My team" : b[p];
+  keys["tidsarr"] = json{b[10], b[6], b[5], b[4], b[3], b[2], b[1]};
+  openHub(keys);
+  run("wait 600");
+  playSeason(43);
+  const json c = career();
+  EXPECT_EQ(c["dqz"], 1);
+  ASSERT_FALSE(matchWeeks.empty());
+  // One match a week from week 44 until the first loss or the final.
+  const int last = matchWeeks.back();
+  for (std::size_t i = 0; i < matchWeeks.size(); ++i) {
+    EXPECT_EQ(matchWeeks[i], 44 + static_cast<int>(i));
+    EXPECT_EQ(results[i], matchWeeks[i] != last || (last == 50 && results[i])) << matchWeeks[i];
+  }
+  ASSERT_EQ(notices.size(), matchWeeks.size());
+  double prize = 0;
+  for (std::size_t i = 0; i < matchWeeks.size(); ++i) {
+    const competition::Round* round = competition::roundOf(matchWeeks[i]);
+    ASSERT_NE(round, nullptr);
+    if (!results[i]) {
+      EXPECT_EQ(notices[i], round->lost);
+      prize += round->funds;
+    } else if (matchWeeks[i] == 50) {
+      EXPECT_EQ(notices[i], content::kChampionNotice);
+      prize += 500;
+    } else {
+      EXPECT_EQ(notices[i], round->wonHead + keys["tidsarr"][i + 1].get<std::string>());
+    }
+  }
+  EXPECT_NEAR(c["zhiji"].get<double>(), 12.5 + c["scshu"].get<int>() + prize, 1e-9);
+  const json story = c["seasonHistory"].back();
+  EXPECT_EQ(story["round"], last);
+  EXPECT_DOUBLE_EQ(story["prize"].get<double>(), prize);
+  EXPECT_TRUE(c["tidsArr"].empty());
+}
 
 TEST_F(Season, PairingsBoardOfWeekFourAndOfAGroupWeekOverTheMatch) {
   openHub({{"dqz", 4}, {"zrArr", layout()}, {"zdmc", "Nightfall"}});

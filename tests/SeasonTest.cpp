@@ -271,6 +271,54 @@ TEST_F(WholeSeason, APlayoffRunByTapsToTheTurnover) {
   EXPECT_TRUE(c["tidsArr"].empty());
 }
 
+// A stop while the result box of week 18 is up: the next start closes the
+// match, the hub applies its results and the qualifier close once.
+TEST_F(WholeSeason, AStopDuringTheWeek18ResultBoxAppliesTheWeekOnce) {
+  json keys{{"dqz", 18}, {"zrArr", layout()}, {"zhiji", 30}};
+  for (int k = 1; k <= 10; ++k) keys[cat("zdjf", k)] = k == 10 ? 8 : 4;  // 44 points so far
+  openHub(keys);
+  run("wait 600");
+  run("press Match");
+  run("tap " + hub("nsc"));
+  for (int q = 0; q < 3; ++q) run("tap " + hub("BISHAI/DUIHUA/a1"));
+  run("press Close");
+  run("tap " + hub("BISHAI/TDZS/g1"));
+  for (int p = 0; p < 5; ++p) {
+    run("tap " + hub("BISHAI/GRZS/yx1"));
+    run("tap " + hub("BISHAI/GRZS/g1"));
+  }
+  run("wait 600");
+  run("press Ok");
+  run("press Start");
+  run("press Result now");
+  const bool won = run("match")["match"]["whoy"] == 1;
+  run("wait 2000");
+  run("restart");  // the game stops with the result box up
+  run("tap index/dq");
+  run("wait 200");
+  run("tick");
+  ASSERT_TRUE(exists(hub("BLDZA")));
+  json s = store();
+  double points = 0;
+  for (int k = 1; k <= 10; ++k) points += s[cat("zdjf", k)].get<double>();
+  EXPECT_EQ(points, 49);  // the five points of week 18, once
+  EXPECT_EQ(s["zdjf10"], won ? 9 : 8);
+  run("wait 1000");
+  EXPECT_TRUE(shown(hub("ggb")));
+  s = store();
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s[cat("zdjf", k)], 0) << k;
+  // With 8 points and every other team on at most 5 the user wins the cup either way.
+  EXPECT_EQ(s["sj"], 1);
+  EXPECT_DOUBLE_EQ(s["zhiji"].get<double>(), 30 + (won ? 1 : 0) + 10);
+  // A second start applies nothing more.
+  run("restart");
+  run("tap index/dq");
+  run("wait 1200");
+  EXPECT_FALSE(exists(hub("BLDZA")));
+  EXPECT_FALSE(shown(hub("ggb")));
+  EXPECT_EQ(store(), s);
+}
+
 TEST_F(Season, PairingsBoardOfWeekFourAndOfAGroupWeekOverTheMatch) {
   openHub({{"dqz", 4}, {"zrArr", layout()}, {"zdmc", "Nightfall"}});
   const auto& a = live().lsJBa;

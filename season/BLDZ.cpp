@@ -19,10 +19,7 @@ constexpr float kRowH = 37, kRowGap = 2;
 constexpr float kHintH = 18;
 constexpr float kAboveBanner = 506;  // the banner advertisement takes the stage's bottom
 constexpr float kTagW = 220;         // room for a team's text on either side of "vs"
-constexpr float kTagSize = 20, kSmallestTag = 13;
-const rt::Color kOurs = rt::hex("#3BA7FF");
-const rt::Color kPlain = rt::hex("#E8ECF4");
-const rt::Color kDim = rt::hex("#9AA6BF");
+constexpr float kTagSize = look::kHeading, kSmallestTag = look::kCaption;
 
 // A font size at which the text fits the width on one line: wide (Chinese)
 // characters take a full em, others a little over half. A team name of
@@ -46,28 +43,29 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
         // The board covers the stage with a veil that takes every tap, and
         // its panel comes first so that everything else draws on it.
         picture = "veil";
-        rt::addPanel(*this, "box", rt::PanelLook{rt::hex("#202A40"), kOurs, 12, 2}, 0, 0, kBoxW, 0);
-        return rt::addText(*this, "title", "", 0, 0, kBoxW - 2 * kPad, kTitleH, 20);
+        rt::addPanel(*this, "box", look::kPopupLook, 0, 0, kBoxW, 0);
+        return rt::addText(*this, "title", "", 0, 0, kBoxW - 2 * kPad, kTitleH, look::kHeading);
       }()),
-      week(rt::addText(*this, "week", "", 0, 0, kBoxW - 2 * kPad, kWeekH, 13)),
+      week(rt::addText(*this, "week", "", 0, 0, kBoxW - 2 * kPad, kWeekH, look::kCaption)),
       box_(*child("box")),
-      hint_(rt::addText(*this, "hint", "Tap to continue", 0, 0, kBoxW - 2 * kPad, kHintH, 13,
-                        rt::Align::Right)),
+      hint_(rt::addText(*this, "hint", "Tap to continue", 0, 0, kBoxW - 2 * kPad, kHintH,
+                        look::kCaption, rt::Align::Right)),
       footer_(footer) {
-  week.color = kDim;
-  hint_.color = kDim;
+  week.color = look::kSecondary;
+  hint_.color = look::kSecondary;
   for (int r = 0; r < kRows; ++r) {
-    auto& stripe = rt::addPanel(
-        *this, cat("row", r + 1),
-        rt::PanelLook{rt::hex(r % 2 == 0 ? "#182033" : "#1C2539"), rt::hex("#182033"), 8, 0}, 0, 0,
-        kBoxW - 2 * kPad, kRowH);
+    auto& stripe = rt::addPanel(*this, cat("row", r + 1),
+                                rt::PanelLook{r % 2 == 0 ? look::kPanel : look::kStripe,
+                                              look::kPanel, look::kSmallRadius, 0},
+                                0, 0, kBoxW - 2 * kPad, kRowH);
     stripes_[static_cast<std::size_t>(r)] = &stripe;
     auto& left =
         rt::addText(*this, cat("a", r + 1), "", 0, 0, kTagW, kRowH, kTagSize, rt::Align::Right);
     auto& right = rt::addText(*this, cat("b", r + 1), "", 0, 0, kTagW, kRowH, kTagSize);
     left.wrap = right.wrap = false;
-    auto& vs = rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, 13, rt::Align::Center);
-    vs.color = kDim;
+    auto& vs = rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, look::kCaption,
+                           rt::Align::Center);
+    vs.color = look::kSecondary;
     a[static_cast<std::size_t>(r)] = &left;
     b[static_cast<std::size_t>(r)] = &right;
   }
@@ -133,9 +131,9 @@ int PairsBoard::fill(int weekNumber, const char* heading) {
     left.y += (kTagSize - left.fontSize) * 0.7f;
     right.y += (kTagSize - right.fontSize) * 0.7f;
     // Row 1 is the user's match, in our colour.
-    left.color = r == 1 ? kOurs : kPlain;
-    right.color = kPlain;
-    stripes_[i]->panel->border = r == 1 ? kOurs : rt::hex("#182033");
+    left.color = r == 1 ? look::kAccent : look::kText;
+    right.color = look::kText;
+    stripes_[i]->panel->border = r == 1 ? look::kAccent : look::kPanel;
     stripes_[i]->panel->borderWidth = r == 1 ? 1.0f : 0.0f;
   }
   return rows_;

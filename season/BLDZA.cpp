@@ -8,14 +8,11 @@ namespace fs {
 namespace {
 constexpr float kFooterH = 48;  // the fans line: two lines of 16
 constexpr float kMarkerW = 52, kMarkerH = 24;
-const rt::Color kWinner = rt::hex("#E8ECF4");
-const rt::Color kLoser = rt::hex("#9AA6BF");
-const rt::Color kOurs = rt::hex("#3BA7FF");
 }  // namespace
 
 BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
     : PairsBoard(app, "BLDZA", kFooterH),
-      fszj(rt::addText(*this, "fszj", "", 0, 0, kBoxW - 32, kFooterH, 16)),
+      fszj(rt::addText(*this, "fszj", "", 0, 0, kBoxW - 32, kFooterH, look::kBody)),
       results_(results) {
   const int rows = fill(week, "results");
   const float left = boxX() + 24, right = boxX() + kBoxW - 24 - kMarkerW;
@@ -23,16 +20,17 @@ BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
     const auto i = static_cast<std::size_t>(k - 1);
     const bool leftWon = results_[i] == 1;
     // The marker: a gold tag at the winner's end of the row.
-    auto& marker = rt::addPanel(*this, cat("who", k),
-                                rt::PanelLook{rt::hex("#FFC24A"), rt::hex("#FFC24A"), 8, 0},
-                                leftWon ? left : right, rowTop(k) + 6.5f, kMarkerW, kMarkerH);
-    rt::addText(marker, "wz", "WIN", 0, 3, kMarkerW, kMarkerH - 3, 13, rt::Align::Center).color =
-        rt::hex("#0E1320");
+    auto& marker = rt::addPanel(
+        *this, cat("who", k), rt::PanelLook{look::kWarning, look::kWarning, look::kSmallRadius, 0},
+        leftWon ? left : right, rowTop(k) + 6.5f, kMarkerW, kMarkerH);
+    rt::addText(marker, "wz", "WIN", 0, 3, kMarkerW, kMarkerH - 3, look::kCaption,
+                rt::Align::Center)
+        .color = look::kBackground;
     who.push_back(&marker);
     // The loser's text dims; the user's name keeps our colour.
     rt::TextField& loser = leftWon ? *b[i] : *a[i];
-    if (!(k == 1 && !leftWon)) loser.color = kLoser;
-    (leftWon ? *a[i] : *b[i]).color = k == 1 && leftWon ? kOurs : kWinner;
+    if (!(k == 1 && !leftWon)) loser.color = look::kSecondary;
+    (leftWon ? *a[i] : *b[i]).color = k == 1 && leftWon ? look::kAccent : look::kText;
   }
   fszj.setBounds(boxX() + 16, footerTop(), kBoxW - 32, kFooterH);
   onTap([this] { closeScreen(); });

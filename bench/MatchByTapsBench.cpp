@@ -29,7 +29,7 @@ bool ok(Driver& d, const std::string& line) { return d.handle(line).value("ok", 
 
 // From the hub of week 2 to the hub of week 3.
 bool playWeek(Driver& d) {
-  bool good = ok(d, "press Match");
+  bool good = ok(d, "press Match") && ok(d, "tap index/GAME/nsc");  // the pairings board first
   for (int q = 0; q < 3; ++q) good = good && ok(d, "tap index/GAME/BISHAI/DUIHUA/a1");
   good = good && ok(d, "press Close") && ok(d, "tap index/GAME/BISHAI/TDZS/g1");
   for (int p = 0; p < 5; ++p) {

@@ -1,7 +1,9 @@
 #pragma once
-// The Ranking List panel: a modal panel over the hub with three pages, the
+// The Ranking List panel: a modal panel over the hub with four pages, the
 // standings of the competition being played, the final ranking of the last
-// championship group, and the team's records. Closed by `clo`.
+// championship group, the team's records, and the career's seasons (this
+// season so far and the earlier ones). Closed by `clo`.
+#include <array>
 #include <vector>
 
 #include "shell/Screen.h"
@@ -12,12 +14,13 @@ class DUC : public Screen {
  public:
   explicit DUC(App& app);
 
-  ANN* clo = nullptr;   // closes the panel
-  ANN* lsan = nullptr;  // page: standings of the competition being played
-  ANN* scan = nullptr;  // page: final ranking of the last championship group (pm1..pm10)
-  ANN* fsan = nullptr;  // page: the team's records (fans, streaks, wins)
+  ANN* clo = nullptr;      // closes the panel
+  ANN* lsan = nullptr;     // page: standings of the competition being played
+  ANN* scan = nullptr;     // page: final ranking of the last championship group (pm1..pm10)
+  ANN* fsan = nullptr;     // page: the team's records (fans, streaks, wins)
+  ANN* seasons = nullptr;  // page: the season history, this season first
 
-  enum class Page { Standings, Ranking, Records };
+  enum class Page { Standings, Ranking, Records, History };
   Page page() const { return page_; }
 
  private:
@@ -26,12 +29,14 @@ class DUC : public Screen {
   void fillStandings();
   void fillRanking();
   void fillRecords();
+  void fillHistory();
   void placeRows(std::size_t rows);  // lays the standings rows out in two columns
 
   Page page_ = Page::Standings;
   rt::Node* standings_ = nullptr;  // page nodes, one shown at a time
   rt::Node* ranking_ = nullptr;
   rt::Node* records_ = nullptr;
+  rt::Node* history_ = nullptr;
   rt::TextField* standingsHead_ = nullptr;
   std::vector<rt::Node*> rows_;                        // the stripes of the sixteen standings rows
   std::vector<rt::TextField*> place_, team_, points_;  // their place, tag and points
@@ -39,6 +44,10 @@ class DUC : public Screen {
   rt::TextField* rankingHead_ = nullptr;
   std::vector<rt::TextField*> rank_;    // the ten ranking names
   std::vector<rt::TextField*> record_;  // the record lines
+  rt::TextField* historyHead_ = nullptr;
+  // The history's rows, each with its cells: season, cup, group, playoffs, prizes.
+  std::vector<std::array<rt::TextField*, 5>> seasonRows_;
+  std::vector<rt::Node*> seasonStripes_;
 };
 
 }  // namespace fs

@@ -7,8 +7,10 @@
 #include "match/MatchOutcome.h"
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
+#include "season/BLDZA.h"
 #include "season/CKSC.h"
 #include "season/Calendar.h"
+#include "season/Competition.h"
 #include "season/DUC.h"
 #include "season/League.h"
 #include "squad/BZMV.h"
@@ -25,6 +27,7 @@ constexpr double kSquadPanelDelayMs = 500;
 constexpr double kSlideInMs = 200;      // the popup's first slide
 constexpr double kNextMessageMs = 500;  // from a tap on a message to the next one
 constexpr double kSlideAgainMs = 500;   // the slide of the next message
+constexpr double kCloseDelayMs = 1000;  // from a week's results to the close that follows them
 constexpr float kPopupX = 200, kPopupY = 150, kPopupW = 560, kPopupH = 150;
 
 const char* const kTraining = "Training";
@@ -101,6 +104,12 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
       .color = look::kSecondary;
   nxiao->onTap([this] { nxiaoFun(); });
 
+  // The pairings board waits off the stage until a league match opens.
+  nsc = &make<BLDZ>(app_);
+  nsc->name = "nsc";
+  nsc->onTap([this] { hidePairings(); });
+  spareNsc_ = detachChild(nsc);
+
   // A match whose result box was still up when the game last stopped is
   // closed now, once, as if the box had been closed: the signal goes up and
   // the next frame tick applies it.
@@ -142,7 +151,12 @@ void GAME::frameFun() {
   setText(*zsc, "The total victory:" + std::to_string(c.scshu) + ".");
   // 2. The board of the competition whose points the counters hold; a hub
   // opened after the group ended shows the group's board, not the qualifier's.
-  const league::Competition board = league::counted(c);
+  // Until the qualifier close has run, its board stays up: from the week-18
+  // result waiting for this tick's step 9 to the close 1 s after it.
+  league::Competition board = league::counted(c);
+  const bool week18Waiting =
+      app_.cls.bsjs == 1 && competition::playedWeek(c) == competition::kQualifierCloseWeek;
+  if (closing_ == Close::Qualifier || week18Waiting) board = league::Competition::Qualifier;
   if (board != league::Competition::None) {
     jfb1->visible = board == league::Competition::Qualifier;
     jfb2->visible = board == league::Competition::Group;
@@ -170,9 +184,74 @@ void GAME::frameFun() {
   if (waiting) setText(*count_, c.xxArr.size() > 99 ? "99+" : std::to_string(c.xxArr.size()));
   // 8. The next match.
   nextMatchLabel();
-  // 9. The end of a match. The match screen does not report results yet, so
-  // a raised signal is only taken down.
-  if (app_.cls.bsjs != 0) app_.cls.bsjs = 0;
+  // 9. The end of a match.
+  matchEndFun();
+}
+
+void GAME::matchEndFun() {
+  const std::int32_t signal = app_.cls.bsjs;
+  if (signal == 0) return;
+  // The signal goes down before anything is applied, so a result counts once.
+  app_.cls.bsjs = 0;
+  const int week = competition::playedWeek(career_);
+  if (signal == 1 && career_.dqz < 38) {
+    leagueResult(week);
+  } else if (signal == 2) {
+    playoffNotice(week);
+  }
+}
+
+void GAME::leagueResult(int week) {
+  // A week counter that names no league week has no results to show.
+  if (competition::pairsOf(week) == 0) return;
+  const std::array<std::int32_t, 8> results = app_.cls.bsjg;
+  make<BLDZA>(app_, week, results);
+  competition::award(career_, week, results);
+  // The closes read the standings after the boards have sorted the new points.
+  if (week == competition::kQualifierCloseWeek) {
+    closing_ = Close::Qualifier;
+    app_.rt.after(
+        kCloseDelayMs, [this] { scjsFun(); }, this);
+  } else if (week == competition::kGroupCloseWeek) {
+    closing_ = Close::Group;
+    app_.rt.after(
+        kCloseDelayMs, [this] { scjs2Fun(); }, this);
+  }
+}
+
+void GAME::scjsFun() {
+  closing_ = Close::None;
+  const competition::QualifierClose close = competition::scjs(career_);
+  ggb.notice(close.notice.text, close.notice.ok);
+}
+
+void GAME::scjs2Fun() {
+  closing_ = Close::None;
+  const competition::GroupClose close = competition::scjs2(career_);
+  ggb.notice(close.notice.text, close.notice.ok);
+}
+
+void GAME::playoffNotice(int week) {
+  const competition::PlayoffResult result =
+      competition::playoffResult(career_, week, app_.cls.bsjg[0] == 1);
+  if (!result.shown) return;
+  // The OK keeps the label the box's second button had; a hub that has shown
+  // no notice yet says "Ok".
+  const std::string label = ggb.a2.label().empty() ? std::string("Ok") : ggb.a2.label();
+  ggb.notice(result.text, label, [this] { competition::tijsFun(career_); });
+}
+
+bool GAME::fillPairings() { return career_.dqz < 37 && nsc->creat(); }
+
+void GAME::showPairings() {
+  // On top of the screens the hub shows: taken off and put back, it is the
+  // last of its band.
+  if (nsc->parent() == this) spareNsc_ = detachChild(nsc);
+  addChild(std::move(spareNsc_));
+}
+
+void GAME::hidePairings() {
+  if (nsc->parent() == this) spareNsc_ = detachChild(nsc);
 }
 
 void GAME::weekKind() {
@@ -228,20 +307,13 @@ void GAME::bsFun() {
     return;
   }
   career_.dsint = storedInteger(career_, Field::dsint).value_or(0);
-  // The week's pairings name the opponent before the match screen and the
-  // press conference read his name; playoff weeks keep the last one.
-  if (career_.dqz < 37) openPairings();
+  // Below week 37 the week's pairs come first: they name the opponent that
+  // the match screen's opening notice and the press conference read; playoff
+  // weeks keep the last one.
+  const bool pairings = fillPairings();
   auto& match = make<BISHAI>(app_);
+  if (pairings) showPairings();
   match.make<DUIHUA>(app_);
-}
-
-void GAME::openPairings() {
-  const int w = career_.dqz;
-  if (w >= 2 && w <= kLastQualifierWeek && w % 2 == 0) {
-    career_.dsmc = career_.lsJBa[static_cast<std::size_t>(w / 2 - 1)];
-  } else if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
-    career_.dsmc = career_.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
-  }
 }
 
 void GAME::xlFun() {

@@ -6,8 +6,10 @@
 // underneath them for the whole career.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "season/BLDZ.h"
 #include "season/lspm.h"
 #include "season/lspmz.h"
 #include "shell/Screen.h"
@@ -47,18 +49,29 @@ class GAME : public Screen {
   rt::Node* nxiao = nullptr;         // message popup of the reader and the training intro
   rt::TextField* nxiaoWz = nullptr;  // the popup's text `wz`
   GGB& ggb;                          // the hub's notice box, reused for every notice
+  BLDZ* nsc = nullptr;               // the pairings board, refilled for every league match
 
   std::int32_t jiazt = 0;  // 1 once the squad panel has been scheduled on this hub
+
+  // Opening a league match: fillPairings() fills the pairings board for the
+  // week counter's week (a league week below 37) and sets `dsmc` to the
+  // week's opponent, before the match screen that names him is built; false
+  // in a week without pairs. showPairings() then puts the filled board on top
+  // of what the hub shows (the match screen just opened); a tap on the board
+  // takes it away again.
+  bool fillPairings();
+  void showPairings();
 
  private:
   // What the popup is showing, so a tap runs only the action of its current use.
   enum class PopupUse { None, Reader, Intro };
   enum class Action { None, Training, Match };
+  // A close that follows a played week's results 1 s later.
+  enum class Close { None, Qualifier, Group };
 
   void frameFun();
   void xlFun();          // opens training: the training intro on the popup
   void bsFun();          // opens the match of this week
-  void openPairings();   // the week's pairings, which name this week's opponent `dsmc`
   void xiaoFun();        // the message reader
   void nxiaoFun();       // a tap on the popup
   void readerTapFun();   // a tap on a message: the next one in 0.5 s
@@ -68,12 +81,21 @@ class GAME : public Screen {
   void setGamedycFun();
   void nextMatchLabel();
   void weekCounters();
-  void weekKind();  // the week's kind on the tile and the one action of xlan
+  void weekKind();               // the week's kind on the tile and the one action of xlan
+  void matchEndFun();            // the end-of-match signal, taken down once
+  void leagueResult(int week);   // results board and points of a played league week
+  void playoffNotice(int week);  // the notice and prize of a playoff match
+  void scjsFun();                // the qualifier close
+  void scjs2Fun();               // the group close
+  void hidePairings();           // a tap on the pairings board
 
   bool bound_ = false;            // the menu buttons are bound
   Action action_ = Action::None;  // what xlan does now
   PopupUse popupUse_ = PopupUse::None;
-  bool nextPending_ = false;        // a message was tapped away and the next is on its way
+  bool nextPending_ = false;     // a message was tapped away and the next is on its way
+  Close closing_ = Close::None;  // the close on its way after the week's results
+  // The pairings board while it is off the stage; empty while the hub shows it.
+  std::unique_ptr<rt::Node> spareNsc_;
   std::function<void()> popupTap_;  // the popup's tap action for its current use
   rt::TextField* count_ = nullptr;  // the number of waiting messages in xiaoan's badge
 };

@@ -16,29 +16,7 @@ constexpr float kTop = 46;          // first row below the heading
 constexpr float kRowsHeight = 264;  // room for the rows
 const char* const kMyTeam = "My team";
 
-// A number to sort by: a value that is not a number sorts as the lowest, so a
-// broken counter can never upset the sort.
-double sortKey(double v) { return std::isnan(v) ? -INFINITY : v; }
-
 }  // namespace
-
-void placeOrder(std::span<const double> points, std::span<int> out) {
-  const std::size_t n = std::min(points.size(), out.size());
-  // Rows in table order, then a stable insertion sort by points ascending (a
-  // row moves left only past strictly higher points), then reversed so that
-  // place 1, the last row, comes first. The boards hold at most sixteen rows.
-  for (std::size_t i = 0; i < n; ++i) {
-    const int row = static_cast<int>(i);
-    const double key = sortKey(points[i]);
-    std::size_t j = i;
-    while (j > 0 && sortKey(points[static_cast<std::size_t>(out[j - 1])]) > key) {
-      out[j] = out[j - 1];
-      --j;
-    }
-    out[j] = row;
-  }
-  std::reverse(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
-}
 
 StandingsBoard::StandingsBoard(App& app, std::string n, std::string kind, int places, int columns)
     : Node(std::move(n), std::move(kind)),

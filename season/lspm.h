@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "platform/runtime/Node.h"
+#include "season/League.h"
 #include "shell/App.h"
 
 namespace fs {
 
-// The places of a board: out[P-1] is the row (index into the team table) in
-// place P. The rows are sorted by points ascending, as numbers, with a stable
-// sort, and place 1 is the last row. So among equal points the row later in
-// the table takes the better place: the user's row "My team", last in both
-// tables, wins every tie. out must hold points.size() entries.
-void placeOrder(std::span<const double> points, std::span<int> out);
+// The places of a board, as the league rules order them (season/League.h).
+using league::placeOrder;
 
 // What both boards share: the place texts, the drawing and the refill.
 class StandingsBoard : public rt::Node {

@@ -1,5 +1,6 @@
 #include "shell/Career.h"
 
+#include <cmath>
 #include <functional>
 
 #include "content/TeamTables.h"
@@ -43,6 +44,49 @@ std::function<void(Career&, const Value&)> into(T Career::*member) {
   return [member](Career& c, const Value& v) { c.*member = std::get<T>(v); };
 }
 
+// The season history in its stored form: one object per season.
+Value historyValue(const Career& c) {
+  Records out;
+  out.reserve(c.seasonHistory.size());
+  for (const SeasonStory& s : c.seasonHistory) {
+    out.push_back({{"season", s.season},
+                   {"week", s.week},
+                   {"qualifier", s.qualifier},
+                   {"group", s.group},
+                   {"round", s.round},
+                   {"won", s.roundWon},
+                   {"prize", s.prize}});
+  }
+  return out;
+}
+
+// A stored entry's whole number, or 0 when the field is missing, not a whole
+// number or outside 32 bits.
+std::int32_t storyInteger(const nlohmann::json& entry, const char* field) {
+  const auto it = entry.find(field);
+  if (it == entry.end()) return 0;
+  if (auto v = valueFromJson(*it, ValueType::Integer)) return std::get<std::int32_t>(*v);
+  return 0;
+}
+
+void loadHistory(Career& c, const Value& v) {
+  c.seasonHistory.clear();
+  for (const nlohmann::json& entry : std::get<Records>(v)) {
+    SeasonStory s;
+    s.season = storyInteger(entry, "season");
+    s.week = storyInteger(entry, "week");
+    s.qualifier = storyInteger(entry, "qualifier");
+    s.group = storyInteger(entry, "group");
+    s.round = storyInteger(entry, "round");
+    s.roundWon = storyInteger(entry, "won");
+    const auto prize = entry.find("prize");
+    if (prize != entry.end() && prize->is_number() && std::isfinite(prize->get<double>())) {
+      s.prize = prize->get<double>();
+    }
+    c.seasonHistory.push_back(s);
+  }
+}
+
 const std::vector<KeySpec>& keyTable() {
   static const std::vector<KeySpec> table = [] {
     using F = Field;
@@ -78,6 +122,8 @@ const std::vector<KeySpec>& keyTable() {
         {"scshu", "scshu", F::scshu, T::Integer, false, from(&Career::scshu), into(&Career::scshu)},
         {"matchclose", "matchClose", F::matchClose, T::Integers, true, from(&Career::matchClose),
          into(&Career::matchClose)},
+        {"seasonhistory", "seasonHistory", F::seasonHistory, T::Records, true, historyValue,
+         loadHistory},
     };
     // The numbered fields: entry k-1 of the career's array under key name + k.
     auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
@@ -210,6 +256,7 @@ void clear(Career& c) {
   c.dsArr.clear();
   c.zdArr.clear();
   c.tidsArr.clear();
+  c.seasonHistory.clear();
   c.pm.fill(std::string());
   c.zhiji = 25;
   c.gongzi = 5;

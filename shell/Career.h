@@ -23,6 +23,20 @@ inline constexpr const char* kMoodGeneral = "状态：一般";  // mood text aft
 inline constexpr const char* kCopper = "Copper";           // the lowest card grade
 inline constexpr int kPoolSize = 249;                      // entries of a fresh league player pool
 
+// One season of the career as the Ranking List tells it: the final places of
+// its two competitions, how far the playoff run went and the prize money won.
+// A season's entry is made by the first close of that season and updated by
+// every later one.
+struct SeasonStory {
+  std::int32_t season = 0;     // 1 for the first season the history holds
+  std::int32_t week = 0;       // the week counter when the entry was last updated
+  std::int32_t qualifier = 0;  // final place in the Morvane cup, 1 to 10; 0 until its close
+  std::int32_t group = 0;      // final place in the championship group, 1 to 16; 0 until its close
+  std::int32_t round = 0;      // week of the last playoff match played, 44 to 50; 0 for none
+  std::int32_t roundWon = 0;   // 1 when that match was won (in week 50: the title)
+  double prize = 0;            // prize money of the season, in money units (transfer funds)
+};
+
 struct Career {
   explicit Career(Store& store);
 
@@ -60,6 +74,7 @@ struct Career {
   std::array<std::string, 10> pm;    // ranking names pm1..pm10 (pm[k-1] is pmk)
   std::vector<std::string> tidsArr;  // remaining playoff opponents, next first
   std::int32_t tijs = 0;             // run-ended flag: 1 once the playoff run is over
+  std::vector<SeasonStory> seasonHistory;  // the career's seasons, oldest first
 
   // Results.
   std::int32_t lxcc = 0;    // current run of consecutive wins
@@ -128,6 +143,8 @@ enum class Field {
   lxbczg,      // "lxbczg"
   scshu,       // "scshu"
   matchClose,  // "matchclose"
+  // "seasonhistory": the season history
+  seasonHistory,
 };
 
 // Writes the fields' values of this moment under their keys, removes the keys

@@ -15,7 +15,7 @@ function(check file forbidden why)
 endfunction()
 
 # The rules and their headers: no screen, runtime, render, ads or SDL.
-set(screens "shell/(Screen|ANN|GGB|App|Game|index|BEGIN|Layer)\\.h|players/(CRD|XUANS|ZHK|PlayerWidget)\\.h|season/(GAME|DUC|CKSC|RIQI|RIZHI|lspm|lspmz)\\.h|squad/(BZMV|MYZR|XLZR|SJCK|SJKP|WZKP|GRZST|DrawClips|ZHUI|HEC)\\.h|match/BISHAI\\.h")
+set(screens "shell/(Screen|ANN|GGB|App|Game|index|BEGIN|Layer)\\.h|players/(CRD|XUANS|ZHK|PlayerWidget)\\.h|season/(GAME|DUC|CKSC|RIQI|RIZHI|lspm|lspmz|BLDZ|BLDZA)\\.h|squad/(BZMV|MYZR|XLZR|SJCK|SJKP|WZKP|GRZST|DrawClips|ZHUI|HEC)\\.h|match/BISHAI\\.h")
 foreach(src ${RULES})
   if(NOT IS_ABSOLUTE ${src})
     set(src ${SOURCE_DIR}/${src})

@@ -172,6 +172,9 @@ TEST_F(Hub, MatchWithLayoutReloadsTheOpponentIndexAndOpensTheMatch) {
     EXPECT_TRUE(shown("index/GAME/BISHAI"));
     EXPECT_EQ(countOf("BISHAI"), 1);
     EXPECT_FALSE(shown("index/GAME/ggb"));
+    // The week's pairings board is on top of the match; a tap anywhere takes it away.
+    EXPECT_EQ(run("tap index/GAME/riqi")["target"], "index/GAME/nsc");
+    EXPECT_FALSE(exists("index/GAME/nsc"));
     // The match screen goes without being played, for the next case.
     static_cast<Screen*>(drive->game().rt.root().find("index/GAME/BISHAI"))->closeScreen();
     run("tick");

@@ -30,6 +30,8 @@ class MatchScreen : public testing::GameTest {
     openHub(keys);
     run("press Match");
     ASSERT_TRUE(exists(kMatch));
+    // The week's pairings board stands over the match first: a tap takes it away.
+    if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
   }
   void answerPress() {
     for (int q = 0; q < 3; ++q) run("tap " + at("DUIHUA/a4"));

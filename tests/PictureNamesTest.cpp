@@ -172,6 +172,7 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   step("tick");
   step("press Match");
   ASSERT_TRUE(exists("index/GAME/BISHAI"));
+  step("tap index/GAME/nsc");  // the week's pairings board
   // The press conference, the tactics, the record panel, the match and its result.
   for (int q = 0; q < 3; ++q) step("tap index/GAME/BISHAI/DUIHUA/a1");
   step("press Close");
@@ -192,12 +193,15 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   // The interstitial the match requested shows as it closes.
   ASSERT_TRUE(drive->game().ads.interstitialShown());
   sweep("the interstitial shown");
+  step("tick 2");  // the hub shows the week's results board
+  ASSERT_TRUE(exists("index/GAME/BLDZA"));
 
   // The tour reached every screen and the widgets inside them.
-  for (const char* kind : {"index",  "BEGIN", "CRD",   "ZHK",  "XUANS",  "GGB",  "ANN",
-                           "GAME",   "MYZR",  "GRZST", "DUC",  "CKSC",   "RIQI", "RIZHI",
-                           "BZMV",   "WZKP",  "XLZR",  "SJCK", "SJTIAO", "SJKP", "BISHAI",
-                           "DUIHUA", "HUIDA", "ZHUI",  "HEC",  "SJJT",   "JJJT", "interstitial"}) {
+  for (const char* kind :
+       {"index", "BEGIN", "CRD",    "ZHK",          "XUANS",  "GGB",    "ANN",   "GAME",
+        "MYZR",  "GRZST", "DUC",    "CKSC",         "RIQI",   "RIZHI",  "BZMV",  "WZKP",
+        "XLZR",  "SJCK",  "SJTIAO", "SJKP",         "BISHAI", "DUIHUA", "HUIDA", "ZHUI",
+        "HEC",   "SJJT",  "JJJT",   "interstitial", "BLDZ",   "BLDZA"}) {
     EXPECT_TRUE(kinds.count(kind)) << "the tour never met a " << kind;
   }
   for (const auto& [path, what] : unknown) ADD_FAILURE() << path << " names picture " << what;

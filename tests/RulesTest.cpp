@@ -208,6 +208,11 @@ TEST_F(Rules, CompetitionByStageAndWeek) {
   const Case cases[] = {
       {1, 0, Competition::Qualifier, Competition::Qualifier},
       {18, 0, Competition::Qualifier, Competition::Qualifier},
+      // Every career plays the group, whether it won the qualifier or not.
+      {19, 0, Competition::Group, Competition::Group},
+      {24, 0, Competition::Group, Competition::Group},
+      {37, 0, Competition::Group, Competition::Group},
+      {38, 0, Competition::None, Competition::Group},
       {24, 1, Competition::Group, Competition::Group},
       {37, 1, Competition::Group, Competition::Group},
       {37, 2, Competition::None, Competition::Group},  // the group has ended: its points stay

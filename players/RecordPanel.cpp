@@ -19,12 +19,18 @@ RecordPanel::RecordPanel(std::string name, rt::Node& veil, const std::vector<Act
     : XUANS(std::move(name)), veil_(veil) {
   layer = layer::kPopup;
   visible = false;
-  // Right-aligned along the page's button row, in table order.
-  const auto count = static_cast<float>(actions.size());
+  // Right-aligned along the page's button row, in table order; the first
+  // action always opens a place of its own.
+  std::size_t places = 0;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (i == 0 || !actions[i].sharesPlace) ++places;
+  }
+  std::size_t place = 0;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const Action& action = actions[i];
+    if (i > 0 && !action.sharesPlace) ++place;
     auto& b = make<ANN>(action.name, action.label, kButtonW, kButtonH);
-    b.place(w - (count - static_cast<float>(i)) * (kButtonW + kButtonGap), kButtonRow);
+    b.place(w - static_cast<float>(places - place) * (kButtonW + kButtonGap), kButtonRow);
     b.bind(action.reaction);
     buttons_.push_back(&b);
   }

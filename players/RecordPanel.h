@@ -19,15 +19,19 @@ namespace fs {
 class RecordPanel : public XUANS {
  public:
   // One button of the row: its instance name, its label and what a tap does.
+  // Buttons that share a place stand on the same spot; the screen shows one
+  // of them at a time through button(name).
   struct Action {
     std::string name;
     std::string label;
     std::function<void()> reaction;
+    bool sharesPlace = false;  // stands on the place of the action before it
   };
 
   // Adds the veil `veilName` and the panel `name` to a screen, both hidden,
   // with one button per action from left to right, the last one at the
-  // page's right edge.
+  // page's right edge; an action that shares its place takes the spot of the
+  // one before it instead of a new one.
   static RecordPanel& add(rt::Node& screen, const std::string& name, const std::string& veilName,
                           const std::vector<Action>& actions);
 

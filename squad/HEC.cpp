@@ -14,40 +14,37 @@ constexpr const char* kOdds =
 constexpr float kCardTop = 28, kCardGap = 12, kCardSide = 48;
 constexpr float kPictureSize = 132, kPictureTop = 276;
 
-ZHK& card(HEC& hec, App& app, const char* name) {
-  auto& c = hec.make<ZHK>(name, app.rt, app.rng);
-  c.y = kCardTop;
-  c.visible = false;
-  c.mouseEnabled = false;  // the cards only show the player
-  return c;
-}
-
-rt::Node& resultPicture(HEC& hec, const char* name) {
-  auto& p = rt::addPicture(hec, name, name, 1, (rt::kStageWidth - kPictureSize) / 2, kPictureTop,
-                           kPictureSize, kPictureSize);
-  p.visible = false;
-  return p;
-}
-
 }  // namespace
 
-HEC::HEC(App& app)
-    : Screen(app, "HEC"),
-      ggb(noticeBox()),
-      A1(card(*this, app, "A1")),
-      A2(card(*this, app, "A2")),
-      sjjt(resultPicture(*this, "SJJT")),
-      jjjt(resultPicture(*this, "JJJT")),
-      outcome([this]() -> rt::TextField& {
-        auto& t = text("outcome", "", 80, kPictureTop + kPictureSize + 4, rt::kStageWidth - 160, 26,
-                       18, rt::Align::Center);
-        t.visible = false;
-        return t;
-      }()),
-      done(button("done", "Done", (rt::kStageWidth - 180.0f) / 2, kPictureTop + kPictureSize + 36,
-                  180, 48)) {
-  done.visible = false;
-  done.bind([this] { doneFun(); });
+HEC::HEC(App& app) : Screen(app, "HEC"), ggb(noticeBox()) {
+  // The player's two cards along the top; they only show him and take no taps.
+  auto card = [this](const char* name) {
+    auto& c = make<ZHK>(name, app_.rt, app_.rng);
+    c.y = kCardTop;
+    c.visible = false;
+    c.mouseEnabled = false;
+    return &c;
+  };
+  A1 = card("A1");
+  A2 = card("A2");
+
+  // Under them the result picture, one of the two, then the result in words and "Done".
+  auto picture = [this](const char* name) {
+    auto& p = rt::addPicture(*this, name, name, 1, (rt::kStageWidth - kPictureSize) / 2,
+                             kPictureTop, kPictureSize, kPictureSize);
+    p.visible = false;
+    return &p;
+  };
+  sjjt = picture("SJJT");
+  jjjt = picture("JJJT");
+  outcome = &text("outcome", "", 80, kPictureTop + kPictureSize + 4, rt::kStageWidth - 160, 28,
+                  look::kHeading, rt::Align::Center);
+  outcome->visible = false;
+  done = &button("done", "Done", (rt::kStageWidth - look::kActionW) / 2,
+                 kPictureTop + kPictureSize + 36, look::kActionW, look::kButtonH);
+  done->visible = false;
+  done->bind([this] { doneFun(); });
+
   ggb.notice(kOdds, "Ok", [this] { startFun(); });
 }
 
@@ -60,38 +57,38 @@ void HEC::startFun() {
   const bool player = index >= 0 && index < static_cast<int>(squad.size());
   if (player) {
     // Both cards show the player as he is now, before the attempt.
-    for (ZHK* c : {&A1, &A2}) {
+    for (ZHK* c : {A1, A2}) {
       GEIZI(*c, squad[static_cast<std::size_t>(index)]);
       c->SHUZI();
       c->setGrade(market::gradeOf(career_, index));
       c->visible = true;
     }
     // One player: both cards wear the same portrait.
-    A2.ramzb = A1.ramzb;
-    A2.tx.gotoAndStop(A1.tx.frame());
+    A2->ramzb = A1->ramzb;
+    A2->tx.gotoAndStop(A1->tx.frame());
     // They start at the two sides and meet in the middle.
     const float middle = static_cast<float>(rt::kStageWidth) / 2;
-    A1.x = kCardSide;
-    A2.x = rt::kStageWidth - kCardSide - ZHK::kWidth;
-    app_.rt.tween(A1, rt::TweenProp::X, middle - kCardGap / 2 - ZHK::kWidth, kGlideMs);
-    app_.rt.tween(A2, rt::TweenProp::X, middle + kCardGap / 2, kGlideMs);
+    A1->x = kCardSide;
+    A2->x = rt::kStageWidth - kCardSide - ZHK::kWidth;
+    app_.rt.tween(*A1, rt::TweenProp::X, middle - kCardGap / 2 - ZHK::kWidth, kGlideMs);
+    app_.rt.tween(*A2, rt::TweenProp::X, middle + kCardGap / 2, kGlideMs);
   }
   // The draw is made as the cards set off, and the result shows with them.
   result_ = grade::attempt(career_, app_.rng, index, app_.cls.huanStr);
-  sjjt.visible = result_.success;
-  jjjt.visible = !result_.success;
+  sjjt->visible = result_.success;
+  jjjt->visible = !result_.success;
   if (result_.success) {
-    outcome.text = cat(result_.before, "->", result_.after, ": every attribute +", result_.bonus,
-                       ", transfer value +", num(grade::kValueStep), "  K.");
+    outcome->text = cat(result_.before, "->", result_.after, ": every attribute +", result_.bonus,
+                        ", transfer value +", num(grade::kValueStep), "  K.");
   } else if (!player) {
-    outcome.text = "No player in this slot: nothing changed.";
+    outcome->text = "No player in this slot: nothing changed.";
   } else if (gradeFrame(result_.before) == 0) {
-    outcome.text = "The card keeps its grade: nothing changed.";
+    outcome->text = "The card keeps its grade: nothing changed.";
   } else {
-    outcome.text = "The card stays " + result_.before + ": nothing changed.";
+    outcome->text = "The card stays " + result_.before + ": nothing changed.";
   }
-  outcome.visible = true;
-  done.visible = true;
+  outcome->visible = true;
+  done->visible = true;
 }
 
 void HEC::doneFun() {

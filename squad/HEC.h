@@ -19,13 +19,13 @@ class HEC : public Screen {
  public:
   explicit HEC(App& app);
 
-  GGB& ggb;                // the odds notice
-  ZHK& A1;                 // the player's card gliding in from the left
-  ZHK& A2;                 // the same player's card gliding in from the right
-  rt::Node& sjjt;          // `SJJT`: the success picture
-  rt::Node& jjjt;          // `JJJT`: the failure picture
-  rt::TextField& outcome;  // what the attempt did, in words
-  ANN& done;               // "Done": closes the screen
+  GGB& ggb;                          // the odds notice
+  ZHK* A1 = nullptr;                 // the player's card gliding in from the left
+  ZHK* A2 = nullptr;                 // the same player's card gliding in from the right
+  rt::Node* sjjt = nullptr;          // `SJJT`: the success picture
+  rt::Node* jjjt = nullptr;          // `JJJT`: the failure picture
+  rt::TextField* outcome = nullptr;  // what the attempt did, in words
+  ANN* done = nullptr;               // "Done": closes the screen
 
   // Told once, as the screen closes, what the attempt did; not told when the
   // screen goes before an attempt was made.

@@ -13,7 +13,7 @@ namespace {
 constexpr double kSlideMs = 200;
 constexpr float kCardTop = 140, kCardGap = 20;
 constexpr float kListScale = 0.85f, kListTop = 52, kListGap = 16;
-constexpr float kPanelButtonW = 180, kPanelButtonH = 48;
+constexpr float kBackW = 120, kBackH = 44;  // "Back", smaller than a screen's button
 
 constexpr const char* kChoice =
     "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
@@ -39,73 +39,61 @@ std::string gradeLoss(const market::Sale& sale) {
 
 }  // namespace
 
-ZHUI::ZHUI(App& app)
-    : Screen(app, "ZHUI"),
-      clo([this]() -> ANN& {
-        text("title", "Transfer market", 24, 14, 260, 32, 24);
-        return button("clo", "Back", rt::kStageWidth - 24 - 120, 10, 120, 44);
-      }()),
-      zhsx(text("zhsx", "", 300, 18, 250, 28, 18)),
-      gzsx(text("gzsx", "", 560, 18, 240, 28, 18)),
-      veil([this]() -> rt::Node& {
-        text("hint", "", 24, 96, rt::kStageWidth - 48, 28, 16).color = look::kSecondary;
-        for (int k = 1; k <= 5; ++k) {
-          auto& card = make<ZHK>(cat("A", k), app_.rt, app_.rng);
-          card.x = kCardGap + static_cast<float>(k - 1) * (ZHK::kWidth + kCardGap);
-          card.y = kCardTop;
-          card.visible = false;
-          card.onTap([this, k] { cardFun(k); });
-          auto& mood = card.make<GRZST>("GRZST", ZHK::kWidth - 20);
-          mood.x = 10;
-          mood.y = ZHK::kFullHeight - GRZST::kHeight - 4;
-          cards[static_cast<std::size_t>(k - 1)] = &card;
-          moods[static_cast<std::size_t>(k - 1)] = &mood;
-        }
-        return Screen::veil("veil");
-      }()),
-      xuans(make<XUANS>("XUANS")),
-      upgrade(xuans.make<ANN>("upgrade", "Upgrade", kPanelButtonW, kPanelButtonH)),
-      sell(xuans.make<ANN>("sell", "Sell out", kPanelButtonW, kPanelButtonH)),
-      buy(xuans.make<ANN>("buy", "Buy", kPanelButtonW, kPanelButtonH)),
-      close(xuans.make<ANN>("close", "Close", kPanelButtonW, kPanelButtonH)),
-      change([this]() -> rt::TextField& {
-        auto& t = rt::addText(xuans, "change", "", 24, XUANS::kButtonRow - 4,
-                              xuans.w - 2 * kPanelButtonW - 96, 56, 14);
-        t.color = kWarn;
-        return t;
-      }()),
-      ggb(noticeBox()),
-      left(button("left", "Left", 40, 470)),
-      right(button("right", "Right", 760, 470)) {
-  veil.setLayer(layer::kPopup);
-  xuans.setLayer(layer::kPopup);
-  xuans.visible = false;
-  for (ANN* b : {&upgrade, &sell, &buy})
-    b->place(xuans.w - 2 * kPanelButtonW - 48, XUANS::kButtonRow);
-  close.place(xuans.w - kPanelButtonW - 24, XUANS::kButtonRow);
-  upgrade.bind([this] { upgradeFun(); });
-  sell.bind([this] { sellFun(); });
-  buy.bind([this] { buyFun(); });
-  close.bind([this] { closePanel(); });
-  clo.bind([this] { cloFun(); });
-  left.visible = false;
-  right.visible = false;
-  left.bind([this] { leftFun(); });
-  right.bind([this] { rightFun(); });
+ZHUI::ZHUI(App& app) : Screen(app, "ZHUI"), ggb(noticeBox()) {
+  // The heading, the money lines and "Back" along the top; the money shows
+  // with the squad, once a branch is chosen.
+  text("title", "Transfer market", look::kMargin, 10, 260, 40, look::kTitle);
+  zhsx = &text("zhsx", "", 300, 18, 250, 28, look::kHeading);
+  gzsx = &text("gzsx", "", 560, 18, 240, 28, look::kHeading);
+  zhsx->visible = false;
+  gzsx->visible = false;
+  clo = &button("clo", "Back", rt::kStageWidth - look::kMargin - kBackW, 10, kBackW, kBackH);
+  clo->bind([this] { cloFun(); });
 
+  // What a tap on a card does, over the squad's cards with their moods.
+  hint = &text("hint", "", look::kMargin, 96, rt::kStageWidth - 2 * look::kMargin, 28, look::kBody);
+  hint->color = look::kSecondary;
+  cards = addSquadRow(*this, app_, kCardTop, kCardGap, [this](int slot) { cardFun(slot); });
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    ZHK& card = *cards[k];
+    card.visible = false;
+    auto& mood = card.make<GRZST>("GRZST", ZHK::kWidth - 20);
+    mood.x = 10;
+    mood.y = ZHK::kFullHeight - GRZST::kHeight - 4;
+    moods[k] = &mood;
+  }
+
+  // The record panel over its veil: the three actions of the branches share
+  // one spot, and opening the panel shows the one it is for.
+  xuans = &RecordPanel::add(*this, "XUANS", "veil",
+                            {{"upgrade", "Upgrade", [this] { upgradeFun(); }},
+                             {"sell", "Sell out", [this] { sellFun(); }, true},
+                             {"buy", "Buy", [this] { buyFun(); }, true},
+                             {"close", "Close", [this] { closePanel(); }}});
+  // Under the values, left of the buttons: what changed, or what a purchase would do.
+  const float buttonsX = xuans->button("upgrade")->x;
+  change = &rt::addText(*xuans, "change", "", look::kMargin, XUANS::kButtonRow - 4,
+                        buttonsX - 2 * look::kMargin, 56, look::kCaption);
+  change->color = kWarn;
   // A mark beside every value of the panel, for what changed.
   for (int k = 1; k <= kAttributeCount; ++k) {
-    const rt::Node& lamp = xuans.lamp(k);
-    const rt::TextField& value = xuans.valueText(k);
-    auto& mark =
-        rt::addText(xuans, cat("m", value.name), "", lamp.x + lamp.w + 2, value.y, 34, value.h, 13);
+    const rt::Node& lamp = xuans->lamp(k);
+    const rt::TextField& value = xuans->valueText(k);
+    auto& mark = rt::addText(*xuans, cat("m", value.name), "", lamp.x + lamp.w + 2, value.y, 34,
+                             value.h, look::kCaption);
     mark.wrap = false;
     mark.visible = false;
     marks_[static_cast<std::size_t>(k - 1)] = &mark;
   }
 
-  zhsx.visible = false;
-  gzsx.visible = false;
+  // The buy list's page buttons, shown once the list is.
+  left = &button("left", "Left", 40, 470);
+  right = &button("right", "Right", 760, 470);
+  left->visible = false;
+  right->visible = false;
+  left->bind([this] { leftFun(); });
+  right->bind([this] { rightFun(); });
+
   frameFun();
   // The choice slides in from the left.
   ggb.ask(
@@ -118,25 +106,23 @@ ZHUI::ZHUI(App& app)
 }
 
 void ZHUI::frameFun() {
-  zhsx.text = "Transfer：" + num(career_.zhiji) + "  K";
-  gzsx.text = "Wage：" + num(career_.gongzi) + "  K";
+  setText(*zhsx, "Transfer：" + num(career_.zhiji) + "  K");
+  setText(*gzsx, "Wage：" + num(career_.gongzi) + "  K");
   for (std::size_t k = 0; k < moods.size(); ++k) {
-    if (moods[k] != nullptr) moods[k]->wz.text = career_.dyzt[k];
+    if (moods[k] != nullptr) setText(moods[k]->wz, career_.dyzt[k]);
   }
 }
 
 void ZHUI::chooseFun(State branch) {
   if (state_ != State::Choice) return;
   state_ = branch;
-  if (auto* hint = dynamic_cast<rt::TextField*>(child("hint"))) {
-    hint->text = branch == State::Upgrade ? kUpgradeHint : kSellHint;
-  }
+  hint->text = branch == State::Upgrade ? kUpgradeHint : kSellHint;
   showSquad();
 }
 
 void ZHUI::showSquad() {
-  zhsx.visible = true;
-  gzsx.visible = true;
+  zhsx->visible = true;
+  gzsx->visible = true;
   refillSquad();
 }
 
@@ -159,8 +145,8 @@ void ZHUI::cardFun(int slot) {
   const int index = slot - 1;
   if (index < 0 || index >= static_cast<int>(career_.heroArr.size())) return;
   if (state_ != State::Upgrade && state_ != State::Selling) return;
-  GEIZIz(xuans, career_.heroArr[static_cast<std::size_t>(index)]);
-  xuans.xianshi();
+  GEIZIz(*xuans, career_.heroArr[static_cast<std::size_t>(index)]);
+  xuans->xianshi();
   slot_ = index;
   if (state_ == State::Upgrade) app_.cls.huan = index;
   openPanel(state_ == State::Upgrade ? Panel::Upgrade : Panel::Sale);
@@ -168,30 +154,30 @@ void ZHUI::cardFun(int slot) {
 
 void ZHUI::openPanel(Panel use) {
   panel_ = use;
-  opened_ = xuans.record();
+  opened_ = xuans->record();
   openedGrade_ = use == Panel::Purchase ? std::string(kCopper) : market::gradeOf(career_, slot_);
   hideChanges();
+  // The one action of the shared spot that this opening is for.
+  ANN& upgrade = *xuans->button("upgrade");
   upgrade.visible = use == Panel::Upgrade;
-  sell.visible = use == Panel::Sale;
-  buy.visible = use == Panel::Purchase && !market::inSquad(career_, lsNum);
+  xuans->button("sell")->visible = use == Panel::Sale;
+  xuans->button("buy")->visible = use == Panel::Purchase && !market::inSquad(career_, lsNum);
   if (use == Panel::Upgrade) upgrade.setLabel("Upgrade" + openedGrade_);
   sellArmed_ = use == Panel::Sale;
   buyArmed_ = use == Panel::Purchase;
-  veil.visible = true;
-  xuans.visible = true;
+  xuans->show();
 }
 
 void ZHUI::closePanel() {
   panel_ = Panel::None;
-  xuans.visible = false;
-  veil.visible = false;
+  xuans->hide();
   sellArmed_ = false;
   buyArmed_ = false;
 }
 
 void ZHUI::hideChanges() {
   for (rt::TextField* m : marks_) m->visible = false;
-  change.text.clear();
+  change->text.clear();
 }
 
 void ZHUI::showChanges(const Player& before, const Player& now, const std::string& line) {
@@ -202,7 +188,7 @@ void ZHUI::showChanges(const Player& before, const Player& now, const std::strin
     m.text = d > 0 ? cat("+", d) : cat(d);
     m.color = d > 0 ? kRise : kDrop;
   }
-  change.text = line;
+  change->text = line;
 }
 
 // ---- Upgrade branch ----
@@ -238,10 +224,10 @@ void ZHUI::upgradedFun(const grade::Result& result) {
   // The panel shows the player as he is now, and what the attempts since it
   // opened have added.
   const Player& now = career_.heroArr[static_cast<std::size_t>(index)];
-  GEIZIz(xuans, now);
-  xuans.xianshi();
+  GEIZIz(*xuans, now);
+  xuans->xianshi();
   const std::string grade = market::gradeOf(career_, index);
-  upgrade.setLabel("Upgrade" + grade);
+  xuans->button("upgrade")->setLabel("Upgrade" + grade);
   if (now == opened_) {
     showChanges(opened_, now, "The card stays " + grade + ": nothing changed.");
     return;
@@ -273,7 +259,7 @@ void ZHUI::yewFun() {
     cards[k] = nullptr;
     moods[k] = nullptr;
   }
-  if (auto* hint = dynamic_cast<rt::TextField*>(child("hint"))) hint->visible = false;
+  hint->visible = false;
   buildList();
   ggb.notice(kBuyNew, "Yes");
 }
@@ -297,15 +283,16 @@ void ZHUI::buildList() {
       cover.mouseEnabled = false;
       cover.mouseChildren = false;
       cover.visible = false;
-      auto& why = rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, 16, rt::Align::Center);
+      auto& why =
+          rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, look::kBody, rt::Align::Center);
       why.color = kWarn;
       Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = &card;
       short_[static_cast<std::size_t>(n - 1)] = &cover;
     }
   }
   if (kArr.size() > 10) {
-    left.visible = false;
-    right.visible = true;
+    left->visible = false;
+    right->visible = true;
   }
   fillPage(0);
   sb = 10;
@@ -350,26 +337,26 @@ void ZHUI::markCard(ZHK& card) {
 
 void ZHUI::rightFun() {
   if (sb >= static_cast<std::int32_t>(kArr.size())) return;
-  left.visible = true;
+  left->visible = true;
   fillPage(sb);
   sb += 10;
-  if (sb >= static_cast<std::int32_t>(kArr.size())) right.visible = false;
+  if (sb >= static_cast<std::int32_t>(kArr.size())) right->visible = false;
 }
 
 void ZHUI::leftFun() {
   if (sb <= 10) return;
-  right.visible = true;
+  right->visible = true;
   sb -= 10;
   fillPage(sb - 10);
-  if (sb <= 10) left.visible = false;
+  if (sb <= 10) left->visible = false;
 }
 
 void ZHUI::listFun(const ZHK& card) {
   if (state_ != State::Buying || !sale_) return;
   lsNum = card.dh;
-  xuans.dh = lsNum;
-  xuans.FUZHI();
-  xuans.xianshi();
+  xuans->dh = lsNum;
+  xuans->FUZHI();
+  xuans->xianshi();
   openPanel(Panel::Purchase);
   // Against the player he would replace.
   std::string line;
@@ -377,11 +364,11 @@ void ZHUI::listFun(const ZHK& card) {
     line = "Already in your squad.";
   } else {
     line = "Replaces " + sale_->sold.namea + "." + gradeLoss(*sale_);
-    const market::Shortfall lack = market::shortfall(career_, xuans.record());
+    const market::Shortfall lack = market::shortfall(career_, xuans->record());
     if (lack.funds > 0) line += " Transfer short " + num(lack.funds) + "  K.";
     if (lack.wages > 0) line += " Wage short " + num(lack.wages) + "  K.";
   }
-  showChanges(sale_->sold, xuans.record(), line);
+  showChanges(sale_->sold, xuans->record(), line);
 }
 
 void ZHUI::buyFun() {
@@ -400,10 +387,10 @@ void ZHUI::buyFun() {
       // The squad panel refills from its next tick.
       app_.cls.bl = 1;
       app_.cls.ndy = 1;
-      GEIZIz(xuans, bought.joined);
-      xuans.xianshi();
-      buy.visible = false;
-      close.visible = false;
+      GEIZIz(*xuans, bought.joined);
+      xuans->xianshi();
+      xuans->button("buy")->visible = false;
+      xuans->button("close")->visible = false;
       showChanges(sale_->sold, bought.joined,
                   "Joined in place of " + sale_->sold.namea + "." + gradeLoss(*sale_));
       ggb.notice("Ok," + bought.joined.namea + "has joined the club.", "Ok",

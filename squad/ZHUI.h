@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "players/XUANS.h"
+#include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
 #include "squad/GRZST.h"
 #include "squad/GradeUpgrade.h"
 #include "squad/Market.h"
+#include "squad/SquadRow.h"
 
 namespace fs {
 
@@ -34,21 +35,20 @@ class ZHUI : public Screen {
   };
   State state() const { return state_; }
 
-  ANN& clo;                     // "Back": leaves the market, except between a sale and its purchase
-  rt::TextField& zhsx;          // "Transfer：" + transfer funds + "  K"
-  rt::TextField& gzsx;          // "Wage：" + wage budget + "  K"
-  std::array<ZHK*, 5> cards{};  // A1..A5: the squad in slot order, money view
+  ANN* clo = nullptr;  // "Back": leaves the market, except between a sale and its purchase
+  rt::TextField* zhsx = nullptr;  // "Transfer：" + transfer funds + "  K"
+  rt::TextField* gzsx = nullptr;  // "Wage：" + wage budget + "  K"
+  rt::TextField* hint = nullptr;  // what a tap on a squad card does in the branch chosen
+  SquadRow cards{};               // A1..A5: the squad in slot order, money view
   std::array<GRZST*, 5> moods{};  // the mood label on each card: dyzt1 on A1 ... dyzt5 on A5
-  rt::Node& veil;                 // behind the record panel, so taps do not reach the screen
-  XUANS& xuans;                   // the record panel
-  ANN& upgrade;                   // "Upgrade" + the slot's grade: pays for one attempt
-  ANN& sell;                      // "Sell out": asks whether to sell the player
-  ANN& buy;                       // "Buy": buys the listed player
-  ANN& close;                     // "Close": closes the record panel
-  rt::TextField& change;          // on the panel: the grade step and what the values gained
-  GGB& ggb;                       // every notice of the market
-  ANN& left;                      // "Left": the buy list's previous page
-  ANN& right;                     // "Right": the buy list's next page
+  // The record panel over its veil. On one spot, one at a time: "Upgrade" +
+  // the slot's grade (pays for one attempt), "Sell out" (asks whether to sell
+  // the player), "Buy" (buys the listed player); then "Close".
+  RecordPanel* xuans = nullptr;
+  rt::TextField* change = nullptr;  // on the panel: the grade step and what the values gained
+  GGB& ggb;                         // every notice of the market
+  ANN* left = nullptr;              // "Left": the buy list's previous page
+  ANN* right = nullptr;             // "Right": the buy list's next page
 
   // The buy list, shown after a sale.
   std::vector<std::int32_t> kArr;            // the candidate ids, in order

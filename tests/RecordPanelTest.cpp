@@ -63,6 +63,38 @@ TEST_F(RecordPanelTest, ButtonsFromTheTableRunTheirActionsAlongTheButtonRow) {
   EXPECT_EQ(taps, (std::vector<std::string>{"buy", "close"}));
 }
 
+TEST_F(RecordPanelTest, ActionsSharingAPlaceStandOnOneSpotAndTheShownOneTakesTheTap) {
+  // The market's row: three actions on one spot, shown one at a time, then "Close".
+  std::vector<std::string> taps;
+  auto note = [&taps](const char* name) { return [&taps, name] { taps.emplace_back(name); }; };
+  RecordPanel& panel = RecordPanel::add(screen, "XUANS", "veil",
+                                        {{"upgrade", "Upgrade", note("upgrade")},
+                                         {"sell", "Sell out", note("sell"), true},
+                                         {"buy", "Buy", note("buy"), true},
+                                         {"close", "Close", note("close")}});
+  ANN* upgrade = panel.button("upgrade");
+  ANN* sell = panel.button("sell");
+  ANN* buy = panel.button("buy");
+  ANN* close = panel.button("close");
+  ASSERT_TRUE(upgrade && sell && buy && close);
+  // Two places: the shared one, then "Close" at the page's right edge.
+  for (ANN* shared : {sell, buy}) {
+    EXPECT_FLOAT_EQ(shared->x, upgrade->x);
+    EXPECT_FLOAT_EQ(shared->y, upgrade->y);
+  }
+  EXPECT_FLOAT_EQ(close->x + close->w + RecordPanel::kButtonGap, panel.w);
+  EXPECT_FLOAT_EQ(upgrade->x + upgrade->w + RecordPanel::kButtonGap, close->x);
+
+  panel.show();
+  const float spotX = centreX(*upgrade), spotY = centreY(*upgrade);
+  for (ANN* shown : {upgrade, sell, buy}) {
+    for (ANN* b : {upgrade, sell, buy}) b->visible = b == shown;
+    runtime.tap(spotX, spotY);
+  }
+  runtime.tap(centreX(*close), centreY(*close));
+  EXPECT_EQ(taps, (std::vector<std::string>{"upgrade", "sell", "buy", "close"}));
+}
+
 TEST_F(RecordPanelTest, VeilAndPageShowAndHideTogetherAndKeepTapsFromTheScreen) {
   std::vector<std::string> taps;
   RecordPanel& panel = add(taps);

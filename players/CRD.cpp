@@ -4,6 +4,7 @@
 
 #include "platform/Cat.h"
 #include "players/Draft.h"
+#include "squad/Market.h"
 
 namespace fs {
 
@@ -41,13 +42,19 @@ CRD::CRD(App& app) : Screen(app, "CRD"), ggb(noticeBox()) {
   next = &button("next", "Next", 760, 470);
   previous->visible = false;
   next->visible = false;
-  previous->bind([this] { previousFun(); });
-  next->bind([this] { nextFun(); });
+  previous->bind([this] {
+    if (pages_) pages_->backFun();
+  });
+  next->bind([this] {
+    if (pages_) pages_->forwardFun();
+  });
 
   // The record panel of the chosen player.
   nxuan = &RecordPanel::add(
       *this, "nxuan", "nxuanveil",
       {{"buy", "Buy", [this] { buyFun(); }}, {"close", "Close", [this] { nxuan->hide(); }}});
+  left_ = &rt::addText(*nxuan, "left", "", 620, 104, 300, 24, look::kBody);
+  left_->color = look::kAccent;
 
   ggb.notice(kIntro, "Ok", [this] { buildGrid(); });
   watch([this] { frameFun(); });
@@ -57,6 +64,7 @@ void CRD::frameFun() {
   setText(*zhsx, "Transfer：" + num(career_.zhiji) + "  K");
   setText(*gzsx, "Wage：" + num(career_.gongzi) + "  K");
   setText(*ygrdy, cat("Players join team:", career_.heroArr.size(), "."));
+  setText(*left_, leftText());
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
     complete();
@@ -64,58 +72,30 @@ void CRD::frameFun() {
 }
 
 void CRD::buildGrid() {
-  kArr = draft::candidates();
-  const float cardW = ZHK::kWidth * kCardScale, cardH = ZHK::kFullHeight * kCardScale;
-  const float left = (rt::kStageWidth - (Xint * cardW + (Xint - 1) * kGap)) / 2;
-  int n = 0;
-  for (int col = 0; col < Xint; ++col) {
-    for (int row = 0; row < Yint; ++row) {
-      auto& card = make<ZHK>(cat("card", ++n), app_.rt, app_.rng);
-      card.scaleX = card.scaleY = kCardScale;
-      card.x = left + col * (cardW + kGap);
-      card.y = kGridTop + row * (cardH + 12);
-      card.onTap([this, &card] { cardFun(card); });
-      Arr[col][row] = &card;
-    }
-  }
-  if (kArr.size() > 10) {
-    previous->visible = false;
-    next->visible = true;
-  }
-  fillPage(0);
-  sb = 10;
+  // The cards are made (and draw their portraits) once the intro is read.
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap}, *previous, *next,
+      [this](const ZHK& card) { cardFun(card); },
+      [this](const ZHK& card) { return markFun(card); });
+  pages_->open(draft::candidates());
+  // What is left stays in sight while a record panel is open.
+  setText(*left_, leftText());
 }
 
-void CRD::fillPage(std::int32_t first) {
-  std::int32_t k = first;
-  for (int col = 0; col < Xint; ++col) {
-    for (int row = 0; row < Yint; ++row, ++k) {
-      ZHK& card = *Arr[col][row];
-      if (k >= 0 && k < static_cast<std::int32_t>(kArr.size())) {
-        card.dh = kArr[k];
-        card.GEI();
-        card.visible = true;
-      } else {
-        card.visible = false;
-      }
-    }
+std::string CRD::leftText() const {
+  return "Left to spend: " + num(career_.zhiji) + "  K · wages " + num(career_.gongzi) + "  K";
+}
+
+std::string CRD::markFun(const ZHK& card) const {
+  if (draft::inSquad(career_, card.dh)) return "Signed";
+  const market::Shortfall lack = market::shortfall(career_, card.record());
+  std::string text;
+  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
+  if (lack.wages > 0) {
+    if (!text.empty()) text += "\n";
+    text += "Wage short\n" + num(lack.wages) + "  K";
   }
-}
-
-void CRD::nextFun() {
-  if (sb >= static_cast<std::int32_t>(kArr.size())) return;
-  previous->visible = true;
-  fillPage(sb);
-  sb += 10;
-  if (sb >= static_cast<std::int32_t>(kArr.size())) next->visible = false;
-}
-
-void CRD::previousFun() {
-  if (sb <= 10) return;
-  next->visible = true;
-  sb -= 10;
-  fillPage(sb - 10);
-  if (sb <= 10) previous->visible = false;
+  return text;
 }
 
 void CRD::cardFun(const ZHK& card) {
@@ -148,6 +128,7 @@ void CRD::buyFun() {
                  "  K。");
       ++yjrInt;
       nxuan->hide();
+      pages_->remark();
       return;
     case draft::Outcome::FeeTooHigh:
       ggb.notice(kFeeTooHigh);
@@ -178,6 +159,7 @@ void CRD::resetFun() {
   ggb.close();
   nxuan->hide();
   draft::reset(career_);
+  if (pages_) pages_->remark();
 }
 
 void CRD::complete() {

@@ -5,8 +5,10 @@
 // fifth purchase the draft writes the new career and closes.
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "players/CandidatePages.h"
 #include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
@@ -26,26 +28,24 @@ class CRD : public Screen {
   RecordPanel* nxuan = nullptr;    // the record panel of the chosen player: "Buy", "Close"
   GGB& ggb;                        // every notice of the draft
 
-  std::vector<std::int32_t> kArr;            // the candidate ids, in order
-  std::array<std::array<ZHK*, 2>, 5> Arr{};  // the grid by column and row
-  std::int32_t Xint = 5;                     // columns of the grid
-  std::int32_t Yint = 2;                     // rows of the grid
-  std::int32_t sb = 0;      // index in kArr just after the last candidate of the page shown
   std::int32_t lsNum = 0;   // id of the player whose record panel is open
   std::int32_t yjrInt = 0;  // players bought so far
 
  private:
   void frameFun();
   void buildGrid();
-  void fillPage(std::int32_t first);
-  void nextFun();
-  void previousFun();
+  std::string leftText() const;
+  // What a card of the grid says: signed already, or what the money lacks.
+  std::string markFun(const ZHK& card) const;
   void cardFun(const ZHK& card);
   void buyFun();
   void resetFun();
   void complete();
 
   bool completed_ = false;
+  // The grid of players on sale: ten cards a page, from the intro's Ok on.
+  std::optional<CandidatePages> pages_;
+  rt::TextField* left_ = nullptr;  // what is left to spend, on the record panel
 };
 
 }  // namespace fs

@@ -91,8 +91,12 @@ ZHUI::ZHUI(App& app) : Screen(app, "ZHUI"), ggb(noticeBox()) {
   right = &button("right", "Right", 760, 470);
   left->visible = false;
   right->visible = false;
-  left->bind([this] { leftFun(); });
-  right->bind([this] { rightFun(); });
+  left->bind([this] {
+    if (pages_) pages_->backFun();
+  });
+  right->bind([this] {
+    if (pages_) pages_->forwardFun();
+  });
 
   frameFun();
   // The choice slides in from the left.
@@ -265,65 +269,16 @@ void ZHUI::yewFun() {
 }
 
 void ZHUI::buildList() {
-  kArr = market::buyList();
-  const float cardW = ZHK::kWidth * kListScale, cardH = ZHK::kFullHeight * kListScale;
-  const float leftEdge = (rt::kStageWidth - (Xint * cardW + (Xint - 1) * kListGap)) / 2;
-  int n = 0;
-  for (int col = 0; col < Xint; ++col) {
-    for (int row = 0; row < Yint; ++row) {
-      auto& card = make<ZHK>(cat("card", ++n), app_.rt, app_.rng);
-      card.scaleX = card.scaleY = kListScale;
-      card.x = leftEdge + static_cast<float>(col) * (cardW + kListGap);
-      card.y = kListTop + static_cast<float>(row) * (cardH + 12);
-      card.onTap([this, &card] { listFun(card); });
-      // The cover of a player out of reach: dimmed, with what is missing.
-      auto& cover = card.make<rt::Node>("short");
-      cover.panel = rt::PanelLook{look::kCover, look::kClear, look::kLargeRadius, 0};
-      cover.setBounds(0, 0, ZHK::kWidth, ZHK::kFullHeight);
-      cover.mouseEnabled = false;
-      cover.mouseChildren = false;
-      cover.visible = false;
-      auto& why =
-          rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, look::kBody, rt::Align::Center);
-      why.color = kWarn;
-      Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = &card;
-      short_[static_cast<std::size_t>(n - 1)] = &cover;
-    }
-  }
-  if (kArr.size() > 10) {
-    left->visible = false;
-    right->visible = true;
-  }
-  fillPage(0);
-  sb = 10;
+  // The cards are made (and draw their portraits) when the list first shows.
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap}, *left, *right,
+      [this](const ZHK& card) { listFun(card); },
+      [this](const ZHK& card) { return markCard(card); });
+  pages_->open(market::buyList());
 }
 
-void ZHUI::fillPage(std::int32_t first) {
-  std::int32_t k = first;
-  for (int col = 0; col < Xint; ++col) {
-    for (int row = 0; row < Yint; ++row, ++k) {
-      ZHK& card = *Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-      if (k >= 0 && k < static_cast<std::int32_t>(kArr.size())) {
-        card.dh = kArr[static_cast<std::size_t>(k)];
-        card.GEI();
-        card.visible = true;
-        markCard(card);
-      } else {
-        card.visible = false;
-      }
-    }
-  }
-}
-
-void ZHUI::markCard(ZHK& card) {
-  auto* cover = card.child("short");
-  auto* why = cover != nullptr ? dynamic_cast<rt::TextField*>(cover->child("wz")) : nullptr;
-  if (why == nullptr) return;
-  if (market::inSquad(career_, card.dh)) {
-    why->text = "In your squad";
-    cover->visible = true;
-    return;
-  }
+std::string ZHUI::markCard(const ZHK& card) const {
+  if (market::inSquad(career_, card.dh)) return "In your squad";
   const market::Shortfall lack = market::shortfall(career_, card.record());
   std::string text;
   if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
@@ -331,24 +286,7 @@ void ZHUI::markCard(ZHK& card) {
     if (!text.empty()) text += "\n";
     text += "Wage short\n" + num(lack.wages) + "  K";
   }
-  why->text = text;
-  cover->visible = lack.any();
-}
-
-void ZHUI::rightFun() {
-  if (sb >= static_cast<std::int32_t>(kArr.size())) return;
-  left->visible = true;
-  fillPage(sb);
-  sb += 10;
-  if (sb >= static_cast<std::int32_t>(kArr.size())) right->visible = false;
-}
-
-void ZHUI::leftFun() {
-  if (sb <= 10) return;
-  right->visible = true;
-  sb -= 10;
-  fillPage(sb - 10);
-  if (sb <= 10) left->visible = false;
+  return text;
 }
 
 void ZHUI::listFun(const ZHK& card) {

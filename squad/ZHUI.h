@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "players/CandidatePages.h"
 #include "players/RecordPanel.h"
 #include "players/ZHK.h"
 #include "shell/Screen.h"
@@ -51,11 +52,6 @@ class ZHUI : public Screen {
   ANN* right = nullptr;             // "Right": the buy list's next page
 
   // The buy list, shown after a sale.
-  std::vector<std::int32_t> kArr;            // the candidate ids, in order
-  std::array<std::array<ZHK*, 2>, 5> Arr{};  // its cards by column and row
-  std::int32_t Xint = 5;                     // columns of the buy list
-  std::int32_t Yint = 2;                     // rows of the buy list
-  std::int32_t sb = 0;     // index in kArr just after the last candidate of the page shown
   std::int32_t lsNum = 0;  // id of the listed player whose record panel is open
 
   // The player sold and not yet replaced, from "Yew" to the purchase.
@@ -76,10 +72,8 @@ class ZHUI : public Screen {
   void sellFun();
   void yewFun();
   void buildList();
-  void fillPage(std::int32_t first);
-  void markCard(ZHK& card);
-  void leftFun();
-  void rightFun();
+  // What a card of the buy list says: in the squad, or what the money lacks.
+  std::string markCard(const ZHK& card) const;
   void listFun(const ZHK& card);
   void buyFun();
   void cloFun();
@@ -96,7 +90,7 @@ class ZHUI : public Screen {
   Player opened_;           // the panel's record as it opened, for what changed since
   std::string openedGrade_;
   std::array<rt::TextField*, kAttributeCount> marks_{};  // beside each value of the panel
-  std::array<rt::Node*, 10> short_{};                    // the dim cover of each listed card
+  std::optional<CandidatePages> pages_;                  // the buy list: ten cards a page
 };
 
 }  // namespace fs

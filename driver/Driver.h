@@ -1,14 +1,15 @@
 #pragma once
 // The headless driver: runs the real game on the headless back end with a
-// virtual clock and answers one command line with one JSON object. The
-// program fivestack-drive reads commands from standard input; tests call
-// handle() directly.
+// virtual clock and answers one command line with one JSON object (the
+// commands are in Commands.h). The program fivestack-drive reads commands
+// from standard input; tests call handle() directly.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "driver/Commands.h"
 #include "driver/HeadlessPlatform.h"
 #include "shell/Game.h"
 
@@ -16,20 +17,20 @@ namespace fs {
 
 class BISHAI;
 
-class Driver {
+class Driver : private DriverHost {
  public:
   // storeDir: the folder of the save store; empty makes a fresh temporary folder.
   explicit Driver(std::string storeDir = {}, std::uint64_t seed = 1);
-  ~Driver();
+  ~Driver() override;
 
   nlohmann::json handle(const std::string& line);
   // One command line in, one JSON line out.
   std::string handleLine(const std::string& line);
 
   // Set once the game ended (the quit dialog) or quit was asked.
-  std::optional<int> exitCode() const { return exit_; }
+  std::optional<int> exitCode() const override { return exit_; }
 
-  Game& game() { return *game_; }
+  Game& game() override;
   HeadlessPlatform& platform() { return platform_; }
   const std::string& storeDir() const { return storeDir_; }
 
@@ -43,7 +44,11 @@ class Driver {
 
  private:
   void start();
-  nlohmann::json tapNode(rt::Node& node);
+  std::optional<rt::DialogRequest> openDialog() const override;
+  bool answerDialog(const std::string& label) override;
+  void restart() override;
+  nlohmann::json shot(const std::string& file) override;
+  void ended(int code) override { exit_ = code; }
 
   HeadlessPlatform platform_;
   std::string storeDir_;

@@ -323,7 +323,7 @@ TEST(TextCache, UnchangedTextsRenderOnce) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   {
-    Canvas canvas(renderer);
+    SdlCanvas canvas(renderer);
     TextPainter text(renderer, 4);
     TextStyle style;
     text.draw(canvas, "第一行\n第二行", rt::Rect{0, 0, 300, 50}, style);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/runtime/Runtime.h"
+
 namespace fs::render {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr float kFringe = 0.6f;  // pixels each side of an edge that fade out
 std::uint8_t channel(float v) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
-
-SDL_Color toSdl(rt::Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 // Signed area sign of a polygon: +1 for clockwise on screen (y down), -1 otherwise.
 float orientation(std::span<const Point> p) {
@@ -27,7 +27,22 @@ float orientation(std::span<const Point> p) {
   return area >= 0 ? 1.0f : -1.0f;
 }
 
+// The overlap of two pixel rects, empty (w or h of 0) when they do not meet.
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return PixelRect{x0, y0, 0, 0};
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
+
+Transform letterbox(float w, float h) {
+  const float sw = static_cast<float>(rt::kStageWidth), sh = static_cast<float>(rt::kStageHeight);
+  if (w <= 0 || h <= 0) return Transform{1, 0, 0};
+  const float scale = std::min(w / sw, h / sh);
+  return Transform{scale, std::floor((w - sw * scale) / 2), std::floor((h - sh * scale) / 2)};
+}
 
 rt::Color Ink::operator()(rt::Color c) const {
   if (pressed) {
@@ -51,7 +66,7 @@ rt::Color withAlpha(rt::Color c, std::uint8_t a) {
   return c;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+Canvas::Canvas(Surface& surface) : surface_(&surface) {}
 
 int Canvas::segmentsFor(float radiusStage) const {
   const float px = radiusStage * transform_.scale;
@@ -64,9 +79,7 @@ void Canvas::drawRing(std::size_t n) {
     const int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
     indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  surface_->triangles(vertices_, indices_);
 }
 
 void Canvas::polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom, float y0,
@@ -106,10 +119,9 @@ void Canvas::polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom
       nv = Point{nv.x / len / dot, nv.y / len / dot};
     }
     const rt::Color c = colourAt(cur.y);
-    const SDL_Color in = toSdl(c);
-    const SDL_Color out = toSdl(withAlpha(c, 0));
-    vertices_.push_back(SDL_Vertex{{px - nv.x * kFringe, py - nv.y * kFringe}, in, {0, 0}});
-    vertices_.push_back(SDL_Vertex{{px + nv.x * kFringe, py + nv.y * kFringe}, out, {0, 0}});
+    const rt::Color out = withAlpha(c, 0);
+    vertices_.push_back(Vertex{{px - nv.x * kFringe, py - nv.y * kFringe}, c});
+    vertices_.push_back(Vertex{{px + nv.x * kFringe, py + nv.y * kFringe}, out});
   }
   for (std::size_t i = 1; i + 1 < n; ++i) {
     indices_.push_back(0);
@@ -174,16 +186,15 @@ void Canvas::roundRect(const rt::Rect& r, float radius, rt::Color top, rt::Color
 void Canvas::strip(std::span<const Point> outer, std::span<const Point> inner, rt::Color c) {
   const rt::Color inked = ink_(c);
   if (inked.a == 0 || outer.size() != inner.size() || outer.size() < 3) return;
-  const SDL_Color sc = toSdl(inked);
   vertices_.clear();
   indices_.clear();
   auto px = [&](const Point& p) {
-    return SDL_FPoint{p.x * transform_.scale + transform_.x, p.y * transform_.scale + transform_.y};
+    return Point{p.x * transform_.scale + transform_.x, p.y * transform_.scale + transform_.y};
   };
   const std::size_t n = outer.size();
   for (std::size_t i = 0; i < n; ++i) {
-    vertices_.push_back(SDL_Vertex{px(outer[i]), sc, {0, 0}});
-    vertices_.push_back(SDL_Vertex{px(inner[i]), sc, {0, 0}});
+    vertices_.push_back(Vertex{px(outer[i]), inked});
+    vertices_.push_back(Vertex{px(inner[i]), inked});
   }
   drawRing(n);
 }
@@ -242,30 +253,25 @@ void Canvas::line(float x0, float y0, float x1, float y1, float width, rt::Color
 }
 
 void Canvas::pushClip(const rt::Rect& r) {
-  SavedClip saved{SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE, SDL_Rect{}};
-  SDL_RenderGetClipRect(renderer_, &saved.rect);
+  const std::optional<PixelRect> saved = surface_->clip();
   clips_.push_back(saved);
   const int x0 = static_cast<int>(std::floor(r.x * transform_.scale + transform_.x));
   const int y0 = static_cast<int>(std::floor(r.y * transform_.scale + transform_.y));
   const int x1 = static_cast<int>(std::ceil((r.x + r.w) * transform_.scale + transform_.x));
   const int y1 = static_cast<int>(std::ceil((r.y + r.h) * transform_.scale + transform_.y));
-  SDL_Rect want{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (saved.enabled) {
-    SDL_Rect both{};
-    if (SDL_IntersectRect(&want, &saved.rect, &both) == SDL_FALSE) both = SDL_Rect{x0, y0, 0, 0};
-    want = both;
-  }
-  // An empty clip rect would switch clipping off, so an empty area clips to one
-  // pixel outside of anything drawn instead.
-  if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer_, &want);
+  PixelRect want{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (saved) want = intersect(want, *saved);
+  // An empty clip rect would switch clipping off on some surfaces, so an empty
+  // area clips to one pixel outside of anything drawn instead.
+  if (want.w <= 0 || want.h <= 0) want = PixelRect{-2, -2, 1, 1};
+  surface_->setClip(want);
 }
 
 void Canvas::popClip() {
   if (clips_.empty()) return;
-  const SavedClip saved = clips_.back();
+  const std::optional<PixelRect> saved = clips_.back();
   clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, saved.enabled ? &saved.rect : nullptr);
+  surface_->setClip(saved);
 }
 
 void Canvas::regular(float cx, float cy, float r, int n, float rotation, rt::Color c) {

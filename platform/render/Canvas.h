@@ -1,11 +1,10 @@
 #pragma once
-// Filled shapes on an SDL renderer, given in stage units and drawn through a
-// transform to pixels. Every colour passes through the current ink (pressed
-// darkening, colour filter, opacity), so a picture drawn with it obeys the
-// command it belongs to. Edges get a one-pixel soft fringe so small shapes
-// read smoothly without multisampling.
-#include <SDL.h>
-
+// Filled shapes, given in stage units and drawn through a transform to pixels
+// as coloured triangles on a surface: an SDL renderer in the window and the
+// PNG shot, a pixel buffer in the browser. Every colour passes through the
+// current ink (pressed darkening, colour filter, opacity), so a picture drawn
+// with it obeys the command it belongs to. Edges get a one-pixel soft fringe
+// so small shapes read smoothly without multisampling. Nothing here needs SDL.
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,19 +31,46 @@ struct Point {
   float x = 0, y = 0;
 };
 
+// Where the stage sits inside an area of w x h: a uniform scale and the
+// offsets of the bars on either side.
+Transform letterbox(float w, float h);
+
+// A corner of a triangle, in pixels, with its colour (not premultiplied).
+struct Vertex {
+  Point at;
+  rt::Color color;
+};
+
+// A rectangle of whole pixels.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// What a canvas draws on: triangles with colours blended between their
+// corners, source-over, limited to the clip rect while one is set.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  // Every three indices name one triangle of vertices.
+  virtual void triangles(std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  virtual std::optional<PixelRect> clip() const = 0;
+  virtual void setClip(const std::optional<PixelRect>& clip) = 0;
+};
+
 // Mixes a towards b by t in [0, 1], alpha included.
 rt::Color mix(rt::Color a, rt::Color b, float t);
 rt::Color withAlpha(rt::Color c, std::uint8_t a);
 
 class Canvas {
  public:
-  explicit Canvas(SDL_Renderer* renderer);
+  // The surface must outlive the canvas.
+  explicit Canvas(Surface& surface);
 
   void setTransform(const Transform& t) { transform_ = t; }
   const Transform& transform() const { return transform_; }
   void setInk(const Ink& ink) { ink_ = ink; }
   const Ink& ink() const { return ink_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  Surface& surface() const { return *surface_; }
 
   // A convex polygon, with a vertical gradient from `top` at y0 to `bottom` at y1.
   void polygon(std::span<const Point> pts, rt::Color top, rt::Color bottom, float y0, float y1);
@@ -76,16 +102,12 @@ class Canvas {
   void drawRing(std::size_t n);
   int segmentsFor(float radiusStage) const;
 
-  SDL_Renderer* renderer_;
+  Surface* surface_;
   Transform transform_;
   Ink ink_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<Vertex> vertices_;
   std::vector<int> indices_;
-  struct SavedClip {
-    bool enabled;
-    SDL_Rect rect;
-  };
-  std::vector<SavedClip> clips_;
+  std::vector<std::optional<PixelRect>> clips_;  // the clip before each pushClip
 };
 
 }  // namespace fs::render

@@ -4,7 +4,7 @@
 // that has an SDL renderer (the window, the PNG shot) draws through this.
 #include <SDL.h>
 
-#include "platform/render/Canvas.h"
+#include "platform/render/SdlCanvas.h"
 #include "platform/render/Text.h"
 #include "platform/runtime/DrawList.h"
 
@@ -24,7 +24,7 @@ class Painter {
 
  private:
   SDL_Renderer* renderer_;
-  Canvas canvas_;
+  SdlCanvas canvas_;
   TextPainter text_;
 };
 

@@ -382,7 +382,7 @@ void lamp(Canvas& c, const Rect& r, int frame) {
   c.roundRect(b.R(34, top, 32, 42), b.L(4), col);
 }
 
-void calendar(Canvas& c, TextPainter&, const Rect& r, int frame) {
+void calendar(Canvas& c, TextDrawer&, const Rect& r, int frame) {
   const bool match = frame == 2;
   const Color kind = match ? pal::kOpponent : pal::kSuccess;
   const float radius = std::min(10.0f, std::min(r.w, r.h) / 4);
@@ -440,7 +440,7 @@ void panel(Canvas& c, const Rect& r) {
   c.roundRectBorder(r, radius, 1, pal::kBorder);
 }
 
-void title(Canvas& c, TextPainter& text, const Rect& r) {
+void title(Canvas& c, TextDrawer& text, const Rect& r) {
   // The emblem: five stacked slanted bars, one per player, the top one lit.
   const float eh = r.h;
   const float ew = eh * 0.9f;
@@ -493,7 +493,7 @@ void hatch(Canvas& c, const Rect& r, float step, Color col) {
   c.popClip();
 }
 
-void adTag(Canvas& c, TextPainter& text, float x, float y, float h) {
+void adTag(Canvas& c, TextDrawer& text, float x, float y, float h) {
   const Rect tag{x, y, h * 1.5f, h};
   c.roundRect(tag, h * 0.2f, pal::kWarning);
   TextStyle style;
@@ -505,8 +505,8 @@ void adTag(Canvas& c, TextPainter& text, float x, float y, float h) {
   text.draw(c, "AD", Rect{tag.x, tag.y + h * 0.14f, tag.w, tag.h}, style);
 }
 
-void adPlaceholder(Canvas& c, TextPainter& text, const Rect& r, const char* line1,
-                   const char* line2, float textSize) {
+void adPlaceholder(Canvas& c, TextDrawer& text, const Rect& r, const char* line1, const char* line2,
+                   float textSize) {
   const Color paper{0xE4, 0xE8, 0xEF};
   c.rect(r, paper);
   hatch(c, r, std::max(10.0f, r.h * 0.25f), Color{0xD2, 0xD8, 0xE2});
@@ -531,12 +531,12 @@ void adPlaceholder(Canvas& c, TextPainter& text, const Rect& r, const char* line
   text.draw(c, line2, Rect{r.x, top + lineH, r.w, lineH}, style);
 }
 
-void banner(Canvas& c, TextPainter& text, const Rect& r) {
+void banner(Canvas& c, TextDrawer& text, const Rect& r) {
   adPlaceholder(c, text, r, "广告位  Advertisement", "banner placeholder",
                 std::clamp(r.h * 0.3f, 8.0f, 20.0f));
 }
 
-void interstitial(Canvas& c, TextPainter& text, const Rect& r) {
+void interstitial(Canvas& c, TextDrawer& text, const Rect& r) {
   c.rect(r, Color{0x10, 0x12, 0x18});
   const Rect inner{r.x + r.w * 0.12f, r.y + r.h * 0.12f, r.w * 0.76f, r.h * 0.76f};
   adPlaceholder(c, text, inner, "全屏广告位  Advertisement", "interstitial placeholder",
@@ -674,7 +674,7 @@ int pictureFrames(std::string_view name) {
 
 bool isPicture(std::string_view name) { return pictureFrames(name) > 0; }
 
-void drawPicture(Canvas& c, TextPainter& text, std::string_view name, int frame, const Rect& r) {
+void drawPicture(Canvas& c, TextDrawer& text, std::string_view name, int frame, const Rect& r) {
   const int frames = pictureFrames(name);
   if (frames == 0 || frame < 1 || frame > frames) {
     placeholder(c, r);

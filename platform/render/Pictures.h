@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/render/Canvas.h"
-#include "platform/render/Text.h"
+#include "platform/render/TextLayout.h"
 
 namespace fs::render {
 
@@ -30,7 +30,7 @@ bool isPicture(std::string_view name);
 // Draws a picture at a frame (counted from 1) filling rect, in stage units,
 // through the canvas's transform and ink. An unknown name or a frame out of
 // range draws the magenta placeholder instead.
-void drawPicture(Canvas& canvas, TextPainter& text, std::string_view name, int frame,
+void drawPicture(Canvas& canvas, TextDrawer& text, std::string_view name, int frame,
                  const rt::Rect& rect);
 
 }  // namespace fs::render

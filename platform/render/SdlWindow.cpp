@@ -4,16 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/render/Click.h"
 #include "platform/render/Palette.h"
 
 namespace fs::render {
-
-Transform letterbox(float w, float h) {
-  const float sw = static_cast<float>(rt::kStageWidth), sh = static_cast<float>(rt::kStageHeight);
-  if (w <= 0 || h <= 0) return Transform{1, 0, 0};
-  const float scale = std::min(w / sw, h / sh);
-  return Transform{scale, std::floor((w - sw * scale) / 2), std::floor((h - sh * scale) / 2)};
-}
 
 SdlWindow::SdlWindow() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -180,26 +174,7 @@ void SdlWindow::startTextInput(const rt::Rect& rect) {
 
 void SdlWindow::stopTextInput() { SDL_StopTextInput(); }
 
-std::vector<float> SdlWindow::clickSound(int rate) {
-  // "Di-dong": two short notes, a higher one falling to a lower one, each with a
-  // quick attack and a soft decay, about 60 ms in all.
-  const int n = std::max(1, rate * 60 / 1000);
-  std::vector<float> out(static_cast<std::size_t>(n));
-  const int half = n / 2;
-  for (int i = 0; i < n; ++i) {
-    const bool second = i >= half;
-    const int local = second ? i - half : i;
-    const int len = second ? n - half : half;
-    const float t = static_cast<float>(local) / static_cast<float>(rate);
-    const float freq = second ? 880.0f : 1320.0f;
-    const float attack = std::min(1.0f, static_cast<float>(local) / (rate * 0.003f));
-    const float decay = std::exp(-4.0f * static_cast<float>(local) / static_cast<float>(len));
-    const float fadeOut = std::min(1.0f, static_cast<float>(len - local) / (rate * 0.004f));
-    out[static_cast<std::size_t>(i)] =
-        0.25f * attack * decay * fadeOut * std::sin(2 * std::numbers::pi_v<float> * freq * t);
-  }
-  return out;
-}
+std::vector<float> SdlWindow::clickSound(int rate) { return render::clickSound(rate); }
 
 void SdlWindow::openAudio() {
   audioTried_ = true;

@@ -17,10 +17,6 @@
 
 namespace fs::render {
 
-// Where the stage sits inside an area of w x h: a uniform scale and the
-// offsets of the bars on either side.
-Transform letterbox(float w, float h);
-
 class SdlWindow : public rt::Platform {
  public:
   // Opens the window (1280x720, "Fivestack"). ok() says whether it worked.
@@ -52,7 +48,7 @@ class SdlWindow : public rt::Platform {
   // The folder the game keeps its store in, created by SDL; empty if there is none.
   static std::string storeFolder();
 
-  // The click the game plays on taps, as mono float samples at `rate`.
+  // The click the game plays on taps, as mono float samples at `rate` (Click.h).
   static std::vector<float> clickSound(int rate);
 
  private:

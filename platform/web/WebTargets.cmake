@@ -1,0 +1,41 @@
+# The browser back end and the page (included by CMakeLists.txt after the
+# layers it shares with the desktop). Everything the page needs lands in
+# ${CMAKE_BINARY_DIR}/site: index.html, the page's script, the game
+# (fivestack.js and fivestack.wasm) and the game's font.
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_library(fivestack_web STATIC ${WEB_SOURCES})
+target_link_libraries(fivestack_web PUBLIC fivestack_draw fivestack_runtime fivestack_store)
+
+foreach(lib fivestack_runtime fivestack_store fivestack_rules fivestack_ads fivestack_screens
+    fivestack_draw fivestack_commands fivestack_web)
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+endforeach()
+
+set(SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(fivestack-web ${CMAKE_SOURCE_DIR}/app/fivestack-web.cpp)
+target_link_libraries(fivestack-web PRIVATE fivestack_web fivestack_commands fivestack_screens)
+set_target_properties(fivestack-web PROPERTIES OUTPUT_NAME fivestack SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${SITE})
+target_link_options(fivestack-web PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=createFivestack -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
+
+# The page and its script, copied as they are.
+foreach(file index.html fivestack-page.js)
+  configure_file(${CMAKE_SOURCE_DIR}/platform/web/${file} ${SITE}/${file} COPYONLY)
+endforeach()
+
+# The game's font beside the page: the first font of Debian's WenQuanYi Micro
+# Hei collection as a font of its own (browsers load no collections).
+set(FIVESTACK_FONT_FILE /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH
+  "The font collection with Chinese glyphs the page writes with")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${SITE}/wqy-microhei.ttf
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/platform/web/ttc_to_ttf.py
+    ${FIVESTACK_FONT_FILE} ${SITE}/wqy-microhei.ttf
+  DEPENDS ${FIVESTACK_FONT_FILE} ${CMAKE_SOURCE_DIR}/platform/web/ttc_to_ttf.py
+  COMMENT "The game's font beside the page")
+add_custom_target(fivestack-web-font ALL DEPENDS ${SITE}/wqy-microhei.ttf)

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the browser build into build-web/site (index.html, the game and its
+# font) and, with --serve, serves it on a local port for phones on the same
+# network (README: "On a phone"). Installs what it needs from Debian's
+# packages when missing: Emscripten, nlohmann-json and the game's font.
+#   scripts/web.sh [--serve] [--port N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=0
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --serve) serve=1 ;;
+    --port) port="$2"; shift ;;
+    *) echo "usage: scripts/web.sh [--serve] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+packages=(emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's Emscripten runs its JavaScript tools with Debian's node modules
+# (acorn), which a Node.js from elsewhere does not look for by itself.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Emscripten keeps the C and C++ libraries it builds on first use in a cache;
+# where Debian's cache folder cannot be written, one of the build's own.
+if [ ! -w /usr/share/emscripten/cache ]; then
+  export EM_CACHE="$PWD/build-web/emscripten-cache"
+fi
+
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DFIVESTACK_WERROR=ON >/dev/null
+cmake --build build-web -j"$(nproc)"
+echo "The page: build-web/site/index.html"
+
+if [ "$serve" -eq 1 ]; then
+  echo "Serving on port $port. On a phone on the same network open http://<this computer's address>:$port/"
+  exec python3 -m http.server "$port" --directory build-web/site
+fi

@@ -1,0 +1,311 @@
+'use strict';
+// The browser build played in Debian's Chromium, headless, at a phone's size
+// (844 x 390 CSS pixels at device scale 3, touch on): a career founded by
+// real taps on the canvas and a name typed on the keyboard, a training week
+// and a match week, then a reload that continues the same career, and a
+// second tab that is told it plays without saving. Every tap is a touch on
+// the canvas at the node's place; the page's driver function only reads the
+// game's state and moves its clock past animations, as the desktop tests do.
+// Screenshots of the start menu, the draft, the hub and a running match go
+// to the build folder (FIVESTACK_SHOTS).
+//   FIVESTACK_SITE   the built page (default build-web/site)
+//   CHROMIUM         the browser (default: chromium on PATH)
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const http = require('node:http');
+const { execFileSync } = require('node:child_process');
+
+const root = path.resolve(__dirname, '..', '..');
+const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-web', 'site'));
+const shots = path.resolve(process.env.FIVESTACK_SHOTS || path.join(site, '..', 'screens'));
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch (e) {
+      // not on PATH under this name
+    }
+  }
+  return null;
+}
+
+// Serves the built page on a free port of the loopback address.
+function serve(folder) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.ttf': 'font/ttf' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const chromium = findChromium();
+const built = fs.existsSync(path.join(site, 'fivestack.wasm'));
+
+test('a career by touch in the browser build, continued after a reload', {
+  skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
+    : !built ? 'the browser build is missing (scripts/web.sh builds it)' : false,
+  timeout: 240000,
+}, async () => {
+  const { chromium: browserType } = require('playwright-core');
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(site);
+  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
+  const browser = await browserType.launch({
+    executablePath: chromium,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  const errors = [];
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    });
+    const open = async () => {
+      const page = await context.newPage();
+      page.on('pageerror', (e) => errors.push(e.message));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      if (process.env.FIVESTACK_DEBUG) {
+        await page.addInitScript(() => {
+          window.__events = [];
+          for (const t of ['pointerdown', 'pointerup', 'pointercancel', 'touchstart', 'touchend']) {
+            window.addEventListener(t, (e) => window.__events.push(t + ' ' + (e.pointerId || '') + ' ' + (e.target.id || e.target.tagName)), true);
+          }
+        });
+      }
+      await page.goto(url);
+      await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+        window.fivestack.state().frames > 0, null, { timeout: 60000 });
+      return page;
+    };
+    let page = await open();
+
+    const drive = async (line) => {
+      const answer = await page.evaluate((l) => window.fivestack.drive(l), line);
+      assert.ok(answer.ok, line + ': ' + JSON.stringify(answer));
+      return answer;
+    };
+    const tryGet = async (p) => page.evaluate((l) => window.fivestack.drive(l), 'get ' + p);
+    const node = async (p) => (await drive('get ' + p)).node;
+    const exists = async (p) => (await tryGet(p)).ok;
+    const career = async () => (await drive('career')).career;
+    // Waits until the page's state says so, asking it again on each frame.
+    const until = async (what, check) => {
+      for (let k = 0; k < 600; ++k) {
+        if (await check()) return;
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+      }
+      if (process.env.FIVESTACK_DEBUG) {
+        const { tree } = await page.evaluate(() => window.fivestack.drive('tree'));
+        const out = [];
+        const walk = (n, at) => {
+          out.push(at + ' ' + n.kind + ' v=' + n.visible + ' t=' + n.taps + (n.label ? ' ' + n.label : ''));
+          for (const c of n.children || []) walk(c, at ? at + '/' + c.name : c.name);
+        };
+        walk(tree, '');
+        fs.writeFileSync('/tmp/tree.txt', out.join('\n'));
+        console.log('errors so far', errors, await page.evaluate(() => window.__events.slice(-10)), await page.evaluate(() => window.fivestack.state()));
+      }
+      assert.fail('timed out waiting for ' + what);
+    };
+
+    // The stage's letterbox on the canvas, as the game computes it from device pixels.
+    const toPage = async (x, y) => page.evaluate(([sx, sy]) => {
+      const r = window.devicePixelRatio || 1;
+      const w = Math.round(window.innerWidth * r);
+      const h = Math.round(window.innerHeight * r);
+      const s = Math.min(w / 960, h / 540);
+      const ox = Math.floor((w - 960 * s) / 2);
+      const oy = Math.floor((h - 540 * s) / 2);
+      return [(ox + sx * s) / r, (oy + sy * s) / r];
+    }, [x, y]);
+    // A real touch on the middle of a node; waits until the page has taken the lift.
+    const touch = async (bounds) => {
+      const [bx, by, bw, bh] = bounds;
+      const [x, y] = await toPage(bx + bw / 2, by + bh / 2);
+      const before = (await page.evaluate(() => window.fivestack.state())).releases;
+      await page.touchscreen.tap(x, y);
+      await until('the tap to land', async () =>
+        (await page.evaluate(() => window.fivestack.state())).releases > before);
+    };
+    // Taps a node once it takes taps and has come to rest on the stage (a
+    // notice that slides in is tapped where it stops, not on its way).
+    const tap = async (p) => {
+      let last = null;
+      await until(p + ' to take taps at rest', async () => {
+        const a = await tryGet(p);
+        if (!a.ok || !a.node.visible || !a.node.taps) return false;
+        const [x, y, w, h] = a.node.bounds;
+        const still = last !== null && last.every((v, i) => v === a.node.bounds[i]);
+        last = a.node.bounds;
+        return still && x + w / 2 >= 0 && x + w / 2 < 960 && y + h / 2 >= 0 && y + h / 2 < 540;
+      });
+      await touch(last);
+    };
+    // The topmost shown button with this label, as the driver's press finds it.
+    const buttonPath = async (label) => {
+      const { tree } = await drive('tree');
+      const find = (n, at) => {
+        const kids = n.children || [];
+        for (let i = kids.length - 1; i >= 0; --i) {
+          const hit = find(kids[i], at ? at + '/' + kids[i].name : kids[i].name);
+          if (hit) return hit;
+        }
+        return n.kind === 'ANN' && n.label === label && n.visible ? at : null;
+      };
+      return find(tree, '');
+    };
+    const press = async (label) => {
+      let p = null;
+      await until('a button "' + label + '"', async () => (p = await buttonPath(label)) !== null);
+      await tap(p);
+    };
+    const shot = async (name) => page.screenshot({ path: path.join(shots, name + '.png') });
+
+    // The start menu, and a new career's name typed on the keyboard.
+    await shot('start-menu');
+    await tap('index/newa');
+    await drive('wait 200');
+    await tap('index/BEGIN/zdmc');
+    await until('the name input to open', () =>
+      page.evaluate(() => document.activeElement && document.activeElement.id === 'name'));
+    await page.keyboard.type('Night');
+    await page.keyboard.insertText('星火');  // as an input method commits it
+    await until('the typed name', async () => (await node('index/BEGIN/zdmc')).text === 'Night星火');
+    await drive('tick');
+    await press('确定');
+    await press('Ok');
+    assert.ok(await exists('index/BEGIN/CRD'), 'the draft opens');
+    await press('Ok');  // the intro notice builds the grid
+
+    // Five players bought from the grid's first three pages.
+    let pageShown = 1;
+    const ids = [3, 8, 13, 18, 23];
+    for (const id of ids) {
+      const want = Math.floor((id - 1) / 10) + 1;
+      while (pageShown < want) {
+        await press('Next');
+        ++pageShown;
+      }
+      await drive('tick 31');  // past the last tap's flash
+      if (id === 3) await shot('draft');
+      await tap('index/BEGIN/CRD/card' + (((id - 1) % 10) + 1));
+      await until('the record panel', async () => (await node('index/BEGIN/CRD/nxuan')).visible);
+      await press('Buy');
+      // The fifth purchase completes the draft, which hands over to the hub by itself.
+      if (id !== ids[ids.length - 1]) await press('Ok');
+    }
+    await drive('tick 3');
+    await until('the hub', () => exists('index/GAME'));
+
+    // The welcome notice and the five join messages.
+    await press('Ok');
+    await drive('wait 600');
+    await press('new message');
+    await drive('wait 250');
+    for (let left = 5; left > 0; --left) {
+      await tap('index/GAME/nxiao');
+      await drive('wait 1100');
+    }
+    await tap('index/GAME/nxiao');
+    await drive('wait 600');
+    await shot('hub');
+
+    // Week 1: training, one card won and one lost.
+    await press('Training');
+    await drive('wait 250');
+    await tap('index/GAME/nxiao');
+    assert.ok(await exists('index/GAME/XLZR'), 'training opens');
+    await drive('wait 500');
+    await press('Upgrade');
+    await drive('wait 2000');
+    await tap('index/GAME/XLZR/ggb/box/a2');
+    await drive('tick');
+    await drive('rng 0.9999');
+    await press('Upgrade');
+    await drive('wait 2000');
+    await tap('index/GAME/XLZR/ggb/box/a2');
+    await drive('wait 1000');
+    await until('the training week to end', async () => !(await exists('index/GAME/XLZR')));
+    assert.strictEqual((await career()).dqz, 2);
+
+    // Week 2: the layout, then the match.
+    await drive('tick');
+    await press('Match');
+    await press('Ok');  // no layout yet
+    await press('Tactical layout');
+    await press('Ok');
+    for (let position = 1; position <= 5; ++position) {
+      let card = null;
+      for (let k = 1; k <= 5 && !card; ++k) {
+        if ((await node('index/GAME/BZMV/A' + k)).visible) card = 'index/GAME/BZMV/A' + k;
+      }
+      assert.ok(card, 'a player left to place');
+      await drive('tick 31');
+      await tap(card);
+      await press('Ok');
+    }
+    await press('Close');
+    await press('Match');
+    await until('the match screen', () => exists('index/GAME/BISHAI'));
+    const at = (rest) => 'index/GAME/BISHAI/' + rest;
+    for (let q = 0; q < 3; ++q) await tap(at('DUIHUA/a4'));
+    await press('Close');
+    await tap(at('TDZS/g1'));
+    for (let p = 1; p <= 5; ++p) {
+      await tap(at('GRZS/yx1'));
+      await tap(at('GRZS/g1'));
+    }
+    await drive('wait 600');
+    await press('Ok');
+    await press('Start');
+    await drive('wait 3000');
+    await drive('wait 3000');
+    const running = (await drive('match')).match;
+    assert.ok(running.running && !running.ended, 'the match runs');
+    await shot('match');
+    await press('Result now');
+    await drive('wait 2000');
+    await press('Continue');
+    await drive('tick');
+    await until('the match week to close', async () => !(await exists('index/GAME/BISHAI')));
+    const played = await career();
+    assert.strictEqual(played.dqz, 3);
+
+    // A reload continues the same career from the browser's storage.
+    await page.reload();
+    await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+      window.fivestack.state().frames > 0, null, { timeout: 60000 });
+    assert.strictEqual((await page.evaluate(() => window.fivestack.state())).store, 'opened');
+    await tap('index/dq');
+    await drive('wait 1200');
+    assert.ok(await exists('index/GAME'), 'the hub opens on Continue');
+    const again = await career();
+    assert.strictEqual(again.ZDMC, 'Night星火');
+    assert.strictEqual(again.dqz, 3);
+    assert.strictEqual(again.zrArr.length, 5);
+    assert.deepStrictEqual(again.heroarr, played.heroarr);
+
+    // A second tab on the same store plays without saving.
+    const second = await open();
+    assert.strictEqual((await second.evaluate(() => window.fivestack.state())).store,
+      'open elsewhere');
+    await second.close();
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

@@ -258,8 +258,13 @@ json runCommand(DriverHost& host, const std::string& rawLine) {
     return json{{"ok", true}, {"time_ms", static_cast<double>(rt.now()) / 1000.0}};
   }
   if (cmd == "key") {
-    if (rest != "back") return fail("only the back key is known");
-    rt.backKey();
+    if (rest == "back") {
+      rt.backKey();
+    } else if (rest == "enter") {
+      rt.textSubmit();
+    } else {
+      return fail("the keys are back and enter");
+    }
     return json{{"ok", true}};
   }
   if (cmd == "dialog") {

@@ -269,13 +269,17 @@ json runCommand(DriverHost& host, const std::string& rawLine) {
   }
   if (cmd == "dialog") {
     if (rest.empty()) {
-      const std::optional<rt::DialogRequest> d = host.openDialog();
+      // A dialog of the platform, or the game's own quit dialog.
+      std::optional<rt::DialogRequest> d = host.openDialog();
+      if (!d && game.shell != nullptr) d = game.shell->quitDialog();
       if (!d) return json{{"ok", true}, {"dialog", nullptr}};
       return json{
           {"ok", true},
           {"dialog", {{"title", d->title}, {"message", d->message}, {"buttons", d->buttons}}}};
     }
-    if (!host.answerDialog(rest)) return fail("no open dialog with the button " + rest);
+    const bool answered =
+        host.answerDialog(rest) || (game.shell != nullptr && game.shell->answerQuit(rest));
+    if (!answered) return fail("no open dialog with the button " + rest);
     if (rt.exitCode()) host.ended(*rt.exitCode());
     const std::optional<int> exit = host.exitCode();
     return json{{"ok", true}, {"exit", exit ? json(*exit) : json(nullptr)}};

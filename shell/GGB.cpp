@@ -65,7 +65,13 @@ GGB::GGB(std::string n)
       box(makeBox(*this)),
       wz(makeText(box)),
       a1(makeButton(box, "a1")),
-      a2(makeButton(box, "a2")) {
+      a2(makeButton(box, "a2")),
+      title(box.make<rt::TextField>("title")) {
+  title.setBounds(kMargin, 18, kBoxW - 2 * kMargin, 30);
+  title.fontSize = look::kHeading;
+  title.color = look::kWarning;
+  title.wrap = false;
+  title.visible = false;
   // The node itself is the veil over the whole stage, in the notice band.
   picture = "veil";
   layer = layer::kNotice;
@@ -81,9 +87,11 @@ void GGB::open() {
   constexpr float kLineH = 1.45f;
   const int lines = estimatedLines(wz.text, wz.w, wz.fontSize);
   const float textH = static_cast<float>(lines) * wz.fontSize * kLineH;
-  box.h = std::clamp(2 * kMargin + textH + 12 + kButtonH, 200.0f, rt::kStageHeight - 40.0f);
+  const float head = title.visible ? 36 : 0;  // room for the heading over the text
+  box.h = std::clamp(2 * kMargin + head + textH + 12 + kButtonH, 200.0f, rt::kStageHeight - 40.0f);
   box.y = (rt::kStageHeight - box.h) / 2;
-  wz.h = box.h - 2 * kMargin - kButtonH - 12;
+  wz.y = kMargin + head;
+  wz.h = box.h - 2 * kMargin - head - kButtonH - 12;
   const float by = box.h - kMargin - kButtonH;
   if (a1.visible) {
     a1.place(kBoxW / 2 - kButtonW - 16, by);
@@ -96,6 +104,11 @@ void GGB::open() {
 }
 
 void GGB::close() { visible = false; }
+
+void GGB::setTitle(const std::string& text) {
+  title.text = text;
+  title.visible = !text.empty();
+}
 
 void GGB::notice(const std::string& text, const std::string& label,
                  std::function<void()> followUp) {

@@ -13,10 +13,14 @@ namespace fs {
 class GGB : public rt::Node {
  public:
   explicit GGB(std::string name = "ggb");
-  rt::Node& box;      // the panel in the middle of the stage
-  rt::TextField& wz;  // the notice text
-  ANN& a1;            // first button, hidden when only one answer is offered
-  ANN& a2;            // second button
+  rt::Node& box;         // the panel in the middle of the stage
+  rt::TextField& wz;     // the notice text
+  ANN& a1;               // first button, hidden when only one answer is offered
+  ANN& a2;               // second button
+  rt::TextField& title;  // a heading over the text, hidden while empty
+
+  // Sets the heading over the text; an empty one hides it.
+  void setTitle(const std::string& text);
 
   // Shows the box in front of its screen's widgets and popups; lays out the buttons.
   void open();

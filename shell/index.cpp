@@ -8,7 +8,11 @@ namespace fs {
 
 namespace {
 constexpr double kButtonFadeMs = 200;
-}
+constexpr const char* kQuitTitle = "Shut down";
+constexpr const char* kQuitMessage = "You want to quit?";
+constexpr const char* kQuitYes = "YES!";
+constexpr const char* kQuitNo = "NO!";
+}  // namespace
 
 index::index(App& app) : Screen(app, "index") {
   auto& title = make<rt::Node>("title", "title");
@@ -133,11 +137,28 @@ void index::keyDownHandlera() { showModalConfirmationDialog(); }
 void index::showModalConfirmationDialog() {
   if (dialogOpen_) return;
   dialogOpen_ = true;
-  app_.rt.platform().askDialog({"Shut down", "You want to quit?", {"YES!", "NO!"}},
-                               [this](const std::string& answer) {
-                                 dialogOpen_ = false;
-                                 if (answer == "YES!") app_.rt.requestExit(0);
-                               });
+  // The quit dialog in the game's own look, in front of every screen.
+  if (quit_ == nullptr) {
+    quit_ = &make<GGB>("quit");
+    quit_->setLayer(layer::kAlert);
+  }
+  quit_->setTitle(kQuitTitle);
+  quit_->ask(
+      kQuitMessage, kQuitYes, [this] { answerQuit(kQuitYes); }, kQuitNo,
+      [this] { answerQuit(kQuitNo); });
+}
+
+std::optional<rt::DialogRequest> index::quitDialog() const {
+  if (!dialogOpen_) return std::nullopt;
+  return rt::DialogRequest{kQuitTitle, kQuitMessage, {kQuitYes, kQuitNo}};
+}
+
+bool index::answerQuit(const std::string& label) {
+  if (!dialogOpen_ || (label != kQuitYes && label != kQuitNo)) return false;
+  dialogOpen_ = false;
+  if (quit_ != nullptr) quit_->close();
+  if (label == kQuitYes) app_.rt.requestExit(0);
+  return true;
 }
 
 }  // namespace fs

@@ -2,6 +2,10 @@
 // The shell: the program's first and outermost screen. It prepares the
 // platform services, loads the career, shows the start menu and leads into a
 // new career or back into the saved one. It owns the back key and the quit dialog.
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Platform.h"
 #include "shell/Screen.h"
 
 namespace fs {
@@ -17,6 +21,11 @@ class index : public Screen {
   std::int32_t kg = 0;    // 1 once Continue has opened the hub in this run
   GAME* ngame = nullptr;  // the hub that Continue opened
 
+  // The quit dialog while it is open (its title, message and buttons), and
+  // its answer by a button's label: "YES!" ends the game with code 0.
+  std::optional<rt::DialogRequest> quitDialog() const;
+  bool answerQuit(const std::string& label);
+
  private:
   void newaFun();
   void dqFun();
@@ -24,6 +33,7 @@ class index : public Screen {
   void shpdFrameHandler();
   void keyDownHandlera();
   void showModalConfirmationDialog();
+  GGB* quit_ = nullptr;  // the quit dialog, made the first time the back key asks
   void openHub();
   void tellStoreStatus();
 

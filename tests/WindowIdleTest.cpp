@@ -81,3 +81,26 @@ TEST_F(WindowIdle, WaitingLeavesTheEventForPump) {
 
 }  // namespace
 }  // namespace fs::render
+
+namespace fs::render {
+namespace {
+
+TEST(WindowShape, ResizedWindowsKeepTheStageShapeAndAReadableSize) {
+  struct Case {
+    int w, h, oldW, oldH, wantW, wantH;
+  };
+  const Case cases[] = {
+      {1600, 720, 1280, 720, 1600, 900},    // wider: the height follows
+      {1280, 900, 1280, 720, 1600, 900},    // taller: the width follows
+      {1920, 1080, 1280, 720, 1920, 1080},  // already 16:9
+      {500, 300, 1280, 720, 800, 450},      // never below the smallest window
+  };
+  for (const Case& c : cases) {
+    const auto [w, h] = stageShaped(c.w, c.h, c.oldW, c.oldH);
+    EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
+    EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
+}  // namespace fs::render

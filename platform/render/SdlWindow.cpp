@@ -9,6 +9,22 @@
 
 namespace fs::render {
 
+std::pair<int, int> stageShaped(int width, int height, int oldWidth, int oldHeight) {
+  // The side the user moved the most leads; the other follows the stage's 16:9.
+  const double dw = std::abs(width - oldWidth) * static_cast<double>(rt::kStageHeight);
+  const double dh = std::abs(height - oldHeight) * static_cast<double>(rt::kStageWidth);
+  int w = width, h = height;
+  if (dw >= dh) {
+    h = static_cast<int>(
+        std::lround(width * static_cast<double>(rt::kStageHeight) / rt::kStageWidth));
+  } else {
+    w = static_cast<int>(
+        std::lround(height * static_cast<double>(rt::kStageWidth) / rt::kStageHeight));
+  }
+  if (w < kMinWidth || h < kMinHeight) return {kMinWidth, kMinHeight};
+  return {w, h};
+}
+
 SdlWindow::SdlWindow() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
@@ -20,6 +36,8 @@ SdlWindow::SdlWindow() {
   window_ = SDL_CreateWindow("Fivestack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) return;
+  // Below this size the smallest texts of the stage stop being readable.
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) return;
@@ -113,6 +131,18 @@ bool SdlWindow::pump(rt::Runtime& runtime) {
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            redraw_ = true;
+            break;
+          case SDL_WINDOWEVENT_RESIZED:
+            // A window the user drags keeps the stage's shape; a maximised
+            // or full-screen one is letterboxed instead.
+            if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN |
+                                                SDL_WINDOW_FULLSCREEN_DESKTOP)) == 0) {
+              const auto [w, h] = stageShaped(e.window.data1, e.window.data2, shapedW_, shapedH_);
+              shapedW_ = w;
+              shapedH_ = h;
+              if (w != e.window.data1 || h != e.window.data2) SDL_SetWindowSize(window_, w, h);
+            }
             redraw_ = true;
             break;
           default:

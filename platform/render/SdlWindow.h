@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Canvas.h"
@@ -16,6 +17,13 @@
 #include "platform/runtime/Runtime.h"
 
 namespace fs::render {
+
+// The smallest window at which the stage's smallest texts stay readable.
+inline constexpr int kMinWidth = 800, kMinHeight = 450;
+// A window size with the stage's 16:9 shape after the user resized from the
+// old size to this one: the side that moved the most leads; never below the
+// smallest window.
+std::pair<int, int> stageShaped(int width, int height, int oldWidth, int oldHeight);
 
 class SdlWindow : public rt::Platform {
  public:
@@ -67,6 +75,7 @@ class SdlWindow : public rt::Platform {
   std::vector<float> click_;
   std::optional<SDL_FingerID> finger_;  // the finger whose press is held
   bool redraw_ = true;                  // nothing shown yet
+  int shapedW_ = 1280, shapedH_ = 720;  // the window size last given the stage shape
 };
 
 }  // namespace fs::render

@@ -261,6 +261,8 @@ test('a career by touch in the browser build, continued after a reload', {
     await press('Match');
     await until('the match screen', () => exists('index/GAME/BISHAI'));
     const at = (rest) => 'index/GAME/BISHAI/' + rest;
+    // The week's pairings stand over the match; a tap puts them away.
+    if (await exists('index/GAME/nsc')) await tap('index/GAME/nsc');
     for (let q = 0; q < 3; ++q) await tap(at('DUIHUA/a4'));
     await press('Close');
     await tap(at('TDZS/g1'));

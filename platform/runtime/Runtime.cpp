@@ -46,21 +46,25 @@ Runtime::~Runtime() {
 
 Micros Runtime::nextFrameTime() const { return frameTime(frames_ + 1); }
 
+bool Runtime::runNext(Micros time, bool watchStage) {
+  const Micros frameAt = nextFrameTime();
+  const bool timerFirst = !timers_.empty() && timers_.begin()->first.first < frameAt;
+  const Micros next = timerFirst ? timers_.begin()->first.first : frameAt;
+  if (next > time) return false;
+  now_ = std::max(now_, next);
+  if (timerFirst) {
+    runTimer(timers_.begin());
+    flushGraveyard();
+  } else {
+    ++frames_;
+    frameTick();
+    if (watchStage) checkStage();
+  }
+  return !exitCode_;
+}
+
 void Runtime::advanceTo(Micros time) {
-  for (;;) {
-    const Micros frameAt = nextFrameTime();
-    const bool timerFirst = !timers_.empty() && timers_.begin()->first.first < frameAt;
-    const Micros next = timerFirst ? timers_.begin()->first.first : frameAt;
-    if (next > time) break;
-    now_ = std::max(now_, next);
-    if (timerFirst) {
-      runTimer(timers_.begin());
-      flushGraveyard();
-    } else {
-      ++frames_;
-      frameTick();
-    }
-    if (exitCode_) break;
+  while (runNext(time, false)) {
   }
   now_ = std::max(now_, time);
 }
@@ -358,20 +362,7 @@ void Runtime::idleTo(Micros time) {
       frames_ = std::max(
           frames_, timerDue ? lastFrameBy(timers_.begin()->first.first - 1) : lastFrameBy(time));
     }
-    const Micros frameAt = nextFrameTime();
-    const bool timerFirst = !timers_.empty() && timers_.begin()->first.first < frameAt;
-    const Micros next = timerFirst ? timers_.begin()->first.first : frameAt;
-    if (next > time) break;
-    now_ = std::max(now_, next);
-    if (timerFirst) {
-      runTimer(timers_.begin());
-      flushGraveyard();
-    } else {
-      ++frames_;
-      frameTick();
-      checkStage();
-    }
-    if (exitCode_) break;
+    if (!runNext(time, true)) break;
   }
   now_ = std::max(now_, time);
 }

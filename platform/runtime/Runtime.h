@@ -151,6 +151,10 @@ class Runtime {
   void focus(TextField* field);
   bool animating() const;
   void checkStage();
+  // Runs whichever comes first by `time`, a due timer or the next frame tick
+  // (watching the stage for rest when asked); false when neither is due or
+  // the game asked to end.
+  bool runNext(Micros time, bool watchStage);
 
   Platform& platform_;
   std::unique_ptr<Node> root_;

@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/PlayerDatabase.h"
@@ -36,44 +37,10 @@ namespace sfs = std::filesystem;
 constexpr int kKills = 120;
 constexpr int kMaxDelayMicros = 60000;
 
-// One byte from the child, waiting up to ten seconds; null at its end.
-std::optional<char> readByte(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  char byte = 0;
-  if (::poll(&p, 1, 10000) != 1 || ::read(fd, &byte, 1) != 1) return std::nullopt;
-  return byte;
-}
-
-struct Child {
-  pid_t pid = -1;
-  int signals = -1;  // the child's standard output
-};
-
-Child startChild(const std::string& program, const sfs::path& dir) {
-  int out[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    ::execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  if (pid > 0 && readByte(out[0]) != 'r') {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    ::close(out[0]);
-    return {};
-  }
-  return {pid, out[0]};
-}
-
-int reap(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
-}
+using testing::Child;
+using testing::readByte;
+using testing::reap;
+using testing::startChild;
 
 // Funds plus the squad's transfer values, and wages plus the squad's wages,
 // in tenths: what an exchange of database players at their database values

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/Player.h"
@@ -65,45 +66,10 @@ void expectWholeCareer(const Store& s, std::int32_t g) {
   EXPECT_EQ(s.keys().size(), 17u);
 }
 
-// Waits up to ten seconds for one byte from the child.
-bool awaitByte(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  char byte = 0;
-  return ::poll(&p, 1, 10000) == 1 && ::read(fd, &byte, 1) == 1;
-}
-
-struct Child {
-  pid_t pid = -1;
-  int signals = -1;  // the child's standard output: one byte before open, one after
-};
-
-// Starts the child on the folder and returns once it says it is about to open
-// the store; pid -1 when it does not start.
-Child startChild(const std::string& program, const sfs::path& dir) {
-  int ready[2];
-  if (::pipe2(ready, O_CLOEXEC) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(ready[1], STDOUT_FILENO);
-    ::execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(ready[1]);
-  if (pid > 0 && !awaitByte(ready[0])) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    ::close(ready[0]);
-    return {};
-  }
-  return {pid, ready[0]};
-}
-
-int reap(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
-}
+using testing::Child;
+using testing::readByte;
+using testing::reap;
+using testing::startChild;
 
 TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/store_crash_child";
@@ -128,7 +94,7 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
     // Most kills land while careers are being written, timed from the moment
     // the store is open, so a slow machine still kills mid-flush; every eighth
     // lands while the store is being opened.
-    if (kill % 8 != 0) awaitByte(child.signals);
+    if (kill % 8 != 0) readByte(child.signals);
     if (kill % kLongRunEvery == kLongRunEvery - 1)
       std::this_thread::sleep_for(std::chrono::milliseconds(kLongRunMillis));
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));

@@ -1,7 +1,8 @@
 // Random play: taps on visible nodes that take taps, typed texts, the back
 // key, waits and restarts, chosen from a seed, with the career's invariants
 // checked after every step. A failing seed prints the steps that led to it;
-// FIVESTACK_RANDOM_PLAY_LOG=1 prints every step as it is played.
+// FIVESTACK_RANDOM_PLAY_LOG=1 prints every step as it is played;
+// FIVESTACK_RANDOM_PLAY_SEEDS=N and FIVESTACK_RANDOM_PLAY_STEPS=M play longer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,9 +112,14 @@ class RandomPlay : public testing::GameTest {
 };
 
 TEST_F(RandomPlay, TapsTextsBackKeyAndRestartsKeepTheCareerWhole) {
-  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  // FIVESTACK_RANDOM_PLAY_SEEDS and _STEPS play longer at a developer's desk.
+  const char* seedsSet = std::getenv("FIVESTACK_RANDOM_PLAY_SEEDS");
+  const char* stepsSet = std::getenv("FIVESTACK_RANDOM_PLAY_STEPS");
+  const std::uint64_t seeds = seedsSet != nullptr ? std::strtoull(seedsSet, nullptr, 10) : 6;
+  const int steps = stepsSet != nullptr ? std::atoi(stepsSet) : 1000;
+  for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE(seed);
-    play(seed, 1000);
+    play(seed, steps);
     if (HasFatalFailure()) return;
   }
 }

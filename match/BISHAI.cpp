@@ -75,17 +75,20 @@ void BISHAI::buildCards() {
   for (int k = 0; k < 5; ++k) {
     auto& card = make<ZHK>(cat("B", k + 1), app_.rt, app_.rng);
     card.scaleX = card.scaleY = kCardScale;
+    card.readableAt(kCardScale);
     card.mouseChildren = false;
     GEIZI(card, setup_.B[k].rec);
     const int position = match::positionOfCard(setup_.dswan, k);
     card.positionView(position + 1);
     orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    orderB[k]->wz.fontSize = look::kBody / kCardScale;
     card.onTap([this, k] { BFun(k); });
     B[k] = &card;
   }
   for (int p = 0; p < 5; ++p) {
     auto& card = make<ZHK>(cat("A", p + 1), app_.rt, app_.rng);
     card.scaleX = card.scaleY = kCardScale;
+    card.readableAt(kCardScale);
     card.mouseChildren = false;
     if (setup_.A[p].hasPlayer) {
       GEITT(card, setup_.A[p].rec, setup_.A[p].rec.namea, p);
@@ -97,6 +100,7 @@ void BISHAI::buildCards() {
       card.nltext.text.clear();
     }
     orderA[p] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    orderA[p]->wz.fontSize = look::kBody / kCardScale;
     card.onTap([this, p] { arrFun(p); });
     A[p] = &card;
   }

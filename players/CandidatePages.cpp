@@ -20,6 +20,7 @@ CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, ANN& b
     for (int row = 0; row < Yint; ++row) {
       auto& card = screen.make<ZHK>(cat("card", ++n), app.rt, app.rng);
       card.scaleX = card.scaleY = layout.scale;
+      card.readableAt(layout.scale);
       card.x = left + static_cast<float>(col) * (cardW + layout.gap);
       card.y = layout.top + static_cast<float>(row) * (cardH + 12);
       card.onTap([tapped, &card] { tapped(card); });

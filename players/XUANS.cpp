@@ -6,8 +6,9 @@
 namespace fs {
 
 namespace {
-constexpr float kW = 900, kH = 508;
-constexpr float kAttrTop = 176, kRowH = 26.5f, kColW = 290, kColX = 24;
+constexpr float kW = 900, kH = 496;
+constexpr float kTop = 8;  // the page ends above the advertising banner's strip
+constexpr float kAttrTop = 176, kRowH = 26, kColW = 290, kColX = 24;
 
 rt::TextField& field(rt::Node& parent, const std::string& name, float x, float y, float w, float h,
                      float size, rt::Color color = look::kText, rt::Align align = rt::Align::Left) {
@@ -22,7 +23,7 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
   w = kW;
   h = kH;
   x = (rt::kStageWidth - kW) / 2;
-  y = (rt::kStageHeight - kH) / 2;
+  y = kTop;
   panel = look::kSheetLook;
   const rt::Color secondary = look::kSecondary;
 
@@ -48,13 +49,11 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
     for (int row = 0; row < 10; ++row) {
       const int number = col * 10 + row + 1;
       const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
-      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24,
-            look::kBody, secondary)
-          .text = attrs[number - 1].label;
-      auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24,
-                          look::kBody, look::kText, rt::Align::Right);
-      auto& lampNode =
-          make<rt::Node>(cat(letter, letter, row + 1), "lamp");
+      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, look::kBody, secondary).text =
+          attrs[number - 1].label;
+      auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24, look::kBody,
+                          look::kText, rt::Align::Right);
+      auto& lampNode = make<rt::Node>(cat(letter, letter, row + 1), "lamp");
       lampNode.picture = "lamp";
       lampNode.totalFrames = 5;
       lampNode.x = cx + 236;

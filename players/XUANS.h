@@ -35,7 +35,7 @@ class XUANS : public PlayerWidget {
   void sjxsFun();
 
   // Where screens put their buttons ("Buy", "Close", ...) along the bottom.
-  static constexpr float kButtonRow = 446;
+  static constexpr float kButtonRow = 438;
 };
 
 }  // namespace fs

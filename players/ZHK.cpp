@@ -1,5 +1,6 @@
 #include "players/ZHK.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Cat.h"
@@ -27,12 +28,12 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
 ZHK::ZHK(std::string n, rt::Runtime& rt, Random& rng)
     : PlayerWidget(std::move(n), "ZHK"),
       xmtext(line(*this, "xmtext", kTextTop, look::kBody)),
-      zhtext(line(*this, "zhtext", kTextTop + 28, look::kCaption)),
-      gztext(line(*this, "gztext", kTextTop + 50, look::kCaption)),
-      nltext(line(*this, "nltext", kTextTop + 72, look::kCaption)),
+      zhtext(line(*this, "zhtext", kTextTop + 28, look::kBody)),
+      gztext(line(*this, "gztext", kTextTop + 50, look::kBody)),
+      nltext(line(*this, "nltext", kTextTop + 72, look::kBody)),
       nml(rt::addPicture(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
       tx(rt::addPicture(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
-      grzs(line(*this, "grzs", kTextTop + 94, look::kCaption)),
+      grzs(line(*this, "grzs", kTextTop + 94, look::kBody)),
       rt_(rt) {
   picture = "card";
   totalFrames = 2;
@@ -57,6 +58,12 @@ void ZHK::setForm(int frameNumber) {
   gztext.y = top + 50;
   nltext.y = top + 72;
   grzs.y = top + 94;
+}
+
+void ZHK::readableAt(float scale) {
+  // A card drawn smaller keeps its lines at body size on the stage.
+  const float size = look::kBody / std::min(scale, 1.0f);
+  for (rt::TextField* t : {&xmtext, &zhtext, &gztext, &nltext, &grzs}) t->fontSize = size;
 }
 
 void ZHK::setGrade(const std::string& grade) {

@@ -28,6 +28,8 @@ class ZHK : public PlayerWidget {
   void setForm(int frameNumber);
   // Sets the badge to the grade's frame; any other text leaves it unchanged.
   void setGrade(const std::string& grade);
+  // Sizes the lines so they read at body size once the card is drawn at `scale`.
+  void readableAt(float scale);
 
   // Display operations: position views 1 to 5 from the card's own fields.
   void ONE1();

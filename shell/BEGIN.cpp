@@ -30,9 +30,9 @@ BEGIN::BEGIN(App& app, std::function<void()> onClosed)
   // The hint stands in the field until the first tap, and again whenever the
   // field is empty; it is drawn as a hint, never as typed text.
   placeholder_ =
-      &text("placeholder", kInitialName, 262, 232, 436, 30, look::kHeading, rt::Align::Center);
+      &text("placeholder", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
   placeholder_->color = look::kSecondary;
-  zdmc = &text("zdmc", kInitialName, 262, 232, 436, 30, look::kHeading, rt::Align::Center);
+  zdmc = &text("zdmc", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
   zdmc->color = look::kSecondary;
   zdmc->editable = true;
   zdmc->mouseEnabled = true;

@@ -6,7 +6,7 @@ namespace fs {
 
 GRZST::GRZST(std::string n, float width)
     : Node(std::move(n), "GRZST"),
-      wz(rt::addText(*this, "wz", "", 6, 1, width - 12, kHeight - 2, look::kCaption)) {
+      wz(rt::addText(*this, "wz", "", 6, 2, width - 12, kHeight - 2, look::kBody)) {
   w = width;
   h = kHeight;
   panel = rt::PanelLook{look::kBackground, look::kBorder, look::kSmallRadius, 1};

@@ -14,7 +14,7 @@ class GRZST : public rt::Node {
   explicit GRZST(std::string name = "GRZST", float width = 148);
   rt::TextField& wz;  // the line the label shows
 
-  static constexpr float kHeight = 20;
+  static constexpr float kHeight = 22;
 };
 
 }  // namespace fs

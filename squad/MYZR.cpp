@@ -2,12 +2,12 @@
 
 #include <string>
 
-
 namespace fs {
 
 namespace {
 constexpr float kCardGap = 20;
-constexpr float kMoodWidth = 112;  // clear of the grade badge in the card's top right
+constexpr float kMoodWidth = 134;   // clear of the grade badge in the card's top right
+constexpr float kCardHeight = 108;  // from the row's top to above the banner's strip
 }  // namespace
 
 MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
@@ -20,17 +20,19 @@ MYZR::MYZR(App& app) : Screen(app, "MYZR", false) {
   for (std::size_t k = 0; k < cards.size(); ++k) {
     ZHK& card = *cards[k];
     card.setForm(2);
-    // The mood label heads the card and the value lines sit a little
-    // closer, so the whole card reads above the advertising banner.
+    // The mood label heads the card and the value lines sit closer, so the
+    // whole card, at body size, ends above the advertising banner's strip.
+    card.h = kCardHeight;
     auto& mood = card.make<GRZST>("GRZST", kMoodWidth);
-    mood.x = 10;
-    mood.y = 6;
-    card.xmtext.y = 30;
+    mood.x = 6;
+    mood.y = 4;
     // A smaller badge beside the mood label keeps long names clear of it.
-    card.nml.setBounds(ZHK::kWidth - 32, 2, 24, 27);
-    card.zhtext.y = 54;
-    card.gztext.y = 74;
-    card.nltext.y = 94;
+    card.nml.setBounds(ZHK::kWidth - 26, 3, 20, 23);
+    card.xmtext.y = 28;
+    card.zhtext.y = 48;
+    card.gztext.y = 67;
+    card.nltext.y = 86;
+    for (rt::TextField* t : {&card.xmtext, &card.zhtext, &card.gztext, &card.nltext}) t->h = 20;
     moods[k] = &mood;
   }
 

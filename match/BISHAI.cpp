@@ -138,7 +138,8 @@ void BISHAI::buildCommentary() {
   auto& panel = rt::addPanel(*this, "zanbaobox", look::kPanelLook, kLeft, kPanelY,
                              kSideX - 2 * kLeft, kPanelH);
   panel.visible = false;
-  zanbao = &text("zanbao", "", kLeft + 14, kPanelY + 10, kSideX - 2 * kLeft - 28, kPanelH - 20, 14);
+  zanbao = &text("zanbao", "", kLeft + 14, kPanelY + 10, kSideX - 2 * kLeft - 28, kPanelH - 20,
+                 look::kBody);
   zanbao->visible = false;
   minute_ = &text("minute", "Match", x, 12, w, 24, 20, rt::Align::Center);
   minute_->color = look::kSecondary;
@@ -161,7 +162,7 @@ void BISHAI::buildCommentary() {
     }
   }
   yxsdan = &button("yxsdan", "3", x, 270, w, 48);
-  text("yxsdhint", "Seconds between events", x, 322, w, 18, 13, rt::Align::Center).color =
+  text("yxsdhint", "Seconds between events", x, 322, w, 20, look::kBody, rt::Align::Center).color =
       look::kSecondary;
   jieguo = &button("jieguo", kResultNow, x, 350, w, 48);
   jieguo->visible = false;
@@ -173,13 +174,14 @@ void BISHAI::buildCommentary() {
 }
 
 void BISHAI::buildTeamTactics() {
-  // A bar along the bottom, so the opening notice above it can still be read.
-  TDZS = &dialog(*this, "TDZS", 40, 386, 880, 146);
-  rt::addText(*TDZS, "wz", "Team tactics", 24, 14, 832, 28, 20, rt::Align::Center);
+  // A bar along the bottom, so the opening notice above it can still be read;
+  // it ends above the advertising banner's strip.
+  TDZS = &dialog(*this, "TDZS", 40, 372, 880, 132);
+  rt::addText(*TDZS, "wz", "Team tactics", 24, 12, 832, 28, 20, rt::Align::Center);
   for (int i = 0; i < 4; ++i) {
     auto& b =
         TDZS->make<ANN>(cat("g", i + 1), match::kTeamTactics[static_cast<std::size_t>(i)], 196, 56);
-    b.place(24 + static_cast<float>(i) * 212, 62);
+    b.place(24 + static_cast<float>(i) * 212, 58);
     b.bind([this] { tddjFun(); });
     teamButtons[static_cast<std::size_t>(i)] = &b;
   }

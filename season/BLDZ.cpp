@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kPad = 16;
 constexpr float kTitleY = 14, kTitleH = 28;
-constexpr float kWeekY = 44, kWeekH = 18;
+constexpr float kWeekY = 44, kWeekH = 22;
 constexpr float kRowsY = 70;  // the first row, inside the panel
 constexpr float kRowH = 37, kRowGap = 2;
 constexpr float kHintH = 18;
@@ -46,7 +46,7 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
         rt::addPanel(*this, "box", look::kPopupLook, 0, 0, kBoxW, 0);
         return rt::addText(*this, "title", "", 0, 0, kBoxW - 2 * kPad, kTitleH, look::kHeading);
       }()),
-      week(rt::addText(*this, "week", "", 0, 0, kBoxW - 2 * kPad, kWeekH, look::kCaption)),
+      week(rt::addText(*this, "week", "", 0, 0, kBoxW - 2 * kPad, kWeekH, look::kBody)),
       box_(*child("box")),
       hint_(rt::addText(*this, "hint", "Tap to continue", 0, 0, kBoxW - 2 * kPad, kHintH,
                         look::kCaption, rt::Align::Right)),
@@ -63,8 +63,8 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
         rt::addText(*this, cat("a", r + 1), "", 0, 0, kTagW, kRowH, kTagSize, rt::Align::Right);
     auto& right = rt::addText(*this, cat("b", r + 1), "", 0, 0, kTagW, kRowH, kTagSize);
     left.wrap = right.wrap = false;
-    auto& vs = rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, look::kCaption,
-                           rt::Align::Center);
+    auto& vs =
+        rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, look::kBody, rt::Align::Center);
     vs.color = look::kSecondary;
     a[static_cast<std::size_t>(r)] = &left;
     b[static_cast<std::size_t>(r)] = &right;

@@ -20,7 +20,7 @@ constexpr float kPopupY = 150;
 void legend(rt::Node& screen, const char* name, float x, int frame, const char* caption) {
   rt::addPicture(screen, name, "daycell", 6, x, 26, 30, 22).gotoAndStop(frame);
   auto& t =
-      rt::addText(screen, std::string(name) + "Text", caption, x + 38, 28, 90, 20, look::kCaption);
+      rt::addText(screen, std::string(name) + "Text", caption, x + 38, 27, 100, 22, look::kBody);
   t.wrap = false;
   t.color = look::kSecondary;
 }

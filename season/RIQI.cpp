@@ -26,10 +26,10 @@ RIQI::RIQI(int week, float width, float height) : Node(cat("RIQI", week), "RIQI"
   // The picture is drawn first, the texts on top of it; the picture keeps
   // only the training and match looks here.
   xx = &rt::addPicture(*this, "xx", "daycell", 2, 0, 0, width, height);
-  // The kind stands small beside the picture's corner icon, the week label
+  // The kind stands at body size beside the picture's corner icon, the week label
   // under it across the whole cell.
   a2 = &makeText(*this, "a2", cat("No", week, "weeks"), 28, look::kBody, look::kText);
-  a1 = &makeText(*this, "a1", "Training", 8, look::kCaption, look::kSecondary);
+  a1 = &makeText(*this, "a1", "Training", 8, look::kBody, look::kSecondary);
   setMatch(false);
 }
 

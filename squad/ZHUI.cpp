@@ -73,14 +73,14 @@ ZHUI::ZHUI(App& app) : Screen(app, "ZHUI"), ggb(noticeBox()) {
   // Under the values, left of the buttons: what changed, or what a purchase would do.
   const float buttonsX = xuans->button("upgrade")->x;
   change = &rt::addText(*xuans, "change", "", look::kMargin, XUANS::kButtonRow - 4,
-                        buttonsX - 2 * look::kMargin, 56, look::kCaption);
+                        buttonsX - 2 * look::kMargin, 56, look::kBody);
   change->color = kWarn;
   // A mark beside every value of the panel, for what changed.
   for (int k = 1; k <= kAttributeCount; ++k) {
     const rt::Node& lamp = xuans->lamp(k);
     const rt::TextField& value = xuans->valueText(k);
     auto& mark = rt::addText(*xuans, cat("m", value.name), "", lamp.x + lamp.w + 2, value.y, 34,
-                             value.h, look::kCaption);
+                             value.h, look::kBody);
     mark.wrap = false;
     mark.visible = false;
     marks_[static_cast<std::size_t>(k - 1)] = &mark;

@@ -124,6 +124,17 @@ void BISHAI::layCards(bool compact) {
     orderB[k]->y = compact ? ZHK::kCompactHeight + 4 : 4;
     orderA[k]->y = compact ? -GRZST::kHeight - 4 : 4;
   }
+  if (!compact) return;
+  // The compact cards: a smaller badge in the corner and the lines a little
+  // lower, so a long name at body size runs under the badge, not into it.
+  for (int k = 0; k < 10; ++k) {
+    ZHK& card = k < 5 ? *A[k] : *B[k - 5];
+    card.nml.setBounds(ZHK::kWidth - 30, 4, 24, 27);
+    card.xmtext.y = 32;
+    card.zhtext.y = 56;
+    card.gztext.y = 78;
+    card.nltext.y = 100;
+  }
 }
 
 void BISHAI::showOrder(GRZST& label, ZHK& card, const std::string& tactic) {

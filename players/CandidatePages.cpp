@@ -31,7 +31,9 @@ CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, ANN& b
       cover.mouseEnabled = false;
       cover.mouseChildren = false;
       cover.visible = false;
-      rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, look::kBody, rt::Align::Center)
+      // At body size on the stage, whatever the card's scale.
+      rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, card.xmtext.fontSize,
+                  rt::Align::Center)
           .color = look::kWarning;
       card.visible = false;
       Arr[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = &card;

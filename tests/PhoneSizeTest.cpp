@@ -141,7 +141,69 @@ TEST_F(PhoneSize, TrainingAndMatch) {
   run("press Match");
   check("pairings board");
   if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
-  check("match");
+  check("press conference");
+  const std::string match = "index/GAME/BISHAI/";
+  for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a4");
+  check("press conference answered");
+  run("press Close");
+  check("team tactics");
+  run("tap " + match + "TDZS/g1");
+  check("individual tactics");
+  for (int p = 1; p <= 5; ++p) {
+    run("tap " + match + "GRZS/yx1");
+    run("tap " + match + "GRZS/g1");
+  }
+  run("wait 600");
+  check("match start notice");
+  run("press Ok");
+  run("press Start");
+  run("wait 5000");
+  check("running match");
+  run("press Result now");
+  run("wait 3000");
+  check("match result");
+}
+
+TEST_F(PhoneSize, MarketAndLayout) {
+  const std::string market = "index/GAME/ZHUI";
+  openHub();
+  run("wait 600");
+  run("press Transfer market");
+  run("wait 250");
+  check("market choice");
+  run("press Upgrade card");
+  check("market squad");
+  run("tap " + market + "/A1");
+  check("upgrade panel");
+  run("tap " + market + "/XUANS/upgrade");
+  check("upgrade odds");
+  run("press Ok");
+  run("wait 2000");
+  check("upgrade outcome");
+
+  openHub();
+  run("wait 600");
+  run("press Transfer market");
+  run("wait 250");
+  run("press new players");
+  run("tap " + market + "/A1");
+  check("sale panel");
+  run("press Sell out");
+  run("press Yew");
+  check("sale notice");
+  run("press Yes");
+  check("buy list");
+  run("tick 31");
+  run("tap " + market + "/card1");
+  check("purchase panel");
+
+  openHub();
+  run("wait 600");
+  run("press Tactical layout");
+  run("press Ok");
+  run("wait 500");
+  run("tap index/GAME/BZMV/A1");
+  check("layout record panel");
 }
 
 }  // namespace

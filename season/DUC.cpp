@@ -145,7 +145,7 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
   }
 
   // Under the rows: how a tie on points is broken.
-  rt::addText(*standings_, "ties", kTies, 24, kPageH - 18, kBoxW - 48, 18, look::kCaption).color =
+  rt::addText(*standings_, "ties", kTies, 24, kPageH - 22, kBoxW - 48, 22, look::kBody).color =
       look::kSecondary;
 
   // Seasons: a heading, the column names and one row a season.

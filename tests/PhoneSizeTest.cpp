@@ -134,6 +134,22 @@ TEST_F(PhoneSize, TrainingAndMatch) {
   run("tap index/GAME/nxiao");
   run("wait 500");
   check("training");
+  const std::string training = "index/GAME/XLZR/";
+  run("rng 0");  // the attempt succeeds
+  run("press Upgrade");
+  run("wait 2000");
+  check("training reminder");
+  run("tap " + training + "ggb/box/a2");
+  run("tick");
+  run("press Complete");
+  check("training complete notice");
+  run("tap " + training + "ggb/box/a2");
+  run("tick");
+  check("training grid");
+  run("tap " + training + "A2");
+  check("training record panel");
+  run("tap " + training + "nxuan/upgrade");
+  check("training summary");
 
   put("dqz", 2);
   put("zrArr", json{"Player1", "Player2", "Player3", "Player4", "Player5"});

@@ -19,14 +19,22 @@ constexpr float kLeft = 16;
 constexpr float kSideX = 5 * kCardW + 4 * kColumnGap + 2 * kLeft;  // the column of values
 constexpr float kSideW = rt::kStageWidth - kSideX - 12;
 constexpr float kTheirRowY = 8;
-constexpr float kOurRowYFull = 214;     // our row under theirs while the tactics are drafted
-constexpr float kOurRowYCompact = 394;  // and further down once the match runs
-constexpr float kPanelY = 140, kPanelH = 230;
+constexpr float kOurRowYFull = 214;            // our row under theirs while the tactics are drafted
+constexpr float kOurRowYCompact = 394;         // and further down once the match runs
+constexpr float kPanelY = 146, kPanelH = 218;  // between the two rows of order labels
 constexpr double kSlideMs = 500;
 constexpr double kResultDelayMs = 2000;
 constexpr float kGapScale = 6000;  // a gap this large fills half the bar
 constexpr const char* kResultButton = "Continue";
 constexpr const char* kResultNow = "Result now";
+
+// An order label on a card drawn smaller: its text at body size on the
+// stage, and the tag tall enough to hold it.
+void tallOrder(GRZST& label) {
+  label.wz.fontSize = look::kBody / kCardScale;
+  label.h = label.wz.fontSize + 8;
+  label.wz.h = label.wz.fontSize + 4;
+}
 
 // The left edge of the column of lineup position 1 to 5.
 float column(int position) {
@@ -81,7 +89,7 @@ void BISHAI::buildCards() {
     const int position = match::positionOfCard(setup_.dswan, k);
     card.positionView(position + 1);
     orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
-    orderB[k]->wz.fontSize = look::kBody / kCardScale;
+    tallOrder(*orderB[k]);
     card.onTap([this, k] { BFun(k); });
     B[k] = &card;
   }
@@ -100,7 +108,7 @@ void BISHAI::buildCards() {
       card.nltext.text.clear();
     }
     orderA[p] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
-    orderA[p]->wz.fontSize = look::kBody / kCardScale;
+    tallOrder(*orderA[p]);
     card.onTap([this, p] { arrFun(p); });
     A[p] = &card;
   }
@@ -122,7 +130,7 @@ void BISHAI::layCards(bool compact) {
   for (int k = 0; k < 5; ++k) {
     orderA[k]->x = orderB[k]->x = 8;
     orderB[k]->y = compact ? ZHK::kCompactHeight + 4 : 4;
-    orderA[k]->y = compact ? -GRZST::kHeight - 4 : 4;
+    orderA[k]->y = compact ? -orderA[k]->h - 4 : 4;
   }
   if (!compact) return;
   // The compact cards: a smaller badge in the corner and the lines a little

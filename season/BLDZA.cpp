@@ -23,8 +23,7 @@ BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
     auto& marker = rt::addPanel(
         *this, cat("who", k), rt::PanelLook{look::kWarning, look::kWarning, look::kSmallRadius, 0},
         leftWon ? left : right, rowTop(k) + 6.5f, kMarkerW, kMarkerH);
-    rt::addText(marker, "wz", "WIN", 0, 3, kMarkerW, kMarkerH - 3, look::kCaption,
-                rt::Align::Center)
+    rt::addText(marker, "wz", "WIN", 0, 2, kMarkerW, kMarkerH - 2, look::kBody, rt::Align::Center)
         .color = look::kBackground;
     who.push_back(&marker);
     // The loser's text dims; the user's name keeps our colour.

@@ -153,7 +153,7 @@ DUC::DUC(App& app) : Screen(app, "DUC", false) {
   historyHead_->color = look::kSecondary;
   for (std::size_t k = 0; k < kColumns.size(); ++k) {
     rt::addText(*history_, cat("col", k + 1), kColumns[k].name, kColumns[k].x, 28, kColumns[k].w,
-                18, look::kCaption, kColumns[k].align)
+                20, look::kBody, kColumns[k].align)
         .color = look::kSecondary;
   }
   for (int r = 1; r <= kHistoryRows; ++r) {

@@ -99,7 +99,7 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   nxiao->setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
   nxiao->visible = false;
   nxiaoWz = &rt::addText(*nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, look::kBody);
-  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 18, look::kCaption,
+  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 20, look::kBody,
               rt::Align::Right)
       .color = look::kSecondary;
   nxiao->onTap([this] { nxiaoFun(); });

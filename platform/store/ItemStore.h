@@ -79,8 +79,7 @@ class ItemStore : public Store {
   bool readOnly_ = false;
   std::string movedAside_;
   std::size_t itemUnits_ = 0;  // the room the item takes now, its name included
-  std::map<std::string, nlohmann::json> committed_;
-  std::map<std::string, std::optional<nlohmann::json>> staged_;  // an empty entry is a removal
+  StagedValues values_;        // the item's values, with the writes staged over them
   std::size_t itemWrites_ = 0;
 };
 

@@ -23,32 +23,9 @@ namespace {
 // ours, and copying or comparing it could run the stack out.
 constexpr int kMaxNesting = 64;
 
-bool nestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
 // The value of a row, or nothing when its text is not JSON we can hold.
 std::optional<nlohmann::json> parseRow(std::string_view text) {
-  if (!nestingWithin(text, kMaxNesting)) return std::nullopt;
+  if (!jsonNestingWithin(text, kMaxNesting)) return std::nullopt;
   auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) return std::nullopt;
   return j;

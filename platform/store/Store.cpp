@@ -134,26 +134,45 @@ std::optional<Records> Store::readRecords(const std::string& key) const {
   return readAs<Records>(*this, key, ValueType::Records);
 }
 
-// MemoryStore keeps only real changes staged: a write of the committed value,
-// or a removal of a key that holds nothing, cancels whatever was staged.
+bool jsonNestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
 
-std::optional<nlohmann::json> MemoryStore::readJson(const std::string& key) const {
+std::optional<nlohmann::json> StagedValues::read(const std::string& key) const {
   if (auto s = staged_.find(key); s != staged_.end()) return s->second;
   if (auto c = committed_.find(key); c != committed_.end()) return c->second;
   return std::nullopt;
 }
 
-void MemoryStore::write(const std::string& key, const Value& value) {
-  nlohmann::json j = valueToJson(value);
+void StagedValues::write(const std::string& key, nlohmann::json value) {
   auto c = committed_.find(key);
-  if (c != committed_.end() && c->second == j) {
+  if (c != committed_.end() && c->second == value) {
     staged_.erase(key);
     return;
   }
-  staged_[key] = std::move(j);
+  staged_[key] = std::move(value);
 }
 
-void MemoryStore::remove(const std::string& key) {
+void StagedValues::remove(const std::string& key) {
   if (!committed_.contains(key)) {
     staged_.erase(key);
     return;
@@ -161,21 +180,7 @@ void MemoryStore::remove(const std::string& key) {
   staged_[key] = std::nullopt;
 }
 
-bool MemoryStore::flush(std::size_t /*minRoom*/) {
-  if (staged_.empty()) return true;
-  for (auto& [key, value] : staged_) {
-    if (value)
-      committed_[key] = std::move(*value);
-    else
-      committed_.erase(key);
-  }
-  ++flushes;
-  writesCommitted += static_cast<int>(staged_.size());
-  staged_.clear();
-  return true;
-}
-
-std::vector<std::string> MemoryStore::keys() const {
+std::vector<std::string> StagedValues::keys() const {
   std::vector<std::string> out;
   for (const auto& [key, value] : committed_) {
     auto s = staged_.find(key);
@@ -187,5 +192,53 @@ std::vector<std::string> MemoryStore::keys() const {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+nlohmann::json StagedValues::merged() const {
+  nlohmann::json all = nlohmann::json::object();
+  for (const auto& [key, value] : committed_) all[key] = value;
+  for (const auto& [key, value] : staged_) {
+    if (value) {
+      all[key] = *value;
+    } else {
+      all.erase(key);
+    }
+  }
+  return all;
+}
+
+void StagedValues::commit() {
+  for (auto& [key, value] : staged_) {
+    if (value)
+      committed_[key] = std::move(*value);
+    else
+      committed_.erase(key);
+  }
+  staged_.clear();
+}
+
+void StagedValues::clear() {
+  committed_.clear();
+  staged_.clear();
+}
+
+std::optional<nlohmann::json> MemoryStore::readJson(const std::string& key) const {
+  return values_.read(key);
+}
+
+void MemoryStore::write(const std::string& key, const Value& value) {
+  values_.write(key, valueToJson(value));
+}
+
+void MemoryStore::remove(const std::string& key) { values_.remove(key); }
+
+bool MemoryStore::flush(std::size_t /*minRoom*/) {
+  if (!values_.pending()) return true;
+  ++flushes;
+  writesCommitted += static_cast<int>(values_.pendingCount());
+  values_.commit();
+  return true;
+}
+
+std::vector<std::string> MemoryStore::keys() const { return values_.keys(); }
 
 }  // namespace fs

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,38 @@ class Store {
   bool has(const std::string& key) const { return readJson(key).has_value(); }
 };
 
+// Whether JSON text nests no deeper than `limit` arrays and objects. A stored
+// text nested far deeper than any value of ours cannot be ours, and parsing or
+// copying it could run the stack out.
+bool jsonNestingWithin(std::string_view text, int limit);
+
+// The values a store holds in memory: the committed ones, with the writes and
+// removals staged over them until they are committed. Only real changes stay
+// staged: a write of the committed value, or a removal of a key that holds
+// nothing, cancels whatever was staged for the key.
+class StagedValues {
+ public:
+  std::optional<nlohmann::json> read(const std::string& key) const;
+  void write(const std::string& key, nlohmann::json value);
+  void remove(const std::string& key);
+  // Every key that holds a value, staged ones included, in key order.
+  std::vector<std::string> keys() const;
+  bool pending() const { return !staged_.empty(); }
+  std::size_t pendingCount() const { return staged_.size(); }
+  // The committed values with the staged changes applied, as one object.
+  nlohmann::json merged() const;
+  // The staged changes become the committed values.
+  void commit();
+  // Everything goes: committed and staged.
+  void clear();
+  // Sets a committed value, as a store does when it reads its file.
+  void load(const std::string& key, nlohmann::json value) { committed_[key] = std::move(value); }
+
+ private:
+  std::map<std::string, nlohmann::json> committed_;
+  std::map<std::string, std::optional<nlohmann::json>> staged_;  // an empty entry is a removal
+};
+
 // A store held in memory only: for tests, and for a game whose store is open elsewhere.
 class MemoryStore : public Store {
  public:
@@ -64,8 +97,7 @@ class MemoryStore : public Store {
   int writesCommitted = 0;  // keys committed by those flushes
 
  private:
-  std::map<std::string, nlohmann::json> committed_;
-  std::map<std::string, std::optional<nlohmann::json>> staged_;
+  StagedValues values_;
 };
 
 }  // namespace fs

@@ -88,14 +88,7 @@ std::string CRD::leftText() const {
 
 std::string CRD::markFun(const ZHK& card) const {
   if (draft::inSquad(career_, card.dh)) return "Signed";
-  const market::Shortfall lack = market::shortfall(career_, card.record());
-  std::string text;
-  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
-  if (lack.wages > 0) {
-    if (!text.empty()) text += "\n";
-    text += "Wage short\n" + num(lack.wages) + "  K";
-  }
-  return text;
+  return market::shortfallText(market::shortfall(career_, card.record()));
 }
 
 void CRD::cardFun(const ZHK& card) {

@@ -5,6 +5,7 @@
 
 #include "players/Draft.h"
 #include "players/PlayerDatabase.h"
+#include "shell/Numbers.h"
 
 namespace fs::market {
 
@@ -91,6 +92,16 @@ Shortfall shortfall(const Career& c, const Player& p) {
   if (funds > 0) out.funds = fromTenths(funds);
   if (wages > 0) out.wages = fromTenths(wages);
   return out;
+}
+
+std::string shortfallText(const Shortfall& lack) {
+  std::string text;
+  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
+  if (lack.wages > 0) {
+    if (!text.empty()) text += "\n";
+    text += "Wage short\n" + num(lack.wages) + "  K";
+  }
+  return text;
 }
 
 void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t bought) {

@@ -92,6 +92,9 @@ struct Shortfall {
   bool any() const { return funds > 0 || wages > 0; }
 };
 Shortfall shortfall(const Career& c, const Player& p);
+// What a card says of a player out of reach: "Transfer short", "Wage short"
+// and the amounts, one below the other; empty when he can be afforded.
+std::string shortfallText(const Shortfall& lack);
 
 enum class Buy {
   Bought,     // he joined as slot 5 at "Copper"; the exchange is stored

@@ -279,14 +279,7 @@ void ZHUI::buildList() {
 
 std::string ZHUI::markCard(const ZHK& card) const {
   if (market::inSquad(career_, card.dh)) return "In your squad";
-  const market::Shortfall lack = market::shortfall(career_, card.record());
-  std::string text;
-  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
-  if (lack.wages > 0) {
-    if (!text.empty()) text += "\n";
-    text += "Wage short\n" + num(lack.wages) + "  K";
-  }
-  return text;
+  return market::shortfallText(market::shortfall(career_, card.record()));
 }
 
 void ZHUI::listFun(const ZHK& card) {

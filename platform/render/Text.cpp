@@ -62,13 +62,7 @@ void TextPainter::clear() {
 
 TextPainter::Block* TextPainter::block(std::string_view text, int pixelSize, int wrapWidth,
                                        bool wrap, bool bold) {
-  std::string key;
-  key.reserve(text.size() + 24);
-  key += std::to_string(pixelSize);
-  key += bold ? 'b' : 'r';
-  key += std::to_string(wrap ? wrapWidth : -1);
-  key += '|';
-  key += text;
+  std::string key = textBlockKey(text, pixelSize, wrapWidth, wrap, bold);
   if (auto it = blocks_.find(key); it != blocks_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return &it->second->second;

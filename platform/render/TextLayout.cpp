@@ -87,6 +87,18 @@ std::vector<std::string> cutWord(std::string_view word, float width,
 
 }  // namespace
 
+std::string textBlockKey(std::string_view text, int pixelSize, int wrapWidth, bool wrap,
+                         bool bold) {
+  std::string key;
+  key.reserve(text.size() + 24);
+  key += std::to_string(pixelSize);
+  key += bold ? 'b' : 'r';
+  key += std::to_string(wrap ? wrapWidth : -1);
+  key += '|';
+  key += text;
+  return key;
+}
+
 std::string sanitizeUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -26,6 +26,10 @@ struct TextStyle {
 // become spaces, other control characters except '\n' are dropped.
 std::string sanitizeUtf8(std::string_view text);
 
+// The key a rendered block of text is kept under: its size, weight, wrap
+// width (or none) and the text itself.
+std::string textBlockKey(std::string_view text, int pixelSize, int wrapWidth, bool wrap, bool bold);
+
 // Breaks sanitised text into lines no wider than `width` by `measure`: at
 // spaces in Latin text (the spaces at a break are dropped), between any two
 // Chinese characters (closing punctuation stays with the character before it),

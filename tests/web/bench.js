@@ -9,33 +9,15 @@
 // The desktop figures come from the bench program (bench/FrameBench.cpp),
 // run in the same sitting. Not a test: it reports and sets no limit.
 //   node tests/web/bench.js [BENCH_PROGRAM]   (scripts/web-bench.sh runs it)
-const fs = require('node:fs');
 const path = require('node:path');
-const http = require('node:http');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
+const { findChromium, serve } = require('./site.js');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.join(root, 'build-web', 'site');
 const benchProgram = process.argv[2] || path.join(root, 'build', 'bench', 'fivestack_bench');
 const loads = 5;
-
-function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file)) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -43,7 +25,7 @@ async function browserFigures() {
   const server = await serve(site);
   const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
   const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim(),
+    executablePath: findChromium(),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });

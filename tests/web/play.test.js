@@ -14,42 +14,11 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const http = require('node:http');
-const { execFileSync } = require('node:child_process');
+const { findChromium, serve } = require('./site.js');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-web', 'site'));
 const shots = path.resolve(process.env.FIVESTACK_SHOTS || path.join(site, '..', 'screens'));
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch (e) {
-      // not on PATH under this name
-    }
-  }
-  return null;
-}
-
-// Serves the built page on a free port of the loopback address.
-function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const chromium = findChromium();
 const built = fs.existsSync(path.join(site, 'fivestack.wasm'));
@@ -115,7 +84,7 @@ test('a career by touch in the browser build, continued after a reload', {
           for (const c of n.children || []) walk(c, at ? at + '/' + c.name : c.name);
         };
         walk(tree, '');
-        fs.writeFileSync('/tmp/tree.txt', out.join('\n'));
+        fs.writeFileSync(path.join(shots, 'tree.txt'), out.join('\n'));
         console.log('errors so far', errors, await page.evaluate(() => window.__events.slice(-10)), await page.evaluate(() => window.fivestack.state()));
       }
       assert.fail('timed out waiting for ' + what);

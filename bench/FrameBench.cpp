@@ -60,23 +60,17 @@ void BM_DesktopHubFrame(benchmark::State& state) {
         "press 确定", "press Ok", "press Ok"}) {
     driver.handle(line);
   }
-  for (int card : {3, 8}) {
-    driver.handle("tick 31");
-    driver.handle("tap index/BEGIN/CRD/card" + std::to_string(card));
-    driver.handle("press Buy");
-    driver.handle("press Ok");
+  // Cards 3 and 8 of the first two pages and card 3 of the third.
+  const std::vector<std::vector<int>> pages = {{3, 8}, {3, 8}, {3}};
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0) driver.handle("press Next");
+    for (int card : pages[page]) {
+      driver.handle("tick 31");
+      driver.handle("tap index/BEGIN/CRD/card" + std::to_string(card));
+      driver.handle("press Buy");
+      if (page + 1 < pages.size()) driver.handle("press Ok");
+    }
   }
-  driver.handle("press Next");
-  for (int card : {3, 8}) {
-    driver.handle("tick 31");
-    driver.handle("tap index/BEGIN/CRD/card" + std::to_string(card));
-    driver.handle("press Buy");
-    driver.handle("press Ok");
-  }
-  driver.handle("press Next");
-  driver.handle("tick 31");
-  driver.handle("tap index/BEGIN/CRD/card3");
-  driver.handle("press Buy");
   driver.handle("tick 3");
   driver.handle("press Ok");
   driver.handle("wait 600");

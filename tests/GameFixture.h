@@ -127,6 +127,27 @@ class GameTest : public ::testing::Test {
     run("tick 3");  // the draft completes, the name entry closes, the hub opens
   }
 
+  // A match week opened on the hub, by taps up to the ended match with its
+  // result box to come: the week's pairings tapped away, the first answer to
+  // each question, the first team tactic, the first hero and tactic of every
+  // position, Start and "Result now". Answers whether the match was won.
+  bool playMatchToTheEnd() {
+    const std::string match = "index/GAME/BISHAI/";
+    if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
+    for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a1");
+    run("press Close");
+    run("tap " + match + "TDZS/g1");
+    for (int p = 0; p < 5; ++p) {
+      run("tap " + match + "GRZS/yx1");
+      run("tap " + match + "GRZS/g1");
+    }
+    run("wait 600");
+    run("press Ok");
+    run("press Start");
+    run("press Result now");
+    return run("match")["match"]["whoy"] == 1;
+  }
+
   int page = 1;  // the draft grid's page shown
   TempDir dir;
   std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);

@@ -79,9 +79,8 @@ void expectWholeCareer(const Career& c, std::pair<std::int64_t, std::int64_t> st
 TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/market_crash_child";
   ASSERT_TRUE(sfs::exists(program)) << program;
-  std::string tmpl = (sfs::temp_directory_path() / "fivestack-market-crash-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const sfs::path dir = tmpl;
+  const sfs::path dir = testing::makeTempFolder("fivestack-market-crash");
+  ASSERT_FALSE(dir.empty());
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(cat("seed ", seed));

@@ -91,19 +91,7 @@ class WholeSeason : public Season {
     run("press Match");
     ASSERT_TRUE(exists(hub("BISHAI")));
     const bool league = exists(hub("nsc"));
-    if (league) run("tap " + hub("nsc"));
-    for (int q = 0; q < 3; ++q) run("tap " + hub("BISHAI/DUIHUA/a1"));
-    run("press Close");
-    run("tap " + hub("BISHAI/TDZS/g1"));
-    for (int p = 0; p < 5; ++p) {
-      run("tap " + hub("BISHAI/GRZS/yx1"));
-      run("tap " + hub("BISHAI/GRZS/g1"));
-    }
-    run("wait 600");
-    run("press Ok");
-    run("press Start");
-    run("press Result now");
-    results.push_back(run("match")["match"]["whoy"] == 1);
+    results.push_back(playMatchToTheEnd());
     run("wait 2000");
     run("press Continue");
     run("tick");
@@ -279,19 +267,8 @@ TEST_F(WholeSeason, AStopDuringTheWeek18ResultBoxAppliesTheWeekOnce) {
   openHub(keys);
   run("wait 600");
   run("press Match");
-  run("tap " + hub("nsc"));
-  for (int q = 0; q < 3; ++q) run("tap " + hub("BISHAI/DUIHUA/a1"));
-  run("press Close");
-  run("tap " + hub("BISHAI/TDZS/g1"));
-  for (int p = 0; p < 5; ++p) {
-    run("tap " + hub("BISHAI/GRZS/yx1"));
-    run("tap " + hub("BISHAI/GRZS/g1"));
-  }
-  run("wait 600");
-  run("press Ok");
-  run("press Start");
-  run("press Result now");
-  const bool won = run("match")["match"]["whoy"] == 1;
+  ASSERT_TRUE(exists(hub("nsc")));
+  const bool won = playMatchToTheEnd();
   run("wait 2000");
   run("restart");  // the game stops with the result box up
   run("tap index/dq");

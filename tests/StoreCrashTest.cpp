@@ -74,9 +74,8 @@ using testing::startChild;
 TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/store_crash_child";
   ASSERT_TRUE(sfs::exists(program)) << program;
-  std::string tmpl = (sfs::temp_directory_path() / "fivestack-crash-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const sfs::path dir = tmpl;
+  const sfs::path dir = testing::makeTempFolder("fivestack-crash");
+  ASSERT_FALSE(dir.empty());
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(cat("seed ", seed));

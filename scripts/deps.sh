@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Fivestack builds with, when any is missing.
-# Does nothing when everything is already installed.
+# Installs the Debian packages Fivestack builds with, when any is missing;
+# with package names, those instead (scripts/web.sh names the browser
+# build's). Does nothing when everything is already installed.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
+if [ $# -gt 0 ]; then packages=("$@"); fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

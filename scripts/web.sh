@@ -17,21 +17,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-packages=(emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei
 
 # Debian's Emscripten runs its JavaScript tools with Debian's node modules
 # (acorn), which a Node.js from elsewhere does not look for by itself.

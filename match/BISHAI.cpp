@@ -305,6 +305,8 @@ void BISHAI::bsjsFun() {
   // The press conference may have changed the moods since the setup.
   setup_.dyzt = career_.dyzt;
   engine_ = std::make_unique<match::MatchEngine>(std::move(setup_), zanbao->text);
+  // From now on the match counts: a stop ends it at the next start with the same draws.
+  match::startMatch(career_, app_.rng, engine_->setup());
   child("zanbaobox")->visible = true;
   zanbao->visible = true;
   jieguo->visible = true;
@@ -377,13 +379,9 @@ void BISHAI::gameover() {
   jieguo->visible = false;
   app_.rt.after(
       kResultDelayMs, [this] { jieshu(); }, this);
-  // The bonus, the week, the opponent pointer and the closing still to come
-  // land in one flush.
-  const bool won = engine_->outcome().won;
-  std::vector<Field> fields = match::applyMatchEnd(career_, won);
-  career_.matchClose = {career_.dqz - 1, won ? 1 : 0};
-  fields.push_back(Field::matchClose);
-  saveFields(career_, fields);
+  // The whole consequence of the match lands in one flush now; the result
+  // box and the hub's boards and notices only show it.
+  aftermath_ = match::finishMatch(career_, app_.rng, engine_->outcome());
 }
 
 void BISHAI::jieshu() {
@@ -394,10 +392,10 @@ void BISHAI::jieshu() {
 void BISHAI::guanbiFun() {
   if (closed_) return;
   closed_ = true;
-  std::vector<Field> fields =
-      match::applyMatchClose(career_, app_.cls, engine_->outcome().won, app_.rng);
-  career_.matchClose.clear();
-  saveFields(career_, fields, {Field::matchClose});
+  // The end-of-match signal for the hub, with the week's slot results.
+  app_.cls.bsjs = aftermath_.signal;
+  app_.cls.bsjg = aftermath_.results;
+  match::boxClosed(career_);
   closeScreen();
   app_.ads.showInterstitial();
 }

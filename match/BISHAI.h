@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "match/MatchEngine.h"
+#include "match/MatchResult.h"
 #include "match/MatchSetup.h"
 #include "players/RecordPanel.h"
 #include "players/ZHK.h"
@@ -69,7 +70,7 @@ class BISHAI : public Screen {
   void resultNowFun();        // the remaining steps at once
   void yxsdFun();             // the speed button
   void showValues();
-  void gameover();   // the end: result, bonus, week and opponent stored
+  void gameover();   // the end: the whole consequence of the match stored
   void jieshu();     // the result box
   void guanbiFun();  // the result box's button
   void showRecord(const Player& record);
@@ -79,6 +80,7 @@ class BISHAI : public Screen {
   match::MatchSetup setup_;
   std::optional<match::TacticsDraft> draft_;
   std::unique_ptr<match::MatchEngine> engine_;
+  match::Aftermath aftermath_;       // the match's consequence, stored at its end, for the hub
   rt::TextField* minute_ = nullptr;  // the match minute over the values
   bool stepping_ = false;            // the next frame tick runs a step
   bool over_ = false;                // the match has ended

@@ -59,51 +59,40 @@ double winBonus(double zhiji) {
   return static_cast<double>(draft::tenths(zhiji) + 10) / 10;
 }
 
-std::vector<Field> applyMatchEnd(Career& c, bool won) {
-  std::vector<Field> keys;
+void applyMatchEnd(Career& c, bool won, Changes& changed) {
   if (won) {
     c.zhiji = winBonus(c.zhiji);
-    keys.push_back(Field::zhiji);
+    changed.write(Field::zhiji);
   }
   if (c.dqz > kLastQualifyingWeek && !c.tidsArr.empty()) c.tidsArr.erase(c.tidsArr.begin());
-  keys.push_back(Field::tidsArr);
+  changed.write(Field::tidsArr);
   c.dqz = plusOne(c.dqz);
-  keys.push_back(Field::dqz);
+  changed.write(Field::dqz);
   c.dsint = plusFive(c.dsint);
-  keys.push_back(Field::dsint);
-  return keys;
+  changed.write(Field::dsint);
 }
 
-std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng) {
+MatchClose applyMatchClose(Career& c, bool won, Random& rng, Changes& changed) {
+  MatchClose out;
   if (won) {
-    cls.bsjg[0] = 1;
+    out.results[0] = 1;
     c.lxcc = plusOne(c.lxcc);
     c.lxbc = 0;
     c.scshu = plusOne(c.scshu);
   } else {
     c.lxbc = plusOne(c.lxbc);
     c.lxcc = 0;
-    cls.bsjg[0] = 0;
+    out.results[0] = 0;
   }
-  cls.bsjs = c.dqz > kLastQualifyingWeek ? 2 : 1;
+  out.signal = c.dqz > kLastQualifyingWeek ? 2 : 1;
   if (c.lxbc > c.lxbczg) c.lxbczg = c.lxbc;
   if (c.lxcc > c.lxcczg) c.lxcczg = c.lxcc;
   // The week's other pairings, decided by fair coins.
-  for (std::size_t k = 1; k < cls.bsjg.size(); ++k) cls.bsjg[k] = rng.wholeNumber(2) - 1;
-  return {Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg};
-}
-
-bool applyPendingClose(Career& c, ClassFields& cls, Random& rng) {
-  if (c.matchClose.empty()) return false;
-  const bool whole = c.matchClose.size() == 2 && (c.matchClose[1] == 0 || c.matchClose[1] == 1);
-  const bool won = whole && c.matchClose[1] == 1;
-  c.matchClose.clear();
-  if (!whole) {
-    save(c, {}, {Field::matchClose});
-    return false;
+  for (std::size_t k = 1; k < out.results.size(); ++k) out.results[k] = rng.wholeNumber(2) - 1;
+  for (Field f : {Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg}) {
+    changed.write(f);
   }
-  saveFields(c, applyMatchClose(c, cls, won, rng), {Field::matchClose});
-  return true;
+  return out;
 }
 
 }  // namespace fs::match

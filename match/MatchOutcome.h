@@ -1,10 +1,10 @@
 #pragma once
 // The end of a match: the result from the two gaps (and from the teams' ability when both gaps are
-// close), the closing line and the result text, and what the result changes in the career. The
-// changes come in the two moments the match screen has: the end of the match (`gameover`: win
-// bonus, playoff list, week, opponent pointer) and the tap that closes the result box
-// (`guanbiFun`: streaks, total wins, the hub's signal). Neither writes the store: each returns the
-// career fields it changed, for the career's save path (`save`) to write in one flush.
+// close), the closing line and the result text, and what the result changes in the career: the
+// end's part (win bonus, playoff list, week, opponent pointer) and the closing's (streaks, total
+// wins, the hub's signal). Neither writes the store: each notes the career fields it changed, and
+// the whole consequence of a match is saved in one flush (season/MatchResult.h).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,21 +37,18 @@ double winBonus(double zhiji);
 
 // `gameover`'s changes to the career, in this order: on a win the bonus on `zhiji`; from week 39
 // on the next playoff opponent leaves `tidsArr` (whatever the result; an empty list stays empty);
-// `dqz` + 1; `dsint` + 5. Returns the fields to save: `zhiji` on a win, then `tidsArr`, `dqz` and
-// `dsint` always ("zhiji", "tidsarr", "dqz", "dsint").
-std::vector<Field> applyMatchEnd(Career& c, bool won);
+// `dqz` + 1; `dsint` + 5. Notes "zhiji" (on a win), "tidsarr", "dqz" and "dsint" in `changed`.
+void applyMatchEnd(Career& c, bool won, Changes& changed);
 
+// The closing's part of a match: the streaks and the hub's signal with the week's slot results.
+struct MatchClose {
+  std::int32_t signal = 0;                // `bsjs`: 2 when the advanced week is above 38, else 1
+  std::array<std::int32_t, 8> results{};  // `bsjg1`..`bsjg8`: ours, then the other pairings
+};
 // `guanbiFun`'s changes, in this order: on a win `bsjg1` 1, `lxcc` + 1, `lxbc` 0, `scshu` + 1; on
-// a loss `lxbc` + 1, `lxcc` 0, `bsjg1` 0; `bsjs` 2 when the (already advanced) week is above 38,
-// else 1; the best streaks `lxbczg`, `lxcczg` raised to the current ones; `bsjg2`..`bsjg8` each 0
-// or 1 by a fair draw, in that order (seven draws). Returns the fields to save: `scshu`, `lxbc`,
-// `lxcc`, `lxbczg`, `lxcczg` (keys of the same names). `bsjs` and `bsjg` are not stored.
-std::vector<Field> applyMatchClose(Career& c, ClassFields& cls, bool won, Random& rng);
-
-// A match whose result box was not closed when the game stopped (`matchClose`
-// holds {its week, 1 won / 0 lost}): its closing runs now, once, as the box's
-// button would have run it, and is saved with the pending entry removed in
-// one flush. A pending entry of another shape is dropped. True when a closing ran.
-bool applyPendingClose(Career& c, ClassFields& cls, Random& rng);
+// a loss `lxbc` + 1, `lxcc` 0, `bsjg1` 0; the signal; the best streaks `lxbczg`, `lxcczg` raised
+// to the current ones; `bsjg2`..`bsjg8` each 0 or 1 by a fair draw, in that order (seven draws).
+// Notes "scshu", "lxbc", "lxcc", "lxbczg" and "lxcczg" in `changed`.
+MatchClose applyMatchClose(Career& c, bool won, Random& rng, Changes& changed);
 
 }  // namespace fs::match

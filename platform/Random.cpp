@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace fs {
 
@@ -24,6 +25,33 @@ int Random::wholeNumber(int n) {
 void Random::queue(double u) {
   if (!std::isfinite(u)) u = 0;
   queued_.push_back(std::clamp(u, 0.0, std::nextafter(1.0, 0.0)));
+}
+
+std::string Random::state() const {
+  std::ostringstream out;
+  out.precision(17);
+  out << engine_ << ' ' << queued_.size();
+  for (double u : queued_) out << ' ' << u;
+  return out.str();
+}
+
+bool Random::restore(const std::string& text) {
+  std::istringstream in(text);
+  std::mt19937_64 engine;
+  std::size_t count = 0;
+  in >> engine >> count;
+  if (!in) return false;
+  std::deque<double> queued;
+  for (std::size_t i = 0; i < count; ++i) {
+    double u = 0;
+    if (!(in >> u) || !std::isfinite(u) || u < 0 || u >= 1) return false;
+    queued.push_back(u);
+  }
+  in >> std::ws;
+  if (!in.eof()) return false;
+  engine_ = engine;
+  queued_ = std::move(queued);
+  return true;
 }
 
 }  // namespace fs

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace fs {
 
@@ -19,6 +21,13 @@ class Random {
   void queue(double u);
   std::size_t queued() const { return queued_.size(); }
   void reseed(std::uint64_t seed) { engine_.seed(seed); }
+
+  // The whole state as text: the seeded source and the queued draws. A source
+  // restored from it makes the same draws in the same order.
+  std::string state() const;
+  // Takes the state a call of state() gave; false, with nothing changed, for
+  // any other text.
+  bool restore(const std::string& text);
 
  private:
   std::mt19937_64 engine_;

@@ -10,15 +10,15 @@ constexpr float kFooterH = 48;  // the fans line: two lines of 16
 constexpr float kMarkerW = 52, kMarkerH = 24;
 }  // namespace
 
-BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
+BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results,
+             const std::string& fans)
     : PairsBoard(app, "BLDZA", kFooterH),
-      fszj(rt::addText(*this, "fszj", "", 0, 0, kBoxW - 32, kFooterH, look::kBody)),
-      results_(results) {
+      fszj(rt::addText(*this, "fszj", fans, 0, 0, kBoxW - 32, kFooterH, look::kBody)) {
   const int rows = fill(week, "results");
   const float left = boxX() + 24, right = boxX() + kBoxW - 24 - kMarkerW;
   for (int k = 1; k <= rows; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    const bool leftWon = results_[i] == 1;
+    const bool leftWon = results[i] == 1;
     // The marker: a gold tag at the winner's end of the row.
     auto& marker = rt::addPanel(
         *this, cat("who", k), rt::PanelLook{look::kWarning, look::kWarning, look::kSmallRadius, 0},
@@ -33,16 +33,6 @@ BLDZA::BLDZA(App& app, int week, const std::array<std::int32_t, 8>& results)
   }
   fszj.setBounds(boxX() + 16, footerTop(), kBoxW - 32, kFooterH);
   onTap([this] { closeScreen(); });
-  watch([this] { frameFun(); });
-}
-
-void BLDZA::frameFun() {
-  if (drawn_) return;
-  drawn_ = true;
-  const competition::Fans fans = competition::fansAfter(career_, app_.rng, results_[0] == 1);
-  fans_ = fans.change;
-  fszj.text = fans.text;
-  stopWatching();  // the board shows the result; nothing on it changes any more
 }
 
 }  // namespace fs

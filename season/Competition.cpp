@@ -132,7 +132,8 @@ int playedWeek(const Career& c) {
   return c.dqz - 1;
 }
 
-bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results) {
+bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results,
+           Changes& changed) {
   const int count = pairsOf(week);
   if (count == 0) return false;
   const std::vector<Pair> week_pairs = pairs(c, week);
@@ -141,11 +142,11 @@ bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& resu
     const int row = results[static_cast<std::size_t>(k)] == 1 ? p.leftRow : p.rightRow;
     c.zdjf[static_cast<std::size_t>(row)] += 1;
   }
-  save(c, {Field::zdjf});
+  changed.write(Field::zdjf);
   return true;
 }
 
-Fans fansAfter(Career& c, Random& rng, bool won) {
+Fans fansAfter(Career& c, Random& rng, bool won, Changes& changed) {
   Fans out;
   out.change = rng.wholeNumber(kFansMost);
   const std::int64_t moved = static_cast<std::int64_t>(c.fssl) + (won ? out.change : -out.change);
@@ -155,7 +156,7 @@ Fans fansAfter(Career& c, Random& rng, bool won) {
                        "people decided to be your fans")
                  : cat("You have lost", c.lxbc, "games in a row, have", out.change,
                        "people not pay attention to your team.");
-  save(c, {Field::fssl});
+  changed.write(Field::fssl);
   return out;
 }
 
@@ -178,7 +179,7 @@ int ourPlace(const Career& c, League league) {
   return 0;
 }
 
-QualifierClose scjs(Career& c) {
+QualifierClose scjs(Career& c, Changes& changed) {
   QualifierClose out;
   out.place = ourPlace(c, League::Qualifier);
   out.won = out.place == 1;
@@ -191,11 +192,13 @@ QualifierClose scjs(Career& c) {
   out.notice = {out.won ? kQualifierWon : kCupResults, kOk};
   // The group starts from zero points, whoever won.
   std::fill_n(c.zdjf.begin(), kQualifierRows, 0.0);
-  save(c, {Field::gongzi, Field::zhiji, Field::sj, Field::zdjf, Field::seasonHistory});
+  for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::zdjf, Field::seasonHistory}) {
+    changed.write(f);
+  }
   return out;
 }
 
-GroupClose scjs2(Career& c) {
+GroupClose scjs2(Career& c, Changes& changed) {
   GroupClose out;
   const std::vector<int> order = places(c, League::Group);
   out.place = ourPlace(c, League::Group);
@@ -203,7 +206,7 @@ GroupClose scjs2(Career& c) {
   story.group = out.place;
   if (out.place < 1 || out.place > kLastPlayoffPlace) {
     out.notice = {kCupResults, kOk};
-    save(c, {Field::seasonHistory});
+    changed.write(Field::seasonHistory);
     return out;
   }
   if (out.place <= 2) {
@@ -220,8 +223,10 @@ GroupClose scjs2(Career& c) {
   out.notice = {cat(kGroupWon, out.place, content::groupClosePhrase(out.place)), kConfirm};
   // The prize, the ranking names and the seeding land together: a stop
   // before the notice's OK keeps the playoff place.
-  save(c, {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,
-           Field::seasonHistory});
+  for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,
+                  Field::seasonHistory}) {
+    changed.write(f);
+  }
   return out;
 }
 
@@ -247,7 +252,7 @@ const Round* roundOf(std::int64_t week) {
   return nullptr;
 }
 
-PlayoffResult playoffResult(Career& c, std::int64_t week, bool won) {
+PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& changed) {
   PlayoffResult out;
   const Round* round = roundOf(week);
   if (round == nullptr) return out;
@@ -272,15 +277,18 @@ PlayoffResult playoffResult(Career& c, std::int64_t week, bool won) {
     out.text = round->wonHead + c.tidsArr.front();
   }
   if (out.runEnded) c.tijs = 1;
-  save(c, {Field::tijs, Field::gongzi, Field::zhiji, Field::seasonHistory});
+  for (Field f : {Field::tijs, Field::gongzi, Field::zhiji, Field::seasonHistory}) {
+    changed.write(f);
+  }
   return out;
 }
 
-void tijsFun(Career& c) {
+void tijsFun(Career& c, Changes& changed) {
   if (c.tijs != 1) return;
   c.tidsArr.clear();
   c.dsint = 0;
-  save(c, {Field::dsint}, {Field::tidsArr});
+  changed.write(Field::dsint);
+  changed.remove(Field::tidsArr);
 }
 
 double plusUnits(double amount, int units) {
@@ -291,10 +299,9 @@ double plusUnits(double amount, int units) {
 
 SeasonStory& thisSeason(Career& c) {
   auto& history = c.seasonHistory;
-  if (history.empty() || history.back().week >= c.dqz) {
+  if (history.empty() || history.back().season != c.season) {
     SeasonStory next;
-    const std::int32_t last = history.empty() ? 0 : history.back().season;
-    next.season = last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last;
+    next.season = c.season;
     history.push_back(next);
   }
   SeasonStory& story = history.back();
@@ -303,15 +310,10 @@ SeasonStory& thisSeason(Career& c) {
 }
 
 const SeasonStory* currentStory(const Career& c) {
-  if (c.seasonHistory.empty() || c.seasonHistory.back().week > c.dqz) return nullptr;
+  if (c.seasonHistory.empty() || c.seasonHistory.back().season != c.season) return nullptr;
   return &c.seasonHistory.back();
 }
 
-int seasonNumber(const Career& c) {
-  if (const SeasonStory* s = currentStory(c)) return s->season;
-  if (c.seasonHistory.empty()) return 1;
-  const std::int32_t last = c.seasonHistory.back().season;
-  return last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last;
-}
+int seasonNumber(const Career& c) { return c.season; }
 
 }  // namespace fs::competition

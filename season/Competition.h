@@ -51,19 +51,23 @@ int playedWeek(const Career& c);
 
 // The points of a played league week: for slot k the left team's counter
 // gains 1 when slot result k is 1, else the right team's. All sixteen
-// counters are written in one flush. False (and nothing changed) for a week
-// that is no league week.
-bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results);
+// counters change. False (and nothing changed) for a week that is no league
+// week.
+//
+// These rules change the career and note what they changed in `changed`; the
+// caller saves the whole change of a match in one flush.
+bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results,
+           Changes& changed);
 
 // The fans after a league result: a whole number N from 1 to 500 is drawn; a
 // win adds N, a loss takes N away, and the count stays between 0 and the
-// largest count the store can hold. "fssl" is written and flushed. The text
-// is the results board's `fszj`.
+// largest count the store can hold ("fssl"). The text is the results board's
+// `fszj`.
 struct Fans {
   int change = 0;  // N
   std::string text;
 };
-Fans fansAfter(Career& c, Random& rng, bool won);
+Fans fansAfter(Career& c, Random& rng, bool won, Changes& changed);
 
 // A notice of the hub: its text and the label of its OK.
 struct Notice {
@@ -80,24 +84,24 @@ int ourPlace(const Career& c, League league);
 
 // The qualifier close, after the week-18 results: first place wins the
 // Morvane cup, +10 funds and +2 wage, and stage 1. Whatever the outcome the
-// ten qualifier counters go back to 0. One flush with the season history.
+// ten qualifier counters go back to 0; the season history is updated.
 struct QualifierClose {
   bool won = false;
   int place = 0;  // the user's final place
   Notice notice;
 };
-QualifierClose scjs(Career& c);
+QualifierClose scjs(Career& c, Changes& changed);
 
 // The group close, after the week-36 results, read from the sixteen group
 // rows whatever the stage: places 1 and 2 pay +30/+10 and give stage 2,
 // places 3 to 10 pay +10/+5 and give stage 3; both take the ranking names
-// pm1..pm10 and seed the playoffs. Places 11 to 16 change nothing. One flush
-// with the season history.
+// pm1..pm10 and seed the playoffs. Places 11 to 16 change nothing but the
+// season history.
 struct GroupClose {
   int place = 0;  // the user's final place
   Notice notice;
 };
-GroupClose scjs2(Career& c);
+GroupClose scjs2(Career& c, Changes& changed);
 
 // The places, in the ranking names, of the playoff opponents of group place
 // P in the order met; empty for a place without playoffs.
@@ -120,33 +124,30 @@ const Round* roundOf(std::int64_t week);
 
 // The result of the playoff match of `week`, shown by the hub: the notice
 // and its prize. A loss, the won final, and a win with nobody left in the
-// opponent list end the run (`tijs` 1). "tijs", "gongzi" and "zhiji" are
-// written in one flush with the season history. `shown` is false for a week
-// that has no playoff round: then nothing changes.
+// opponent list end the run (`tijs` 1), with the prize on "gongzi" and
+// "zhiji" and the season history. `shown` is false for a week that has no
+// playoff round: then nothing changes.
 struct PlayoffResult {
   bool shown = false;
   bool runEnded = false;
   std::string text;
 };
-PlayoffResult playoffResult(Career& c, std::int64_t week, bool won);
+PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& changed);
 
-// The OK of a playoff notice: once the run has ended the opponent list is
-// cleared and the opponent index goes to 0; "tidsarr" is removed and "dsint"
-// written in one flush. Nothing happens while the run goes on.
-void tijsFun(Career& c);
+// The end of a run: once the run has ended the opponent list is cleared
+// ("tidsarr" removed) and the opponent index goes to 0. Nothing happens while
+// the run goes on.
+void tijsFun(Career& c, Changes& changed);
 
 // Money in whole tenths: an amount plus a prize of whole units.
 double plusUnits(double amount, int units);
 
-// The season history: the entry of the season being played, made when this
-// season has none yet. An entry last updated in an earlier week than now
-// belongs to this season; one updated in this week or a later one to an
-// earlier season, since the week counter only goes back at a turnover.
+// The season history: the entry of the season being played (the career's
+// `season`), made when this season has none yet.
 SeasonStory& thisSeason(Career& c);
 // The entry of the season being played, or null when it has none yet.
 const SeasonStory* currentStory(const Career& c);
-// The number of the season being played: its entry's, or the next after the
-// last entry's.
+// The number of the season being played.
 int seasonNumber(const Career& c);
 
 }  // namespace fs::competition

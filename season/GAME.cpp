@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/BISHAI.h"
-#include "match/MatchOutcome.h"
+#include "match/MatchResult.h"
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
 #include "season/BLDZA.h"
@@ -110,14 +110,48 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   nsc->onTap([this] { hidePairings(); });
   spareNsc_ = detachChild(nsc);
 
-  // A match whose result box was still up when the game last stopped is
-  // closed now, once, as if the box had been closed: the signal goes up and
-  // the next frame tick applies it.
-  match::applyPendingClose(career_, app_.cls, app_.rng);
-
-  // The action button works from the start, before the first tick.
+  // The action button works from the start, before the first tick, and acts
+  // on the week the career is in at the moment of the tap.
+  xlan->bind([this] { actionFun(); });
   weekKind();
   watch([this] { frameFun(); });
+
+  // What a stop left: a running match is ended with its own draws, and
+  // whatever is still to be shown of the last match is shown now.
+  resumeFun();
+}
+
+void GAME::resumeFun() {
+  const std::optional<match::Aftermath> pending = match::resumeAfterStop(career_, app_.rng);
+  if (!pending) return;
+  aftermath_ = *pending;
+  if (aftermath_->close != 0) holdBoards();
+  if (aftermath_->boxClosed || aftermath_->resultText.empty()) {
+    raiseSignal();
+    return;
+  }
+  // The result box the stop took away, as the match screen shows it.
+  ggb.notice(aftermath_->resultText, "Continue", [this] {
+    match::boxClosed(career_);
+    raiseSignal();
+  });
+}
+
+void GAME::raiseSignal() {
+  if (!aftermath_) return;
+  app_.cls.bsjs = aftermath_->signal;
+  app_.cls.bsjg = aftermath_->results;
+}
+
+void GAME::holdBoards() {
+  if (!aftermath_) return;
+  jfb1->hold(aftermath_->points);
+  jfb2->hold(aftermath_->points);
+}
+
+void GAME::releaseBoards() {
+  jfb1->release();
+  jfb2->release();
 }
 
 void GAME::kai() {
@@ -154,9 +188,7 @@ void GAME::frameFun() {
   // Until the qualifier close has run, its board stays up: from the week-18
   // result waiting for this tick's step 9 to the close 1 s after it.
   league::Competition board = league::counted(c);
-  const bool week18Waiting =
-      app_.cls.bsjs == 1 && competition::playedWeek(c) == competition::kQualifierCloseWeek;
-  if (closing_ == Close::Qualifier || week18Waiting) board = league::Competition::Qualifier;
+  if (aftermath_ && aftermath_->close == 1) board = league::Competition::Qualifier;
   if (board != league::Competition::None) {
     jfb1->visible = board == league::Competition::Qualifier;
     jfb2->visible = board == league::Competition::Group;
@@ -191,54 +223,60 @@ void GAME::frameFun() {
 void GAME::matchEndFun() {
   const std::int32_t signal = app_.cls.bsjs;
   if (signal == 0) return;
-  // The signal goes down before anything is applied, so a result counts once.
+  // The signal goes down at once, so a result is shown once. Everything the
+  // match changed was stored at its end: the hub only shows it.
   app_.cls.bsjs = 0;
-  const int week = competition::playedWeek(career_);
-  if (signal == 1 && career_.dqz < 38) {
-    leagueResult(week);
-  } else if (signal == 2) {
-    playoffNotice(week);
+  if (!aftermath_) aftermath_ = match::pendingAftermath(career_);
+  if (!aftermath_) return;
+  if (signal == 1 && aftermath_->league) {
+    leagueResult();
+  } else if (signal == 2 && !aftermath_->playoffText.empty()) {
+    playoffNotice();
+  } else {
+    shownFun();
   }
 }
 
-void GAME::leagueResult(int week) {
-  // A week counter that names no league week has no results to show.
-  if (competition::pairsOf(week) == 0) return;
-  const std::array<std::int32_t, 8> results = app_.cls.bsjg;
-  make<BLDZA>(app_, week, results);
-  competition::award(career_, week, results);
-  // The closes read the standings after the boards have sorted the new points.
-  if (week == competition::kQualifierCloseWeek) {
-    closing_ = Close::Qualifier;
-    app_.rt.after(
-        kCloseDelayMs, [this] { scjsFun(); }, this);
-  } else if (week == competition::kGroupCloseWeek) {
-    closing_ = Close::Group;
-    app_.rt.after(
-        kCloseDelayMs, [this] { scjs2Fun(); }, this);
+void GAME::leagueResult() {
+  make<BLDZA>(app_, aftermath_->week, aftermath_->results, aftermath_->fansText);
+  if (aftermath_->close == 0) {
+    shownFun();
+    return;
   }
+  // The close's notice follows a second later, over the standings of the week played.
+  holdBoards();
+  app_.rt.after(
+      kCloseDelayMs, [this] { closeFun(); }, this);
 }
 
-void GAME::scjsFun() {
-  closing_ = Close::None;
-  const competition::QualifierClose close = competition::scjs(career_);
-  ggb.notice(close.notice.text, close.notice.ok);
+void GAME::closeFun() {
+  if (!aftermath_) return;
+  const std::string text = aftermath_->closeText, ok = aftermath_->closeOk;
+  shownFun();
+  ggb.notice(text, ok);
 }
 
-void GAME::scjs2Fun() {
-  closing_ = Close::None;
-  const competition::GroupClose close = competition::scjs2(career_);
-  ggb.notice(close.notice.text, close.notice.ok);
-}
-
-void GAME::playoffNotice(int week) {
-  const competition::PlayoffResult result =
-      competition::playoffResult(career_, week, app_.cls.bsjg[0] == 1);
-  if (!result.shown) return;
+void GAME::playoffNotice() {
   // The OK keeps the label the box's second button had; a hub that has shown
   // no notice yet says "Ok".
   const std::string label = ggb.a2.label().empty() ? std::string("Ok") : ggb.a2.label();
-  ggb.notice(result.text, label, [this] { competition::tijsFun(career_); });
+  const std::string text = aftermath_->playoffText;
+  shownFun();
+  ggb.notice(text, label);
+}
+
+void GAME::shownFun() {
+  aftermath_.reset();
+  releaseBoards();
+  match::aftermathShown(career_);
+}
+
+void GAME::actionFun() {
+  if (isMatchWeek(career_.dqz, career_.jhspm, career_.tijs)) {
+    bsFun();
+  } else {
+    xlFun();
+  }
 }
 
 bool GAME::fillPairings() { return career_.dqz < 37 && nsc->creat(); }
@@ -262,12 +300,6 @@ void GAME::weekKind() {
   setText(*riqiA1, match ? kMatch : kTraining);
   xx->gotoAndStop(match ? 2 : 1);
   xlan->setLabel(match ? kMatch : kTraining);
-  // bind replaces the earlier action, so exactly one is bound.
-  if (match) {
-    xlan->bind([this] { bsFun(); });
-  } else {
-    xlan->bind([this] { xlFun(); });
-  }
 }
 
 void GAME::weekCounters() {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "match/MatchResult.h"
 #include "season/BLDZ.h"
 #include "season/lspm.h"
 #include "season/lspmz.h"
@@ -66,8 +68,6 @@ class GAME : public Screen {
   // What the popup is showing, so a tap runs only the action of its current use.
   enum class PopupUse { None, Reader, Intro };
   enum class Action { None, Training, Match };
-  // A close that follows a played week's results 1 s later.
-  enum class Close { None, Qualifier, Group };
 
   void frameFun();
   void xlFun();          // opens training: the training intro on the popup
@@ -81,19 +81,25 @@ class GAME : public Screen {
   void setGamedycFun();
   void nextMatchLabel();
   void weekCounters();
-  void weekKind();               // the week's kind on the tile and the one action of xlan
-  void matchEndFun();            // the end-of-match signal, taken down once
-  void leagueResult(int week);   // results board and points of a played league week
-  void playoffNotice(int week);  // the notice and prize of a playoff match
-  void scjsFun();                // the qualifier close
-  void scjs2Fun();               // the group close
-  void hidePairings();           // a tap on the pairings board
+  void weekKind();       // the week's kind on the tile and the label of xlan
+  void actionFun();      // xlan: training or the match, by the week the career is in
+  void resumeFun();      // what a stop left of the last match
+  void raiseSignal();    // the end-of-match signal of the aftermath
+  void matchEndFun();    // the end-of-match signal, taken down once
+  void leagueResult();   // the results board of a played league week
+  void closeFun();       // the qualifier or group close's notice, 1 s after the board
+  void playoffNotice();  // the notice of a playoff match
+  void shownFun();       // the aftermath has been shown in full
+  void holdBoards();     // the standings boards show the week played until its close
+  void releaseBoards();  // and the counters again afterwards
+  void hidePairings();   // a tap on the pairings board
 
   bool bound_ = false;            // the menu buttons are bound
   Action action_ = Action::None;  // what xlan does now
   PopupUse popupUse_ = PopupUse::None;
-  bool nextPending_ = false;     // a message was tapped away and the next is on its way
-  Close closing_ = Close::None;  // the close on its way after the week's results
+  bool nextPending_ = false;  // a message was tapped away and the next is on its way
+  // The last match's consequences while the hub has yet to show them all.
+  std::optional<match::Aftermath> aftermath_;
   // The pairings board while it is off the stage; empty while the hub shows it.
   std::unique_ptr<rt::Node> spareNsc_;
   std::function<void()> popupTap_;  // the popup's tap action for its current use

@@ -1,5 +1,7 @@
 #include "season/Turnover.h"
 
+#include <limits>
+
 namespace fs {
 
 void seasonTurnover(Career& c) {
@@ -11,9 +13,10 @@ void seasonTurnover(Career& c) {
   for (auto& name : c.pm) name.clear();
   c.tijs = 0;
   c.jhspm = 0;
+  if (c.season < std::numeric_limits<std::int32_t>::max()) ++c.season;
 
   save(c, {Field::tidsArr, Field::zdjf, Field::pm, Field::dsint, Field::sj, Field::dqz, Field::tijs,
-           Field::jhspm});
+           Field::jhspm, Field::season});
 }
 
 }  // namespace fs

@@ -8,7 +8,8 @@ namespace fs {
 
 // Sets the week to 1 and clears the stage, the opponent pointer, the playoff
 // opponents, the point counters, the ranking names, the run-ended flag and the
-// group rank; writes their keys and flushes the store.
+// group rank, and counts the next season; writes their keys and flushes the
+// store.
 void seasonTurnover(Career& c);
 
 }  // namespace fs

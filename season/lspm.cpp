@@ -103,10 +103,15 @@ lspm::lspm(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspm", 
   title.text = "Morvane cup standings";
 }
 
+std::span<const double> StandingsBoard::shown(const league::Standings& table) const {
+  if (!held_) return table.points;
+  return std::span<const double>(held_->data(), std::min(held_->size(), table.points.size()));
+}
+
 void lspm::refresh() {
   if (career_.Lsjb != 1) return;
   const league::Standings table = league::standings(career_, league::Competition::Qualifier);
-  fill(table.tags, table.points);
+  fill(table.tags, shown(table));
 }
 
 }  // namespace fs

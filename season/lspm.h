@@ -4,6 +4,7 @@
 // shows place 1 at the top. `lspm` is the qualifier board (the hub's `jfb1`);
 // `lspmz` (season/lspmz.h) is the championship board (the hub's `jfb2`).
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +32,18 @@ class StandingsBoard : public rt::Node {
   const std::string& placeTag(int place) const;
   // Rebuilds the board from the career; runs on every frame tick, shown or hidden.
   virtual void refresh() = 0;
+  // While held, the board shows these points (the counters of the week just
+  // played, in table order) instead of the career's, which a close may
+  // already have cleared; release() goes back to the career's.
+  void hold(const std::array<double, 16>& points) { held_ = points; }
+  void release() { held_.reset(); }
 
  protected:
   // Fills places 1..tags.size() from the rows in table order; places after
   // them keep what they showed.
   void fill(std::span<const std::string> tags, std::span<const double> points);
+  // The points to show for a table: the held ones while the board is held.
+  std::span<const double> shown(const league::Standings& table) const;
 
   App& app_;
   Career& career_;
@@ -43,6 +51,7 @@ class StandingsBoard : public rt::Node {
  private:
   std::array<int, 16>
       order_{};  // scratch for the place order, kept to spare the tick an allocation
+  std::optional<std::array<double, 16>> held_;  // the points shown while held
 };
 
 class lspm : public StandingsBoard {

@@ -10,7 +10,7 @@ lspmz::lspmz(App& app, std::string n) : StandingsBoard(app, std::move(n), "lspmz
 
 void lspmz::refresh() {
   const league::Standings table = league::standings(career_, league::counted(career_));
-  if (!table.tags.empty()) fill(table.tags, table.points);
+  if (!table.tags.empty()) fill(table.tags, shown(table));
 }
 
 }  // namespace fs

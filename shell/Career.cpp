@@ -1,7 +1,9 @@
 #include "shell/Career.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "content/TeamTables.h"
 #include "platform/Cat.h"
@@ -124,6 +126,12 @@ const std::vector<KeySpec>& keyTable() {
          into(&Career::matchClose)},
         {"seasonhistory", "seasonHistory", F::seasonHistory, T::Records, true, historyValue,
          loadHistory},
+        {"season", "season", F::season, T::Integer, true, from(&Career::season),
+         into(&Career::season)},
+        {"runningmatch", "runningMatch", F::runningMatch, T::Records, true,
+         from(&Career::runningMatch), into(&Career::runningMatch)},
+        {"aftermatch", "afterMatch", F::afterMatch, T::Records, true, from(&Career::afterMatch),
+         into(&Career::afterMatch)},
     };
     // The numbered fields: entry k-1 of the career's array under key name + k.
     auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
@@ -190,9 +198,19 @@ std::optional<std::int32_t> storedInteger(const Career& c, Field f) {
   return c.kksa.readInt(k->key);
 }
 
+void Changes::write(Field f) {
+  std::erase(removed, f);
+  if (std::find(written.begin(), written.end(), f) == written.end()) written.push_back(f);
+}
+
+void Changes::remove(Field f) {
+  std::erase(written, f);
+  if (std::find(removed.begin(), removed.end(), f) == removed.end()) removed.push_back(f);
+}
+
 namespace {
-template <class Written>
-bool saveAll(Career& c, const Written& written, std::initializer_list<Field> removed) {
+template <class Written, class Removed>
+bool saveAll(Career& c, const Written& written, const Removed& removed) {
   for (const auto& k : keyTable()) {
     for (Field f : written) {
       if (f == k.field) c.kksa.write(k.key, k.get(c));
@@ -212,6 +230,10 @@ bool save(Career& c, std::initializer_list<Field> written, std::initializer_list
 bool saveFields(Career& c, const std::vector<Field>& written,
                 std::initializer_list<Field> removed) {
   return saveAll(c, written, removed);
+}
+
+bool save(Career& c, const Changes& changes) {
+  return saveAll(c, changes.written, changes.removed);
 }
 
 void kaishi(Career& c) {
@@ -237,6 +259,20 @@ void kaishi(Career& c) {
     c.herodjArr = std::move(*grades);
   } else {
     c.herodjArr.assign(5, kCopper);
+  }
+  // A store from before the season was counted: the season is the last
+  // entry's while that entry was last updated at or before this week (the
+  // week counter goes back only at a turnover), else the next one.
+  if (c.season < 1) c.season = 1;  // a stored count below the first season
+  if (!store.readInt("season")) {
+    const auto& history = c.seasonHistory;
+    if (history.empty()) {
+      c.season = 1;
+    } else {
+      const std::int32_t last = history.back().season;
+      const bool current = history.back().week <= c.dqz;
+      c.season = current || last == std::numeric_limits<std::int32_t>::max() ? last : last + 1;
+    }
   }
   if (auto pool = store.readInts("zdArr")) {
     c.zdArr = std::move(*pool);
@@ -269,6 +305,9 @@ void clear(Career& c) {
   c.tijs = 0;
   c.jhspm = 0;
   c.matchClose.clear();
+  c.runningMatch.clear();
+  c.afterMatch.clear();
+  c.season = 1;
   c.fssl = 0;
   c.dsint = 5;
   c.dsmc = content::kFixedTeamTag;

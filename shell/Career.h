@@ -75,6 +75,7 @@ struct Career {
   std::vector<std::string> tidsArr;  // remaining playoff opponents, next first
   std::int32_t tijs = 0;             // run-ended flag: 1 once the playoff run is over
   std::vector<SeasonStory> seasonHistory;  // the career's seasons, oldest first
+  std::int32_t season = 1;  // number of the season being played: 1 for the career's first
 
   // Results.
   std::int32_t lxcc = 0;    // current run of consecutive wins
@@ -86,6 +87,14 @@ struct Career {
   // played in, 1 won or 0 lost}; empty when none. Stored with the week's
   // advance, so a relaunch can still apply the closing once.
   std::vector<std::int32_t> matchClose;
+  // A match whose clock runs: one record with the week, the whole setup and
+  // the random source's state at Start, so a stop during the match can still
+  // end it with the same draws. Empty when no match is running.
+  Records runningMatch;
+  // What the hub still has to show of the last match, whose consequences are
+  // all stored already: one record (the result box, the results board, the
+  // close or the playoff notice). Empty once it has been shown.
+  Records afterMatch;
 
   Store& kksa;  // the save store "zanbrel"
 };
@@ -145,6 +154,18 @@ enum class Field {
   matchClose,  // "matchclose"
   // "seasonhistory": the season history
   seasonHistory,
+  season,        // "season"
+  runningMatch,  // "runningmatch"
+  afterMatch,    // "aftermatch"
+};
+
+// What one change of the career wrote and removed, gathered by the rules that
+// make it so that its caller saves all of it in one flush.
+struct Changes {
+  std::vector<Field> written;
+  std::vector<Field> removed;
+  void write(Field f);   // also takes back an earlier removal of the field
+  void remove(Field f);  // also takes back an earlier write of the field
 };
 
 // Writes the fields' values of this moment under their keys, removes the keys
@@ -155,6 +176,8 @@ bool save(Career& c, std::initializer_list<Field> written,
 // The same for a list of fields a rule returned.
 bool saveFields(Career& c, const std::vector<Field>& written,
                 std::initializer_list<Field> removed = {});
+// The same for the changes the rules of one change gathered.
+bool save(Career& c, const Changes& changes);
 
 // Whether the store holds a value of the field's type under its (first) key.
 bool stored(const Career& c, Field f);

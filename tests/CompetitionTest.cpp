@@ -20,11 +20,55 @@
 #include "season/Calendar.h"
 #include "season/Competition.h"
 #include "season/League.h"
+#include "season/Turnover.h"
 
 namespace fs {
 namespace {
 
 using competition::League;
+
+// The rules note what they change; these save it in one flush, as the end of
+// a match saves the whole of its change, so the tests can read the store.
+namespace saved {
+void flush(Career& c, const Changes& ch) {
+  if (!ch.written.empty() || !ch.removed.empty()) save(c, ch);
+}
+bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results) {
+  Changes ch;
+  const bool out = competition::award(c, week, results, ch);
+  flush(c, ch);
+  return out;
+}
+competition::Fans fansAfter(Career& c, Random& rng, bool won) {
+  Changes ch;
+  auto out = competition::fansAfter(c, rng, won, ch);
+  flush(c, ch);
+  return out;
+}
+competition::QualifierClose scjs(Career& c) {
+  Changes ch;
+  auto out = competition::scjs(c, ch);
+  flush(c, ch);
+  return out;
+}
+competition::GroupClose scjs2(Career& c) {
+  Changes ch;
+  auto out = competition::scjs2(c, ch);
+  flush(c, ch);
+  return out;
+}
+competition::PlayoffResult playoffResult(Career& c, std::int64_t week, bool won) {
+  Changes ch;
+  auto out = competition::playoffResult(c, week, won, ch);
+  flush(c, ch);
+  return out;
+}
+void tijsFun(Career& c) {
+  Changes ch;
+  competition::tijsFun(c, ch);
+  flush(c, ch);
+}
+}  // namespace saved
 
 // A pair of teams without its order, to count meetings.
 std::pair<int, int> meeting(const content::Pairing& p) {
@@ -180,7 +224,7 @@ TEST_F(Competition, AwardGivesEachSlotsPointToItsWinnerInOneFlush) {
     std::array<double, 16> want{};
     want[12] = 2.5;
     for (int row : k.credited) want[static_cast<std::size_t>(row)] += 1;
-    EXPECT_EQ(flushesOf([&] { EXPECT_TRUE(competition::award(c, k.week, k.results)); }), 1);
+    EXPECT_EQ(flushesOf([&] { EXPECT_TRUE(saved::award(c, k.week, k.results)); }), 1);
     EXPECT_EQ(c.zdjf, want);
     for (int i = 1; i <= 16; ++i) {
       EXPECT_EQ(store.readReal(cat("zdjf", i)), want[static_cast<std::size_t>(i - 1)]) << i;
@@ -189,10 +233,7 @@ TEST_F(Competition, AwardGivesEachSlotsPointToItsWinnerInOneFlush) {
   // A week with no league match awards nothing and writes nothing.
   for (int w : {0, 1, 3, 19, 21, 37, 44, 99}) {
     const auto before = c.zdjf;
-    EXPECT_EQ(flushesOf([&] {
-                EXPECT_FALSE(competition::award(c, w, {1, 1, 1, 1, 1, 1, 1, 1}));
-              }),
-              0);
+    EXPECT_EQ(flushesOf([&] { EXPECT_FALSE(saved::award(c, w, {1, 1, 1, 1, 1, 1, 1, 1})); }), 0);
     EXPECT_EQ(c.zdjf, before) << w;
   }
 }
@@ -239,7 +280,7 @@ TEST_F(Competition, FansRiseOrFallByTheDrawAndStayInRange) {
     SCOPED_TRACE(cat(k.fans, k.won ? " won" : " lost"));
     c.fssl = k.fans;
     rng.queue(k.u);
-    const competition::Fans got = competition::fansAfter(c, rng, k.won);
+    const competition::Fans got = saved::fansAfter(c, rng, k.won);
     EXPECT_EQ(got.change, k.n);
     EXPECT_EQ(c.fssl, k.after);
     EXPECT_EQ(store.readInt("fssl"), k.after);
@@ -278,7 +319,7 @@ TEST_F(Competition, QualifierCloseByPlaceOneWithTheTieToTheUser) {
     c.dqz = 19;
     c.seasonHistory.clear();
     competition::QualifierClose got;
-    EXPECT_EQ(flushesOf([&] { got = competition::scjs(c); }), 1);
+    EXPECT_EQ(flushesOf([&] { got = saved::scjs(c); }), 1);
     EXPECT_EQ(got.won, k.won);
     EXPECT_EQ(got.place, k.place);
     EXPECT_EQ(got.notice.ok, "Ok");
@@ -332,7 +373,7 @@ TEST_F(Competition, GroupCloseByPlaceWithPrizeRankingNamesAndSeeding) {
       c.dqz = 37;
       c.tidsArr = {"stale"};
       competition::GroupClose got;
-      EXPECT_EQ(flushesOf([&] { got = competition::scjs2(c); }), 1);
+      EXPECT_EQ(flushesOf([&] { got = saved::scjs2(c); }), 1);
       EXPECT_EQ(got.place, k.place);
       EXPECT_EQ(got.notice.text,
                 cat("Congratulations you won", k.place, content::groupClosePhrase(k.place)));
@@ -374,7 +415,7 @@ TEST_F(Competition, GroupPlacesElevenToSixteenGiveNothing) {
     c.dqz = 37;
     c.tidsArr.clear();
     c.pm.fill("");
-    const competition::GroupClose got = competition::scjs2(c);
+    const competition::GroupClose got = saved::scjs2(c);
     EXPECT_EQ(got.place, place);
     EXPECT_EQ(got.notice.text, "Morvane cup results.");
     EXPECT_EQ(got.notice.ok, "Ok");
@@ -453,7 +494,7 @@ TEST_F(Competition, PlayoffResultByWeekAndResult) {
     c.dqz = k.week + 1;
     c.tidsArr = {"Next", "Later"};
     competition::PlayoffResult got;
-    EXPECT_EQ(flushesOf([&] { got = competition::playoffResult(c, k.week, k.won); }), 1);
+    EXPECT_EQ(flushesOf([&] { got = saved::playoffResult(c, k.week, k.won); }), 1);
     EXPECT_TRUE(got.shown);
     EXPECT_EQ(got.text, k.text);
     EXPECT_DOUBLE_EQ(c.zhiji, 1.5 + k.funds);
@@ -477,14 +518,14 @@ TEST_F(Competition, PlayoffWithoutARoundOrWithoutAnOpponentLeft) {
                          std::int64_t{-44}, std::numeric_limits<std::int64_t>::max()}) {
     c.zhiji = 5;
     c.tijs = 0;
-    EXPECT_EQ(flushesOf([&] { EXPECT_FALSE(competition::playoffResult(c, w, true).shown); }), 0);
+    EXPECT_EQ(flushesOf([&] { EXPECT_FALSE(saved::playoffResult(c, w, true).shown); }), 0);
     EXPECT_EQ(c.zhiji, 5);
     EXPECT_EQ(c.tijs, 0);
   }
   // A win before the final with nobody left in the list names nobody and ends the run.
   c.tidsArr.clear();
   c.dqz = 46;
-  const competition::PlayoffResult got = competition::playoffResult(c, 45, true);
+  const competition::PlayoffResult got = saved::playoffResult(c, 45, true);
   EXPECT_TRUE(got.shown);
   EXPECT_TRUE(got.runEnded);
   EXPECT_EQ(got.text, cat("You win in the second round.", content::kNobodyLeft));
@@ -492,7 +533,7 @@ TEST_F(Competition, PlayoffWithoutARoundOrWithoutAnOpponentLeft) {
   // A list longer than the rounds left: the final still ends the run.
   c.tijs = 0;
   c.tidsArr = {"A", "B", "C"};
-  EXPECT_TRUE(competition::playoffResult(c, 50, true).runEnded);
+  EXPECT_TRUE(saved::playoffResult(c, 50, true).runEnded);
 }
 
 TEST_F(Competition, EndOfTheRunClearsTheListAndTheOpponentIndexOnce) {
@@ -500,10 +541,10 @@ TEST_F(Competition, EndOfTheRunClearsTheListAndTheOpponentIndexOnce) {
   c.dsint = 60;
   save(c, {Field::tidsArr, Field::dsint});
   c.tijs = 0;
-  EXPECT_EQ(flushesOf([&] { competition::tijsFun(c); }), 0);  // the run goes on
+  EXPECT_EQ(flushesOf([&] { saved::tijsFun(c); }), 0);  // the run goes on
   EXPECT_EQ(c.tidsArr.size(), 2u);
   c.tijs = 1;
-  EXPECT_EQ(flushesOf([&] { competition::tijsFun(c); }), 1);
+  EXPECT_EQ(flushesOf([&] { saved::tijsFun(c); }), 1);
   EXPECT_TRUE(c.tidsArr.empty());
   EXPECT_EQ(c.dsint, 0);
   EXPECT_FALSE(store.has("tidsarr"));
@@ -513,7 +554,7 @@ TEST_F(Competition, EndOfTheRunClearsTheListAndTheOpponentIndexOnce) {
 TEST_F(Competition, PlaceOneRunsFromWeek47AgainstPlacesFiveToTwo) {
   groupPlace(1);
   c.dqz = 37;
-  competition::scjs2(c);
+  saved::scjs2(c);
   const std::vector<std::string> list = c.tidsArr;
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0], c.pm[4]);
@@ -522,7 +563,7 @@ TEST_F(Competition, PlaceOneRunsFromWeek47AgainstPlacesFiveToTwo) {
   // The match of week 47 took the first opponent off the list.
   c.tidsArr.erase(c.tidsArr.begin());
   c.dqz = 48;
-  EXPECT_EQ(competition::playoffResult(c, 47, true).text,
+  EXPECT_EQ(saved::playoffResult(c, 47, true).text,
             "You win in the four round, next opponent:" + c.pm[3]);
 }
 
@@ -530,16 +571,16 @@ TEST_F(Competition, AWholeSeasonsStoryAndTheNextOne) {
   // Season 1: second in the qualifier, fourth in the group, out in week 48.
   c.dqz = 19;
   points({{9, 7}, {3, 8}});
-  competition::scjs(c);
+  saved::scjs(c);
   c.dqz = 37;
   groupPlace(4);
-  competition::scjs2(c);
+  saved::scjs2(c);
   c.dqz = 47;
-  competition::playoffResult(c, 46, true);
+  saved::playoffResult(c, 46, true);
   c.dqz = 48;
-  competition::playoffResult(c, 47, true);
+  saved::playoffResult(c, 47, true);
   c.dqz = 49;
-  competition::playoffResult(c, 48, false);
+  saved::playoffResult(c, 48, false);
   ASSERT_EQ(c.seasonHistory.size(), 1u);
   SeasonStory s = c.seasonHistory[0];
   EXPECT_EQ(s.season, 1);
@@ -551,12 +592,12 @@ TEST_F(Competition, AWholeSeasonsStoryAndTheNextOne) {
   EXPECT_EQ(competition::seasonNumber(c), 1);
 
   // After the turnover the next season has no entry until its qualifier close.
-  c.dqz = 1;
+  seasonTurnover(c);
   EXPECT_EQ(competition::currentStory(c), nullptr);
   EXPECT_EQ(competition::seasonNumber(c), 2);
   c.dqz = 19;
   points({{9, 9}});
-  competition::scjs(c);
+  saved::scjs(c);
   ASSERT_EQ(c.seasonHistory.size(), 2u);
   EXPECT_EQ(c.seasonHistory[1].season, 2);
   EXPECT_EQ(c.seasonHistory[1].qualifier, 1);
@@ -575,6 +616,38 @@ TEST_F(Competition, AWholeSeasonsStoryAndTheNextOne) {
   clear(again);
   EXPECT_TRUE(again.seasonHistory.empty());
   EXPECT_FALSE(store.has("seasonhistory"));
+}
+
+TEST_F(Competition, AnEntryBelongsToItsSeasonWhateverItsWeek) {
+  // The last season's entry was last updated in week 19 (its group close
+  // never came); this season's qualifier close comes in week 20. By the weeks
+  // alone it would read as last season's entry.
+  c.seasonHistory = {SeasonStory{1, 19, 4, 0, 0, 0, 0}};
+  c.season = 1;
+  seasonTurnover(c);
+  c.dqz = 20;
+  points({{9, 9}});
+  saved::scjs(c);
+  ASSERT_EQ(c.seasonHistory.size(), 2u);
+  EXPECT_EQ(c.seasonHistory[0].qualifier, 4);
+  EXPECT_EQ(c.seasonHistory[1].season, 2);
+  EXPECT_EQ(c.seasonHistory[1].qualifier, 1);
+
+  // A store from before the season was kept: the season follows from the
+  // last entry and the week, at or below the week counter being this season's.
+  struct Case {
+    std::int32_t entryWeek, dqz, season;
+  };
+  for (const Case& k : {Case{19, 19, 3}, Case{19, 30, 3}, Case{37, 19, 4}, Case{50, 1, 4}}) {
+    SCOPED_TRACE(cat("entry week ", k.entryWeek, ", week ", k.dqz));
+    MemoryStore old;
+    old.write("seasonhistory", Records{{{"season", 3}, {"week", k.entryWeek}}});
+    old.write("dqz", k.dqz);
+    old.flush(kMinRoom);
+    Career loaded(old);
+    kaishi(loaded);
+    EXPECT_EQ(loaded.season, k.season);
+  }
 }
 
 TEST_F(Competition, StoredHistoryOfTheWrongShapeReadsWhatItCan) {
@@ -598,10 +671,10 @@ TEST_F(Competition, StoredHistoryOfTheWrongShapeReadsWhatItCan) {
   EXPECT_EQ(c.seasonHistory[1].week, 0);
   EXPECT_EQ(c.seasonHistory[1].group, 0);
   EXPECT_EQ(c.seasonHistory[1].prize, 0);
-  // A season number at the top of its range is not pushed past it.
-  c.seasonHistory.back().season = std::numeric_limits<std::int32_t>::max();
-  c.seasonHistory.back().week = 52;
-  c.dqz = 19;
+  // A season count at the top of its range is not pushed past it.
+  c.season = std::numeric_limits<std::int32_t>::max();
+  seasonTurnover(c);
+  EXPECT_EQ(c.season, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(competition::thisSeason(c).season, std::numeric_limits<std::int32_t>::max());
 }
 

@@ -64,8 +64,9 @@ Career careerAt(int week) {
 TEST(MatchEnd, WinPaysTheBonusAndMovesWeekAndPointer) {
   Career c = careerAt(10);
   c.tidsArr = {"KZ"};
-  EXPECT_EQ(match::applyMatchEnd(c, true),
-            (Keys{Field::zhiji, Field::tidsArr, Field::dqz, Field::dsint}));
+  Changes changed;
+  match::applyMatchEnd(c, true, changed);
+  EXPECT_EQ(changed.written, (Keys{Field::zhiji, Field::tidsArr, Field::dqz, Field::dsint}));
   EXPECT_DOUBLE_EQ(c.zhiji, 26.3);
   EXPECT_EQ(c.dqz, 11);
   EXPECT_EQ(c.dsint, 45);
@@ -88,9 +89,10 @@ TEST(MatchEnd, PlayoffOpponentLeavesWhateverTheResult) {
   for (const auto& k : cases) {
     Career c = careerAt(k.week);
     c.tidsArr = k.before;
-    const Keys keys = match::applyMatchEnd(c, k.won);
+    Changes changed;
+    match::applyMatchEnd(c, k.won, changed);
     EXPECT_EQ(c.tidsArr, k.after) << k.week;
-    EXPECT_EQ(keys.front(), k.won ? Field::zhiji : Field::tidsArr);
+    EXPECT_EQ(changed.written.front(), k.won ? Field::zhiji : Field::tidsArr);
     EXPECT_DOUBLE_EQ(c.zhiji, k.won ? 26.3 : 25.37);
   }
 }
@@ -99,40 +101,41 @@ TEST(MatchEnd, CountersAtTheirEndStayThere) {
   Career c = test::freshCareer();
   c.dqz = std::numeric_limits<std::int32_t>::max();
   c.dsint = std::numeric_limits<std::int32_t>::max() - 2;
-  match::applyMatchEnd(c, false);
+  Changes changed;
+  match::applyMatchEnd(c, false, changed);
   EXPECT_EQ(c.dqz, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(c.dsint, std::numeric_limits<std::int32_t>::max() - 2);
 }
 
 TEST(MatchClose, StreaksSignalAndTheWeeksOtherPairings) {
   Career c = test::freshCareer();
-  ClassFields cls;
   c.dqz = 12;  // already advanced
   Random rng;
   // Three wins, then a loss.
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(match::applyMatchClose(c, cls, true, rng),
+    Changes changed;
+    EXPECT_EQ(match::applyMatchClose(c, true, rng, changed).results[0], 1);
+    EXPECT_EQ(changed.written,
               (Keys{Field::scshu, Field::lxbc, Field::lxcc, Field::lxbczg, Field::lxcczg}));
-    EXPECT_EQ(cls.bsjg[0], 1);
   }
   EXPECT_EQ(c.lxcc, 3);
   EXPECT_EQ(c.scshu, 3);
   EXPECT_EQ(c.lxcczg, 3);
   test::script(rng, {{1, 2}, {2, 2}, {2, 2}, {1, 2}, {1, 2}, {2, 2}, {1, 2}});
   rng.queue(0.9);
-  match::applyMatchClose(c, cls, false, rng);
+  Changes changed;
+  const match::MatchClose lost = match::applyMatchClose(c, false, rng, changed);
   EXPECT_EQ(rng.queued(), 1u);  // seven draws
   EXPECT_EQ(c.lxcc, 0);
   EXPECT_EQ(c.lxbc, 1);
   EXPECT_EQ(c.lxcczg, 3);
   EXPECT_EQ(c.lxbczg, 1);
   EXPECT_EQ(c.scshu, 3);
-  EXPECT_EQ(cls.bsjs, 1);
-  EXPECT_EQ(cls.bsjg, (std::array<std::int32_t, 8>{0, 0, 1, 1, 0, 0, 1, 0}));
+  EXPECT_EQ(lost.signal, 1);
+  EXPECT_EQ(lost.results, (std::array<std::int32_t, 8>{0, 0, 1, 1, 0, 0, 1, 0}));
   // A playoff match: the week counter above 38 once advanced.
   c.dqz = 39;
-  match::applyMatchClose(c, cls, false, rng);
-  EXPECT_EQ(cls.bsjs, 2);
+  EXPECT_EQ(match::applyMatchClose(c, false, rng, changed).signal, 2);
   EXPECT_EQ(c.lxbc, 2);
   EXPECT_EQ(c.lxbczg, 2);
 }

@@ -170,14 +170,20 @@ TEST_F(MatchScreen, TheClockTellsEveryEventAndTheResultClosesTheWeek) {
   ASSERT_TRUE(m["ended"].get<bool>());
   EXPECT_GE(m["log"].size(), 21u);
   EXPECT_LE(m["log"].size(), 73u);
-  // The week, the pointer and the bonus are stored at the end, with the
-  // closing still to come.
+  // The whole consequence of the match is stored at its end: the week, the
+  // pointer and the bonus, the streaks, the week's points and fans, and what
+  // the hub still has to show; the running match is gone.
   const json s = store();
   EXPECT_EQ(s["dqz"], 3);
   EXPECT_EQ(s["dsint"], 5);
   const bool won = m["whoy"] == 1;
   EXPECT_DOUBLE_EQ(s["zhiji"].get<double>(), won ? 26.3 : 25.37);
-  EXPECT_EQ(s["matchclose"], json::array({2, won ? 1 : 0}));
+  EXPECT_EQ(s["lxcc"], won ? 1 : 0);
+  EXPECT_EQ(s["scshu"], won ? 1 : 0);
+  EXPECT_EQ(s["zdjf10"], won ? 1 : 0);
+  EXPECT_TRUE(s.contains("fssl"));
+  EXPECT_EQ(s["aftermatch"][0]["week"], 2);
+  EXPECT_FALSE(s.contains("runningmatch"));
 
   run("wait 2000");
   EXPECT_TRUE(career()["dsArr"].empty());
@@ -190,7 +196,9 @@ TEST_F(MatchScreen, TheClockTellsEveryEventAndTheResultClosesTheWeek) {
   EXPECT_EQ(c["lxbc"], won ? 0 : 1);
   EXPECT_EQ(c["scshu"], won ? 1 : 0);
   EXPECT_EQ(c["GAME.bsjg1"], won ? 1 : 0);
-  EXPECT_FALSE(store().contains("matchclose"));
+  // The hub has shown the week's results board: nothing is left to show.
+  EXPECT_TRUE(exists("index/GAME/BLDZA"));
+  EXPECT_FALSE(store().contains("aftermatch"));
   EXPECT_EQ(store()["lxbc"], won ? 0 : 1);
   EXPECT_TRUE(drive->game().ads.interstitialShown());
   EXPECT_EQ(node("index/GAME/riqi/a2")["text"], "No3Week");

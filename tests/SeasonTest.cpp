@@ -16,6 +16,7 @@
 #include "GameFixture.h"
 #include "content/CompetitionTexts.h"
 #include "content/TeamTables.h"
+#include "match/MatchResult.h"
 #include "platform/Cat.h"
 #include "season/Competition.h"
 
@@ -34,8 +35,12 @@ class Season : public testing::GameTest {
   Career& live() { return drive->game().app.career; }
   // The end of a match as the match screen leaves it, seen on the next tick.
   void matchEnds(std::int32_t signal, std::array<std::int32_t, 8> results) {
-    drive->game().app.cls.bsjs = signal;
-    drive->game().app.cls.bsjg = results;
+    // Everything the week changes is stored with the match's end, as the
+    // match screen stores it; then the signal goes up.
+    App& app = drive->game().app;
+    match::settleAndKeep(app.career, app.rng, competition::playedWeek(app.career), signal, results);
+    app.cls.bsjs = signal;
+    app.cls.bsjg = results;
     run("tick");
   }
   // What the match does to the career before the signal: the week moves on
@@ -259,8 +264,10 @@ TEST_F(WholeSeason, APlayoffRunByTapsToTheTurnover) {
   EXPECT_TRUE(c["tidsArr"].empty());
 }
 
-// A stop while the result box of week 18 is up: the next start closes the
-// match, the hub applies its results and the qualifier close once.
+// A stop while the result box of week 18 is up: everything the match changed
+// is already stored, the qualifier close included; the next start shows the
+// result box again, then the results board and the close's notice, and
+// applies nothing twice.
 TEST_F(WholeSeason, AStopDuringTheWeek18ResultBoxAppliesTheWeekOnce) {
   json keys{{"dqz", 18}, {"zrArr", layout()}, {"zhiji", 30}};
   for (int k = 1; k <= 10; ++k) keys[cat("zdjf", k)] = k == 10 ? 8 : 4;  // 44 points so far
@@ -271,15 +278,22 @@ TEST_F(WholeSeason, AStopDuringTheWeek18ResultBoxAppliesTheWeekOnce) {
   const bool won = playMatchToTheEnd();
   run("wait 2000");
   run("restart");  // the game stops with the result box up
+  json s = store();
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s[cat("zdjf", k)], 0) << k;
+  EXPECT_EQ(s["sj"], 1);
   run("tap index/dq");
   run("wait 200");
+  ASSERT_TRUE(shown(hub("ggb")));
+  EXPECT_EQ(node(hub("ggb/box/a2"))["label"], "Continue");
+  run("press Continue");
   run("tick");
   ASSERT_TRUE(exists(hub("BLDZA")));
-  json s = store();
+  // The qualifier board shows the week's final points until the close.
   double points = 0;
-  for (int k = 1; k <= 10; ++k) points += s[cat("zdjf", k)].get<double>();
+  for (int p = 1; p <= 10; ++p) points += std::stod(text(hub(cat("jfb1/jifen", p))));
   EXPECT_EQ(points, 49);  // the five points of week 18, once
-  EXPECT_EQ(s["zdjf10"], won ? 9 : 8);
+  EXPECT_EQ(text(hub("jfb1/paim1")), "My team");
+  EXPECT_EQ(text(hub("jfb1/jifen1")), won ? "9" : "8");
   run("wait 1000");
   EXPECT_TRUE(shown(hub("ggb")));
   s = store();
@@ -354,8 +368,7 @@ TEST_F(Season, ResultsBoardAwardsTheWeekAndMovesTheFansOnce) {
   matchEnds(1, {0, 1, 1, 1, 1, 0, 0, 0});
   ASSERT_TRUE(exists(hub("BLDZA")));
   EXPECT_EQ(career()["GAME.bsjs"], 0);
-  // The fans move on the board's first tick.
-  EXPECT_EQ(career()["fssl"], 100);
+  // The fans moved with the week's result; the board tells it.
   run("tick");
   EXPECT_EQ(text(hub("BLDZA/a1")), "Nightfall");
   EXPECT_EQ(text(hub("BLDZA/b5")), live().lsJBa[5]);
@@ -434,7 +447,7 @@ TEST_F(Season, NineWinsWinTheQualifierOneSecondAfterTheWeek18Board) {
   EXPECT_EQ(text(hub("jfb1/jifen1")), "9");
   run("wait 900");
   EXPECT_FALSE(shown(hub("ggb")));
-  EXPECT_EQ(career()["sj"], 0);
+  EXPECT_EQ(text(hub("jfb1/jifen1")), "9");
   run("wait 150");
   EXPECT_TRUE(shown(hub("ggb")));
   EXPECT_EQ(text(hub("ggb/box/wz")),
@@ -442,7 +455,7 @@ TEST_F(Season, NineWinsWinTheQualifierOneSecondAfterTheWeek18Board) {
             "20000.");
   EXPECT_FALSE(shown(hub("ggb/box/a1")));
   EXPECT_EQ(node(hub("ggb/box/a2"))["label"], "Ok");
-  // Stored at once, before the OK.
+  // Stored with the week's result, before the notice and its OK.
   json s = store();
   EXPECT_EQ(s["sj"], 1);
   EXPECT_EQ(s["zhiji"], 35);
@@ -630,23 +643,32 @@ TEST_F(Season, PlaceOnesFirstMatchIsTheFourthRound) {
   EXPECT_EQ(text(hub("ggb/box/wz")), "You win in the four round, next opponent:Fourth");
 }
 
-TEST_F(Season, AResultRaisedBeforeTheHubOpensIsAppliedOnce) {
-  // After a relaunch the match's closing is applied before the hub's first tick.
+TEST_F(Season, AClosingLeftPendingByAnOlderVersionIsAppliedOnce) {
+  // An older version stored the end of a match and left its closing pending
+  // ({week 6, won}) while the result box was up. The next start applies the
+  // closing and the week's results once, in one flush.
   put("heroarr", testing::sampleSquadJson());
   put("gamedyc", 1);
   put("dqz", 7);
+  put("lxcc", 2);
+  put("matchclose", json{6, 1});
   run("restart");
-  drive->game().app.cls.bsjs = 1;
-  drive->game().app.cls.bsjg = {1, 1, 1, 1, 1, 1, 1, 1};
   run("tap index/dq");
   run("wait 200");
   run("tick");
   ASSERT_TRUE(exists(hub("BLDZA")));
-  EXPECT_EQ(store()["zdjf10"], 1);
+  json s = store();
+  EXPECT_EQ(s["zdjf10"], 1);
+  EXPECT_EQ(s["lxcc"], 3);
+  EXPECT_FALSE(s.contains("matchclose"));
+  EXPECT_FALSE(s.contains("aftermatch"));
   run("tap " + hub("BLDZA"));
-  run("wait 1000");
+  run("restart");
+  run("tap index/dq");
+  run("wait 1200");
   EXPECT_FALSE(exists(hub("BLDZA")));
   EXPECT_EQ(store()["zdjf10"], 1);
+  EXPECT_EQ(store()["lxcc"], 3);
 }
 
 TEST_F(Season, StoredValuesOutOfRangeNeverBreakTheSeason) {

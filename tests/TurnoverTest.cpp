@@ -14,7 +14,8 @@ namespace {
 using nlohmann::json;
 
 std::set<std::string> turnoverKeys() {
-  std::set<std::string> keys = {"tidsarr", "dsint", "sj", "dqz", "tijs", "jhspm"};
+  // "season" counts the seasons: the next one begins.
+  std::set<std::string> keys = {"tidsarr", "dsint", "sj", "dqz", "tijs", "jhspm", "season"};
   for (int k = 1; k <= 16; ++k) keys.insert(cat("zdjf", k));
   for (int k = 1; k <= 10; ++k) keys.insert(cat("pm", k));
   return keys;
@@ -118,6 +119,8 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
       EXPECT_EQ(v, "");
     } else if (key == "dqz") {
       EXPECT_EQ(v, 1);
+    } else if (key == "season") {
+      EXPECT_EQ(v, 2);
     } else {
       EXPECT_EQ(v, 0);
     }

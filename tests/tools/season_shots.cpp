@@ -6,7 +6,9 @@
 #include <string>
 
 #include "driver/Driver.h"
+#include "match/MatchResult.h"
 #include "platform/Cat.h"
+#include "season/Competition.h"
 
 namespace {
 
@@ -45,8 +47,13 @@ class Shots {
     run("wait 1000");
   }
   void matchEnds(int signal, std::array<std::int32_t, 8> results) {
-    drive_.game().app.cls.bsjs = signal;
-    drive_.game().app.cls.bsjg = results;
+    // Everything the week changes is stored with the match's end, as the
+    // match screen stores it; then the signal goes up.
+    fs::App& app = drive_.game().app;
+    fs::match::settleAndKeep(app.career, app.rng, fs::competition::playedWeek(app.career), signal,
+                             results);
+    app.cls.bsjs = signal;
+    app.cls.bsjg = results;
     run("tick 2");
   }
 

@@ -226,7 +226,9 @@ std::optional<RunningMatch> runningFromJson(const json& j) {
 
 void startMatch(Career& c, const Random& rng, const MatchSetup& setup) {
   c.runningMatch = {runningJson(c.dqz, rng, setup)};
-  save(c, {Field::runningMatch});
+  // The opponent pointer the match was drawn with, which the hub reloaded
+  // (an absent key reads as 0), goes with it: the end moves it on from there.
+  save(c, {Field::runningMatch, Field::dsint});
 }
 
 std::optional<Aftermath> resumeAfterStop(Career& c, Random& rng) {

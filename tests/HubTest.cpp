@@ -44,6 +44,7 @@ class Hub : public testing::GameTest {
     return text(cat("index/GAME/", board, "/jifen", p));
   }
   json squadLayout() { return json{"Player1", "Player2", "Player3", "Player4", "Player5"}; }
+  Career& live() { return drive->game().app.career; }
 };
 
 TEST_F(Hub, WeekTableDrivesTileActionButtonAndNextMatchLabel) {
@@ -111,6 +112,46 @@ TEST_F(Hub, ActionButtonRunsOnlyTheActionOfTheWeek) {
   EXPECT_FALSE(shown("index/GAME/nxiao"));
   EXPECT_EQ(text("index/GAME/ggb/box/wz"), kNoLayout);
   EXPECT_EQ(countOf("XLZR"), 0);
+}
+
+TEST_F(Hub, TheActionButtonActsOnTheWeekOfTheTapNotOfTheLastFrame) {
+  // The training of week 3 ends and a second tap lands before the hub's next
+  // frame: the week is now a match week, and the tap opens the match.
+  openHub({{"dqz", 3}, {"zrArr", squadLayout()}});
+  run("wait 600");
+  run("tap index/GAME/xlan");
+  run("wait 250");
+  run("tap index/GAME/nxiao");
+  ASSERT_EQ(countOf("XLZR"), 1);
+  run("wait 500");
+  for (int attempt = 0; attempt < 2; ++attempt) {  // level 1 succeeds, then a loss
+    run("rng 0.9999");
+    run("press Upgrade");
+    run("wait 2000");
+    if (exists("index/GAME/XLZR/ggb") && shown("index/GAME/XLZR/ggb") && career()["dqz"] == 3) {
+      run("tap index/GAME/XLZR/ggb/box/a2");
+    }
+  }
+  if (exists("index/GAME/XLZR/ggb") && shown("index/GAME/XLZR/ggb")) {
+    run("tap index/GAME/XLZR/ggb/box/a2");
+  }
+  ASSERT_EQ(career()["dqz"], 4);
+  EXPECT_EQ(node("index/GAME/xlan")["label"], "Training");  // not redrawn yet
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(countOf("BISHAI"), 1);
+  EXPECT_EQ(countOf("XLZR"), 0);
+  EXPECT_FALSE(shown("index/GAME/nxiao"));
+
+  // A playoff run ended by the week's result: the next tap, before any
+  // frame, trains instead of opening the match again.
+  openHub({{"dqz", 45}, {"jhspm", 7}, {"tijs", 0}, {"zrArr", squadLayout()}});
+  run("tick");
+  EXPECT_EQ(node("index/GAME/xlan")["label"], "Match");
+  live().tijs = 1;  // as the end of a lost playoff match leaves it
+  run("tap index/GAME/xlan");
+  EXPECT_EQ(countOf("BISHAI"), 0);
+  EXPECT_TRUE(shown("index/GAME/nxiao"));
+  EXPECT_EQ(text("index/GAME/nxiao/wz"), kIntro);
 }
 
 TEST_F(Hub, MatchWithoutLayoutOnlyShowsTheNotice) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "season/Competition.h"
 
 namespace fs {
 namespace {
@@ -60,10 +61,35 @@ class RandomPlay : public testing::GameTest {
         break;
       }
     }
+    // Every league week played counts once, whatever stopped when: the
+    // qualifier's points are five a played week until its close after week
+    // 18, the group's eight a played week until week 38.
+    const int w = c.dqz;
+    double qualifier = 0, all = 0;
+    for (int k = 0; k < 16; ++k) (k < 10 ? qualifier : all) += c.zdjf[static_cast<std::size_t>(k)];
+    all += qualifier;
+    if (w <= 19 && qualifier != 5 * ((w - 1) / 2) % 45)
+      why << "qualifier points " << qualifier << " in week " << w << ". ";
+    if (w >= 22 && w <= 37 && all != 8 * (w - 22))
+      why << "group points " << all << " in week " << w << ". ";
+    if ((w == 20 || w == 21) && all != 0) why << "points " << all << " in week " << w << ". ";
+    // The closes came, into this season's entry.
+    const SeasonStory* story = competition::currentStory(c);
+    if (w >= 19 && (story == nullptr || story->qualifier < 1))
+      why << "no qualifier close in week " << w << ". ";
+    if (w >= 37 && (story == nullptr || story->group < 1))
+      why << "no group close in week " << w << ". ";
     return why.str();
   }
 
-  void play(std::uint64_t seed, int steps) {
+  // Whether a stop now falls inside a match: its clock running, or its
+  // result box, boards and notices still to be shown.
+  bool insideAMatchWeek() {
+    const Career& c = drive->game().app.career;
+    return !c.runningMatch.empty() || !c.afterMatch.empty();
+  }
+
+  void play(std::uint64_t seed, int steps, bool stopsInMatches = false) {
     std::mt19937_64 pick(seed);
     auto below = [&](std::size_t n) {
       return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(pick));
@@ -76,6 +102,26 @@ class RandomPlay : public testing::GameTest {
       const std::size_t roll = below(100);
       std::vector<const rt::Node*> targets;
       tappable(drive->game().rt.root(), targets);
+      // A new game would start the career over: this play stays in its season.
+      if (stopsInMatches)
+        std::erase_if(targets, [](const rt::Node* n) { return n->name == "newa"; });
+      // In a season, most taps go where a week moves on: the action button,
+      // the intro, the boards, the press conference, the tactics, Start,
+      // "Result now", training's cards and attempts, and the notices' OK.
+      std::vector<const rt::Node*> onward;
+      if (stopsInMatches) {
+        for (const rt::Node* n : targets) {
+          const std::string path = Driver::pathOf(*n);
+          for (const char* part : {"/xlan", "/nxiao", "/nsc", "/BLDZA", "/DUIHUA/", "/TDZS/",
+                                   "/GRZS/", "/BISHAI/nan", "/BISHAI/jieguo", "/XLZR/", "/a2"}) {
+            if (path.find(part) != std::string::npos) {
+              onward.push_back(n);
+              break;
+            }
+          }
+        }
+      }
+      if (roll < 70 && !onward.empty() && below(5) != 0) targets = onward;
       if (roll < 70 && !targets.empty()) {
         const rt::Node* n = targets[below(targets.size())];
         const auto* field = dynamic_cast<const rt::TextField*>(n);
@@ -93,14 +139,23 @@ class RandomPlay : public testing::GameTest {
       } else {
         line = "restart";
       }
+      // Back into the career at once, so the play goes on through its weeks.
+      if (stopsInMatches && line == "restart") {
+        for (const char* back : {"tap index/dq", "wait 200"}) {
+          log.push_back(back);
+          send(back);
+        }
+      }
+      if (stopsInMatches && insideAMatchWeek() && below(8) == 0) line = "restart";
       log.push_back(line);
       send(line);
       if (drive->exitCode()) {
         log.push_back("restart");
         send("restart");
+        line = "restart";
       }
       if (std::getenv("FIVESTACK_RANDOM_PLAY_LOG") != nullptr)
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s   [week %d]\n", line.c_str(), drive->game().app.career.dqz);
       const std::string why = broken();
       if (!why.empty()) {
         std::string steps;
@@ -120,6 +175,30 @@ TEST_F(RandomPlay, TapsTextsBackKeyAndRestartsKeepTheCareerWhole) {
   for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE(seed);
     play(seed, steps);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(RandomPlay, StopsInsideMatchWeeksLoseNoWeekAndNoClose) {
+  // A career in week 16 of its qualifier, seven weeks played: random play
+  // with a stop one step in eight while a match runs or its results are
+  // still being shown, through the qualifier's close into the group.
+  const char* seedsSet = std::getenv("FIVESTACK_RANDOM_PLAY_SEEDS");
+  const char* stepsSet = std::getenv("FIVESTACK_RANDOM_PLAY_STEPS");
+  const std::uint64_t seeds = seedsSet != nullptr ? std::strtoull(seedsSet, nullptr, 10) : 4;
+  const int steps = stepsSet != nullptr ? std::atoi(stepsSet) : 3000;
+  for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE(seed);
+    testing::TempDir store;
+    drive.reset();  // the store of the last seed is let go first
+    drive = std::make_unique<Driver>(store.path, seed);
+    put("zdmc", "Nightfall");
+    put("zrArr", nlohmann::json{"Player1", "Player2", "Player3", "Player4", "Player5"});
+    put("dqz", 16);
+    for (int k = 1; k <= 10; ++k) put(cat("zdjf", k), k == 10 ? 5 : k <= 3 ? 4 : 3);
+    openHub();
+    play(seed, steps, true);
+    drive.reset();
     if (HasFatalFailure()) return;
   }
 }

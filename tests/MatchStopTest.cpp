@@ -1,0 +1,204 @@
+// A stop at any moment of a match week, with the real store: from the tap on
+// Start through the running match, the result box, its Continue and the
+// hub's boards, to the close's notice a second later. Whatever the moment,
+// the relaunched career ends the week exactly as a career that never stopped
+// (the same result, points, fans, stage, prizes, playoff list and season
+// history), with nothing lost, nothing applied twice and no match played
+// again for a better result.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "platform/Cat.h"
+
+namespace fs {
+namespace {
+
+using nlohmann::json;
+
+const char* const kHub = "index/GAME";
+const char* const kMatch = "index/GAME/BISHAI";
+
+// One game on a store folder of its own, played by taps through the driver.
+class Play {
+ public:
+  explicit Play(const json& keys) {
+    put("heroarr", testing::sampleSquadJson());
+    put("gamedyc", 1);
+    put("zrArr", json{"Player1", "Player2", "Player3", "Player4", "Player5"});
+    for (const auto& [k, v] : keys.items()) put(k, v);
+    relaunch();
+  }
+
+  json run(const std::string& line) {
+    json answer = json::parse(drive_->handleLine(line));
+    EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+    return answer;
+  }
+  bool shown(const std::string& path) {
+    const json a = json::parse(drive_->handleLine("get " + path));
+    return a.value("ok", false) && a["node"]["visible"].get<bool>();
+  }
+  std::string text(const std::string& path) { return run("get " + path)["node"]["text"]; }
+  std::string label(const std::string& path) { return run("get " + path)["node"]["label"]; }
+  json store() { return run("store")["store"]; }
+  void put(const std::string& key, const json& v) { run("put " + key + " " + v.dump()); }
+
+  void relaunch() {
+    run("restart");
+    run("tap index/dq");
+    run("wait 200");
+  }
+
+  // From the hub to the tap on Start: the pairings board, the first answer
+  // to every question, the first team tactic, hero and tactic everywhere.
+  void startMatch() {
+    run("wait 600");
+    run("press Match");
+    ASSERT_TRUE(shown(kMatch));
+    if (shown(cat(kHub, "/nsc"))) run(cat("tap ", kHub, "/nsc"));
+    for (int q = 0; q < 3; ++q) run(cat("tap ", kMatch, "/DUIHUA/a1"));
+    run("press Close");
+    run(cat("tap ", kMatch, "/TDZS/g1"));
+    for (int p = 0; p < 5; ++p) {
+      run(cat("tap ", kMatch, "/GRZS/yx1"));
+      run(cat("tap ", kMatch, "/GRZS/g1"));
+    }
+    run("wait 600");
+    run("press Ok");
+    run("press Start");
+  }
+  bool matchEnded() { return run("match")["match"]["ended"].get<bool>(); }
+
+  // Whatever the hub has to show after the match, seen and tapped away: the
+  // result box (on the match screen or, after a stop, on the hub), the
+  // interstitial, the results board and the close or playoff notice.
+  // Answers the result box's text.
+  std::string settle() {
+    std::string result;
+    for (int guard = 0; guard < 400 && shown(kMatch); ++guard) {
+      if (shown(cat(kMatch, "/ggb")) && label(cat(kMatch, "/ggb/box/a2")) == "Continue") {
+        result = text(cat(kMatch, "/ggb/box/wz"));
+        run("press Continue");
+      } else {
+        run("wait 500");
+      }
+    }
+    run("tick");
+    if (shown("ads/interstitial")) run("tap ads/interstitial/close");
+    if (shown(cat(kHub, "/ggb")) && label(cat(kHub, "/ggb/box/a2")) == "Continue") {
+      result = text(cat(kHub, "/ggb/box/wz"));
+      run("press Continue");
+    }
+    run("tick");
+    run("wait 1100");
+    if (shown(cat(kHub, "/BLDZA"))) run(cat("tap ", kHub, "/BLDZA"));
+    while (shown(cat(kHub, "/ggb"))) run(cat("tap ", kHub, "/ggb/box/a2"));
+    run("tick");
+    return result;
+  }
+
+ private:
+  testing::TempDir dir_;
+  std::unique_ptr<Driver> drive_ = std::make_unique<Driver>(dir_.path, 7);
+};
+
+struct Week {
+  const char* what;
+  json keys;
+};
+
+// Three weeks whose match has the most to lose: the qualifier's last week
+// (its close), the group's last week (close, prize and seeding) and a
+// playoff round (prize and perhaps the end of the run).
+std::vector<Week> weeks() {
+  json qualifier{{"dqz", 18}, {"zhiji", 30}};
+  for (int k = 1; k <= 10; ++k) qualifier[cat("zdjf", k)] = k == 10 ? 8 : 4;
+  json group{{"dqz", 36}, {"sj", 1}, {"zhiji", 30}};
+  for (int k = 1; k <= 15; ++k) group[cat("zdjf", k)] = 14 - k / 2;
+  group["zdjf16"] = 9;
+  json playoff{{"dqz", 47}, {"sj", 2}, {"jhspm", 1}, {"tijs", 0}, {"zhiji", 30}};
+  playoff["tidsarr"] = json{"Tycho", "Quill", "Marrow", "Ashen"};
+  for (int k = 1; k <= 10; ++k) playoff[cat("pm", k)] = k == 1 ? "My team" : cat("Team", k);
+  return {{"week 18", qualifier}, {"week 36", group}, {"week 47", playoff}};
+}
+
+// Moments to stop at, in milliseconds after the tap on Start: through the
+// running match, and closely around its end, the result box and the close.
+std::vector<int> moments(int endMs) {
+  std::vector<int> out;
+  for (int t = 0; t < endMs; t += endMs / 6) out.push_back(t);
+  for (int after : {0, 17, 1000, 1983, 2017, 2500}) out.push_back(endMs + after);
+  return out;
+}
+
+TEST(MatchStop, AStopAtAnyMomentEndsTheWeekAsIfNothingHadStopped) {
+  for (const Week& week : weeks()) {
+    SCOPED_TRACE(week.what);
+    // The week played without a stop, as the reference.
+    Play whole(week.keys);
+    whole.startMatch();
+    int endMs = 0;
+    while (!whole.matchEnded() && endMs < 400000) {
+      whole.run("wait 100");
+      endMs += 100;
+    }
+    ASSERT_TRUE(whole.matchEnded());
+    const std::string result = whole.settle();
+    const json expected = whole.store();
+    ASSERT_FALSE(result.empty());
+    EXPECT_FALSE(expected.contains("runningmatch"));
+    EXPECT_FALSE(expected.contains("aftermatch"));
+
+    for (int at : moments(endMs)) {
+      SCOPED_TRACE(cat("stopped ", at, " ms after Start"));
+      Play stopped(week.keys);
+      stopped.startMatch();
+      if (at > 0) stopped.run(cat("wait ", at));
+      stopped.relaunch();
+      // A match left running is over now: the hub shows no match to replay.
+      EXPECT_EQ(stopped.store()["dqz"], expected["dqz"]);
+      const std::string shownResult = stopped.settle();
+      if (!shownResult.empty()) {
+        EXPECT_EQ(shownResult, result);
+      }
+      EXPECT_EQ(stopped.store(), expected);
+      // A second stop changes nothing more.
+      stopped.relaunch();
+      stopped.settle();
+      EXPECT_EQ(stopped.store(), expected);
+    }
+  }
+}
+
+TEST(MatchStop, AStopRightAfterContinueOrDuringTheBoardsKeepsTheWeek) {
+  // The moments between the result box's Continue and the close's notice,
+  // tick by tick where it matters.
+  for (const Week& week : weeks()) {
+    SCOPED_TRACE(week.what);
+    Play whole(week.keys);
+    whole.startMatch();
+    whole.run("press Result now");
+    const std::string result = whole.settle();
+    const json expected = whole.store();
+
+    for (const char* after : {"", "tick", "tick 2", "wait 500", "wait 990", "wait 1010"}) {
+      SCOPED_TRACE(cat("stopped after Continue and ", after));
+      Play stopped(week.keys);
+      stopped.startMatch();
+      stopped.run("press Result now");
+      stopped.run("wait 2000");
+      stopped.run("press Continue");
+      if (*after != '\0') stopped.run(after);
+      stopped.relaunch();
+      stopped.settle();
+      EXPECT_EQ(stopped.store(), expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fs

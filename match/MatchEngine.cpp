@@ -27,6 +27,39 @@ int kindRange(std::int32_t minute) {
   return 3;
 }
 
+// clang-format off
+// The contests, each by its margins, tails and the gaps and morale it moves.
+constexpr ContestRow kKillContest{.win = 15, .hasMiss = true, .miss = 30,
+                                  .wonTail = content::kTailKill,
+                                  .missTail = content::kTailKillFailed,
+                                  .lostTail = content::kTailKillerKilled,
+                                  .wonE = 1000, .wonC = 800, .wonMorale = 20,
+                                  .lostE = 1000, .lostC = 800,
+                                  .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 20};
+constexpr ContestRow kInitiationContest{.win = 20, .hasMiss = true, .miss = 50,
+                                        .wonTail = content::kTailInitiationKill,
+                                        .missTail = content::kTailInitiationMiss,
+                                        .lostTail = content::kTailInitiatorKilled,
+                                        .wonE = 1000, .wonC = 800, .wonMorale = 20,
+                                        .lostE = 1000, .lostC = 800,
+                                        .lostMoraleWhenWeAct = 30, .lostMoraleWhenTheyAct = 30};
+// Team fights compare five times P with the whole guard: P above D / 5 - 5,
+// the fifth with its fraction.
+constexpr ContestRow kTeamFightContest{.win = 25, .hasMiss = false, .miss = 0,
+                                       .wonTail = content::kTailFightWon, .missTail = {},
+                                       .lostTail = content::kTailFightLost,
+                                       .wonE = 3000, .wonC = 1500, .wonMorale = 40,
+                                       .lostE = 3000, .lostC = 1500,
+                                       .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 40};
+constexpr ContestRow kTowerPushContest{.win = 0, .hasMiss = false, .miss = 0,
+                                       .wonTail = content::kTailTowerFalls, .missTail = {},
+                                       .lostTail = content::kTailPushRepelled,
+                                       .wonE = 200, .wonC = 1200, .wonMorale = 20,
+                                       .lostE = 200, .lostC = 200,
+                                       .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 20};
+
+// clang-format on
+
 std::string valueText(std::string_view label, std::int32_t v) {
   std::string s(label);
   s += std::to_string(v);
@@ -290,18 +323,21 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
   }
   if (!ev.tail.empty()) return;
 
-  const std::int64_t P = std::int64_t{actor.js} + actor.jg + actor.ss;
-  const std::int64_t D = std::int64_t{target.yp} + target.fs + target.zz;
-  if (P > D - 15) {
-    ev.tail = content::kTailKill;
-    gain(ev, ev.x, 1000, 800);
-    morale(ev, ev.x, 20);
-  } else if (P > D - 30) {
-    ev.tail = content::kTailKillFailed;
+  contest(ev, std::int64_t{actor.js} + actor.jg + actor.ss,
+          std::int64_t{target.yp} + target.fs + target.zz, kKillContest);
+}
+
+void MatchEngine::contest(Event& ev, std::int64_t P, std::int64_t D, const ContestRow& c) {
+  if (P > D - c.win) {
+    ev.tail = c.wonTail;
+    gain(ev, ev.x, c.wonE, c.wonC);
+    morale(ev, ev.x, c.wonMorale);
+  } else if (c.hasMiss && P > D - c.miss) {
+    ev.tail = c.missTail;
   } else {
-    ev.tail = content::kTailKillerKilled;
-    loss(ev, ev.x, 1000, 800);
-    morale(ev, ev.y, 20);
+    ev.tail = c.lostTail;
+    loss(ev, ev.x, c.lostE, c.lostC);
+    morale(ev, ev.y, ev.x == kOurs ? c.lostMoraleWhenWeAct : c.lostMoraleWhenTheyAct);
   }
 }
 
@@ -325,19 +361,8 @@ void MatchEngine::initiation(Event& ev) {
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[k];
   const Player& initiator = xs[k].rec;
   const Player& target = ys[ev.t].rec;
-  const std::int64_t P = std::int64_t{initiator.js} + initiator.lh + initiator.ss;
-  const std::int64_t D = std::int64_t{target.yp} + target.yzl + target.zz;
-  if (P > D - 20) {
-    ev.tail = content::kTailInitiationKill;
-    gain(ev, ev.x, 1000, 800);
-    morale(ev, ev.x, 20);
-  } else if (P > D - 50) {
-    ev.tail = content::kTailInitiationMiss;
-  } else {
-    ev.tail = content::kTailInitiatorKilled;
-    loss(ev, ev.x, 1000, 800);
-    morale(ev, ev.y, 30);
-  }
+  contest(ev, std::int64_t{initiator.js} + initiator.lh + initiator.ss,
+          std::int64_t{target.yp} + target.yzl + target.zz, kInitiationContest);
 }
 
 // Kind 4: the holder of "team battles" against the fifth of the whole other side.
@@ -352,17 +377,7 @@ void MatchEngine::teamFight(Event& ev) {
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[k];
   const Player& fighter = xs[k].rec;
   const std::int64_t P = std::int64_t{fighter.js} + fighter.tdhz + fighter.ldl;
-  const std::int64_t D = sides_[static_cast<std::size_t>(ev.y)].fightGuard;
-  // P above D / 5 - 5, the fifth with its fraction: 5P above D - 25.
-  if (5 * P > D - 25) {
-    ev.tail = content::kTailFightWon;
-    gain(ev, ev.x, 3000, 1500);
-    morale(ev, ev.x, 40);
-  } else {
-    ev.tail = content::kTailFightLost;
-    loss(ev, ev.x, 3000, 1500);
-    morale(ev, ev.y, ev.x == kOurs ? 20 : 40);
-  }
+  contest(ev, 5 * P, sides_[static_cast<std::size_t>(ev.y)].fightGuard, kTeamFightContest);
 }
 
 // Kind 5: every other boss event is an attempt; the other side may spot it.
@@ -392,15 +407,8 @@ void MatchEngine::towerPush(Event& ev) {
     ev.noEvent = true;
   } else {
     ev.A = sides_[static_cast<std::size_t>(ev.x)].text[static_cast<std::size_t>(holder)];
-    if (sides_[static_cast<std::size_t>(ev.x)].jg > sides_[static_cast<std::size_t>(ev.y)].fs) {
-      ev.tail = content::kTailTowerFalls;
-      gain(ev, ev.x, 200, 1200);
-      morale(ev, ev.x, 20);
-    } else {
-      ev.tail = content::kTailPushRepelled;
-      loss(ev, ev.x, 200, 200);
-      morale(ev, ev.y, 20);
-    }
+    contest(ev, sides_[static_cast<std::size_t>(ev.x)].jg,
+            sides_[static_cast<std::size_t>(ev.y)].fs, kTowerPushContest);
   }
   // A tower stands on a lane: a push told in a jungle happens on the lane beside it.
   if (ev.L == content::laneName(5)) {

@@ -83,6 +83,21 @@ struct StepResult {
   int pause = 0;              // seconds until the next step (`yxsd` at the event); 0 at the end
 };
 
+// A contest of kinds 1, 3, 4 and 6: the acting side's strength P against the
+// other side's D. P above D minus `win` succeeds: the actor's side gains and
+// its morale rises. Otherwise, for a kind with a middle outcome, P above D
+// minus `miss` comes to nothing. Otherwise the attempt turns against the
+// actor: his side loses and the other side's morale rises.
+struct ContestRow {
+  std::int64_t win;
+  bool hasMiss;
+  std::int64_t miss;
+  std::string_view wonTail, missTail, lostTail;
+  std::int32_t wonE, wonC, wonMorale;  // the actor side's gain and morale on success
+  std::int32_t lostE, lostC;           // its loss on failure
+  std::int32_t lostMoraleWhenWeAct, lostMoraleWhenTheyAct;  // the other side's morale then
+};
+
 class MatchEngine {
  public:
   // The match from its setup, with the text the commentary panel showed when the screen was built.
@@ -141,6 +156,9 @@ class MatchEngine {
   void towerPush(Event& ev);
   void specialSkill(Event& ev);
   void moodEvent(Event& ev);
+  // A contest of the acting side's P against the other side's D by its row
+  // of thresholds, margins and tails (kinds 1, 3, 4 and 6).
+  void contest(Event& ev, std::int64_t P, std::int64_t D, const ContestRow& row);
   void gain(Event& ev, int side, std::int32_t e, std::int32_t c);
   void loss(Event& ev, int side, std::int32_t e, std::int32_t c) { gain(ev, 1 - side, e, c); }
   void morale(Event& ev, int side, std::int32_t m);

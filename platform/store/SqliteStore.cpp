@@ -133,8 +133,7 @@ std::optional<std::uint64_t> SqliteStore::freeSpaceOf(const std::filesystem::pat
 
 OpenResult SqliteStore::open(const std::filesystem::path& folder) noexcept {
   close();
-  committed_.clear();
-  staged_.clear();
+  values_.clear();
   movedAside_.clear();
   recovered_ = false;
   readOnly_ = false;
@@ -186,7 +185,7 @@ OpenResult SqliteStore::openLocked() {
 }
 
 SqliteStore::DbOpen SqliteStore::openDatabase(bool readOnly) {
-  committed_.clear();
+  values_.clear();
   checkpointAt_ = kCheckpointFrames;
   checkpointDue_ = false;
   const auto path = filePath();
@@ -319,11 +318,11 @@ SqliteStore::DbOpen SqliteStore::loadAll() {
       value =
           parseRow(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))));
     }
-    committed_[std::move(key)] = std::move(value);
+    values_.load(key, std::move(value));
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
-    committed_.clear();
+    values_.clear();
     return isDamage(rc) ? DbOpen::Damaged : DbOpen::Error;
   }
   return DbOpen::Ok;
@@ -391,50 +390,26 @@ void SqliteStore::close() noexcept {
 }
 
 std::optional<nlohmann::json> SqliteStore::readJson(const std::string& key) const {
-  if (auto s = staged_.find(key); s != staged_.end()) return s->second;
-  if (auto c = committed_.find(key); c != committed_.end()) return c->second;
-  return std::nullopt;
+  return values_.read(key);
 }
 
 void SqliteStore::write(const std::string& key, const Value& value) {
-  nlohmann::json j = valueToJson(value);
-  auto c = committed_.find(key);
-  if (c != committed_.end() && c->second && *c->second == j) {
-    staged_.erase(key);  // back to what the file holds: nothing to commit
-    return;
-  }
-  staged_[key] = std::move(j);
+  values_.write(key, valueToJson(value));
 }
 
-void SqliteStore::remove(const std::string& key) {
-  if (!committed_.contains(key)) {
-    staged_.erase(key);
-    return;
-  }
-  staged_[key] = std::nullopt;
-}
+void SqliteStore::remove(const std::string& key) { values_.remove(key); }
 
-std::vector<std::string> SqliteStore::keys() const {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : committed_) {
-    auto s = staged_.find(key);
-    if (s != staged_.end() ? s->second.has_value() : value.has_value()) out.push_back(key);
-  }
-  for (const auto& [key, value] : staged_) {
-    if (value && !committed_.contains(key)) out.push_back(key);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+std::vector<std::string> SqliteStore::keys() const { return values_.keys(); }
 
 bool SqliteStore::flush(std::size_t minRoom) {
-  if (staged_.empty()) return true;
+  if (!values_.pending()) return true;
   if (!db_ || readOnly_) return false;
   try {
+    const StagedValues::Staged& staged = values_.staged();
     std::vector<std::string> texts;
-    texts.reserve(staged_.size());
+    texts.reserve(staged.size());
     std::uint64_t pending = 0;
-    for (const auto& [key, value] : staged_) {
+    for (const auto& [key, value] : staged) {
       // A text with broken UTF-8 (a name cut inside a character) would make
       // the JSON encoder throw and block every later flush; such bytes are
       // saved as U+FFFD instead.
@@ -447,17 +422,11 @@ bool SqliteStore::flush(std::size_t minRoom) {
     if (room_) {
       // What the commit may have taken, generously: every key on a page of
       // its own, in the log and once more in the file after the checkpoint.
-      const std::uint64_t taken = 2 * (pending + kPageBytes * (staged_.size() + 2));
+      const std::uint64_t taken = 2 * (pending + kPageBytes * (staged.size() + 2));
       *room_ -= std::min(*room_, taken);
     }
-    for (auto& [key, value] : staged_) {
-      if (value)
-        committed_[key] = std::move(value);
-      else
-        committed_.erase(key);
-    }
-    rowsWritten_ += staged_.size();
-    staged_.clear();
+    rowsWritten_ += staged.size();
+    values_.commit();
     // The commit is done whatever the checkpoint does.
     if (checkpointDue_) checkpoint(SQLITE_CHECKPOINT_PASSIVE);
     return true;
@@ -499,13 +468,13 @@ bool SqliteStore::commitStaged(const std::vector<std::string>& texts) {
   if (oneTransaction && !runStatement(begin_)) return false;
   bool ok = true;
   std::size_t i = 0;
-  for (const auto& [key, value] : staged_) {
+  for (const auto& [key, value] : values_.staged()) {
     const std::string& text = texts[i++];
     // A key the file holds already is updated in place: cheaper than an
     // insert that finds its conflict first. Should the row be gone after
     // all, the insert follows.
     bool done = false;
-    if (value && committed_.contains(key)) {
+    if (value && values_.holds(key)) {
       if (!bindAndRun(update_, key, &text)) {
         ok = false;  // a failed statement may have ended the transaction: no more
         break;

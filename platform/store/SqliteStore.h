@@ -139,11 +139,9 @@ class SqliteStore : public Store {
   std::optional<std::uint64_t> room_;
   int flushesSinceRoom_ = 0;
 
-  // What the file holds. An empty entry is a row whose text cannot be read:
-  // it reads as absent but a removal still deletes it.
-  std::map<std::string, std::optional<nlohmann::json>> committed_;
-  // Changes not yet flushed; an empty entry is a removal.
-  std::map<std::string, std::optional<nlohmann::json>> staged_;
+  // What the file holds (a row whose text cannot be read reads as absent,
+  // but a removal still deletes it), with the changes not yet flushed.
+  StagedValues values_;
   std::uint64_t commits_ = 0;
   std::uint64_t rowsWritten_ = 0;
 

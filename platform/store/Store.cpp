@@ -165,8 +165,8 @@ std::optional<nlohmann::json> StagedValues::read(const std::string& key) const {
 
 void StagedValues::write(const std::string& key, nlohmann::json value) {
   auto c = committed_.find(key);
-  if (c != committed_.end() && c->second == value) {
-    staged_.erase(key);
+  if (c != committed_.end() && c->second && *c->second == value) {
+    staged_.erase(key);  // back to what is committed: nothing to commit
     return;
   }
   staged_[key] = std::move(value);
@@ -184,7 +184,7 @@ std::vector<std::string> StagedValues::keys() const {
   std::vector<std::string> out;
   for (const auto& [key, value] : committed_) {
     auto s = staged_.find(key);
-    if (s == staged_.end() || s->second) out.push_back(key);
+    if (s != staged_.end() ? s->second.has_value() : value.has_value()) out.push_back(key);
   }
   for (const auto& [key, value] : staged_) {
     if (value && !committed_.contains(key)) out.push_back(key);
@@ -195,7 +195,9 @@ std::vector<std::string> StagedValues::keys() const {
 
 nlohmann::json StagedValues::merged() const {
   nlohmann::json all = nlohmann::json::object();
-  for (const auto& [key, value] : committed_) all[key] = value;
+  for (const auto& [key, value] : committed_) {
+    if (value) all[key] = *value;
+  }
   for (const auto& [key, value] : staged_) {
     if (value) {
       all[key] = *value;
@@ -209,7 +211,7 @@ nlohmann::json StagedValues::merged() const {
 void StagedValues::commit() {
   for (auto& [key, value] : staged_) {
     if (value)
-      committed_[key] = std::move(*value);
+      committed_[key] = std::move(value);
     else
       committed_.erase(key);
   }

@@ -61,9 +61,14 @@ bool jsonNestingWithin(std::string_view text, int limit);
 // The values a store holds in memory: the committed ones, with the writes and
 // removals staged over them until they are committed. Only real changes stay
 // staged: a write of the committed value, or a removal of a key that holds
-// nothing, cancels whatever was staged for the key.
+// nothing, cancels whatever was staged for the key. A committed key may hold
+// a value that could not be read: it reads as absent, and a removal still
+// takes it away.
 class StagedValues {
  public:
+  // A staged change: the new value, or nothing for a removal.
+  using Staged = std::map<std::string, std::optional<nlohmann::json>>;
+
   std::optional<nlohmann::json> read(const std::string& key) const;
   void write(const std::string& key, nlohmann::json value);
   void remove(const std::string& key);
@@ -77,12 +82,19 @@ class StagedValues {
   void commit();
   // Everything goes: committed and staged.
   void clear();
-  // Sets a committed value, as a store does when it reads its file.
-  void load(const std::string& key, nlohmann::json value) { committed_[key] = std::move(value); }
+  // Sets a committed value, as a store does when it reads its file; nothing
+  // for a key whose value could not be read.
+  void load(const std::string& key, std::optional<nlohmann::json> value) {
+    committed_[key] = std::move(value);
+  }
+  // The changes a flush is to commit, in key order.
+  const Staged& staged() const { return staged_; }
+  // Whether the committed values hold the key, readable or not.
+  bool holds(const std::string& key) const { return committed_.contains(key); }
 
  private:
-  std::map<std::string, nlohmann::json> committed_;
-  std::map<std::string, std::optional<nlohmann::json>> staged_;  // an empty entry is a removal
+  std::map<std::string, std::optional<nlohmann::json>> committed_;
+  Staged staged_;
 };
 
 // A store held in memory only: for tests, and for a game whose store is open elsewhere.

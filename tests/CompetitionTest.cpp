@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,42 @@ class Competition : public ::testing::Test {
   Career c{store};
   Random rng{3};
 };
+
+TEST_F(Competition, TheLeagueAndThePairsOfEveryWeek) {
+  struct Case {
+    std::int64_t week;
+    League league;
+    int pairs;
+    int opponentRow;  // the right team of slot 1; -1 for a week without pairs
+  };
+  const Case cases[] = {
+      {1, League::None, 0, -1},      {2, League::Qualifier, 5, 0},  {3, League::None, 0, -1},
+      {10, League::Qualifier, 5, 4}, {18, League::Qualifier, 5, 8}, {19, League::None, 0, -1},
+      {20, League::None, 0, -1},     {22, League::Group, 8, 14},    {29, League::Group, 8, 7},
+      {33, League::Group, 8, 1},     {36, League::Group, 8, 2},     {37, League::None, 0, -1},
+      {44, League::None, 0, -1},     {0, League::None, 0, -1},      {-4, League::None, 0, -1},
+      {52, League::None, 0, -1},     {1000, League::None, 0, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(cat("week ", static_cast<int>(k.week)));
+    EXPECT_EQ(competition::leagueOf(k.week), k.league);
+    EXPECT_EQ(competition::pairsOf(k.week), k.pairs);
+    const std::vector<competition::Pair> week = competition::pairs(c, k.week);
+    ASSERT_EQ(week.size(), static_cast<std::size_t>(k.pairs));
+    if (week.empty()) continue;
+    // Slot 1: the team's own name on the left, on the user's row of the table.
+    EXPECT_EQ(week[0].left, "Nightfall");
+    EXPECT_EQ(week[0].leftRow, k.league == League::Qualifier ? 9 : 15);
+    EXPECT_EQ(week[0].rightRow, k.opponentRow);
+    // Every other slot shows the tags of its rows.
+    const auto& table = k.league == League::Qualifier ? std::span<const std::string>(c.lsJBa)
+                                                      : std::span<const std::string>(c.lsJBb);
+    for (std::size_t slot = 1; slot < week.size(); ++slot) {
+      EXPECT_EQ(week[slot].left, table[static_cast<std::size_t>(week[slot].leftRow)]);
+      EXPECT_EQ(week[slot].right, table[static_cast<std::size_t>(week[slot].rightRow)]);
+    }
+  }
+}
 
 TEST_F(Competition, WeekFoursBoardAndTheWeeksWithoutOne) {
   c.dqz = 4;

@@ -80,6 +80,7 @@ class BISHAI : public Screen {
   std::optional<match::TacticsDraft> draft_;
   std::unique_ptr<match::MatchEngine> engine_;
   rt::TextField* minute_ = nullptr;  // the match minute over the values
+  int pause_ = 3;                    // the speed button's pause between events, in seconds
   bool stepping_ = false;            // the next frame tick runs a step
   bool over_ = false;                // the match has ended
   bool closed_ = false;              // the result box was closed

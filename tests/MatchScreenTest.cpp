@@ -179,6 +179,13 @@ TEST_F(MatchScreen, ScriptedDrawsGiveTheFirstEventAndItsLine) {
             "2clock,We" + actor + " in middle lane Placed to Observer Ward，Get a better view.");
   EXPECT_EQ(lines(text(at("zanbao"))).back(), ev["line"]);
   EXPECT_EQ(text(at("jyc")), cat("Experience gap", m["Zjyc"].get<int>()));
+  // The log's entry names its changes by the value they moved; every value started at 0.
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : ev.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Zjjc", "Zjyc", "actor", "drift", "kind", "lane",
+                                            "line", "minute", "side", "sqdf", "sqwf", "target"}));
+  for (const char* value : {"Zjyc", "Zjjc", "sqwf", "sqdf"})
+    EXPECT_EQ(ev[value], m[value]) << value;
 }
 
 // The whole match at its clock: one event per pause, each counted line on the

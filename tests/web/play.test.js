@@ -300,6 +300,14 @@ test('a career by touch in the browser build, continued after a reload', {
       'open elsewhere');
     await second.close();
 
+    // A damaged item with a NUL among its characters is kept aside whole.
+    const damaged = '{"dqz":3,\u0000"zdmc":"Night星火"';
+    await page.evaluate((t) => localStorage.setItem('zanbrel', t), damaged);
+    await page.reload();
+    await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+      window.fivestack.state().frames > 0, null, { timeout: 60000 });
+    assert.strictEqual((await page.evaluate(() => window.fivestack.state())).store, 'recovered');
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('zanbrel.damaged-1')), damaged);
     assert.deepStrictEqual(errors, []);
   } finally {
     await browser.close();

@@ -86,8 +86,8 @@ void BISHAI::buildCards() {
     card.readableAt(kCardScale);
     card.mouseChildren = false;
     GEIZI(card, setup_.B[k].rec);
-    const int position = match::positionOfCard(setup_.dswan, k);
-    card.positionView(position + 1);
+    // The view of the position the card plays (1 to 5), in that position's column.
+    card.positionView(match::positionOfCard(setup_.dswan, k));
     orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
     tallOrder(*orderB[k]);
     card.onTap([this, k] { BFun(k); });
@@ -180,7 +180,7 @@ void BISHAI::buildCommentary() {
       gapBars[static_cast<std::size_t>(i)] = &fill;
     }
   }
-  yxsdan = &button("yxsdan", "3", x, 270, w, 48);
+  yxsdan = &button("yxsdan", std::to_string(pause_), x, 270, w, 48);
   text("yxsdhint", "Seconds between events", x, 322, w, 20, look::kBody, rt::Align::Center).color =
       look::kSecondary;
   jieguo = &button("jieguo", kResultNow, x, 350, w, 48);
@@ -305,6 +305,8 @@ void BISHAI::bsjsFun() {
   // The press conference may have changed the moods since the setup.
   setup_.dyzt = career_.dyzt;
   engine_ = std::make_unique<match::MatchEngine>(std::move(setup_), zanbao->text);
+  // The clock starts at 3 s; a tap before Start may have chosen 2.
+  if (engine_->state().yxsd != pause_) engine_->yxsdFun();
   // From now on the match counts: a stop ends it at the next start with the same draws.
   match::startMatch(career_, app_.rng, engine_->setup());
   child("zanbaobox")->visible = true;
@@ -340,11 +342,12 @@ void BISHAI::resultNowFun() {
 void BISHAI::yxsdFun() {
   if (engine_) {
     engine_->yxsdFun();
-    yxsdan->setLabel(std::to_string(engine_->state().yxsd));
-    return;
+    pause_ = engine_->state().yxsd;
+  } else {
+    // Before the clock runs the screen keeps the pause; Start hands it to the clock.
+    pause_ = pause_ == 3 ? 2 : 3;
   }
-  // Before the clock runs the pause is the screen's own: it starts at 3.
-  yxsdan->setLabel(yxsdan->label() == "3" ? "2" : "3");
+  yxsdan->setLabel(std::to_string(pause_));
 }
 
 void BISHAI::showValues() {

@@ -82,6 +82,7 @@ class BISHAI : public Screen {
   std::unique_ptr<match::MatchEngine> engine_;
   match::Aftermath aftermath_;       // the match's consequence, stored at its end, for the hub
   rt::TextField* minute_ = nullptr;  // the match minute over the values
+  int pause_ = 3;                    // the speed button's pause between events, in seconds
   bool stepping_ = false;            // the next frame tick runs a step
   bool over_ = false;                // the match has ended
   bool closed_ = false;              // the result box was closed

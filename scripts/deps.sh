@@ -10,9 +10,14 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 if [ $# -gt 0 ]; then packages=("$@"); fi
+# A package counts as installed when it is, or when an installed package
+# provides it (a Node.js package that carries its own npm provides npm).
+provided=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |
+  sed -n 's/^install ok installed|//p' | tr ',' '\n' | sed 's/(.*//; s/ //g')
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" &&
+     ! grep -qx -- "$p" <<<"$provided"; then
     missing+=("$p")
   fi
 done

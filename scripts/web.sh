@@ -18,6 +18,8 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/deps.sh emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei
+# Debian's python3 and node for Emscripten's tools, before any from elsewhere on the PATH.
+export PATH="/usr/bin:/bin${PATH:+:$PATH}"
 
 # Debian's Emscripten runs its JavaScript tools with Debian's node modules
 # (acorn), which a Node.js from elsewhere does not look for by itself.

@@ -132,7 +132,14 @@ void index::openHub() {
   hub.kai();
 }
 
-void index::keyDownHandlera() { showModalConfirmationDialog(); }
+void index::keyDownHandlera() {
+  // The back key on the open quit dialog is its way back: "NO!", the game goes on.
+  if (dialogOpen_) {
+    answerQuit(kQuitNo);
+    return;
+  }
+  showModalConfirmationDialog();
+}
 
 void index::showModalConfirmationDialog() {
   if (dialogOpen_) return;

@@ -113,6 +113,7 @@ TEST(ItemStore, AFailedFlushCommitsNothingAndKeepsItsWrites) {
 }
 
 TEST(ItemStore, AnUnreadableItemIsKeptAsideAndANewStoreOpens) {
+  using namespace std::string_literals;
   struct Case {
     const char* what;
     std::string text;
@@ -122,6 +123,7 @@ TEST(ItemStore, AnUnreadableItemIsKeptAsideAndANewStoreOpens) {
       {"not an object", "[1, 2, 3]"},
       {"nested past any value of ours", std::string(200, '[') + std::string(200, ']')},
       {"empty", ""},
+      {"holding a NUL", "{\"qian\": 5\0, \"zdmc\": \"Team\"}"s},
   };
   for (const Case& c : cases) {
     FakeStorage storage;

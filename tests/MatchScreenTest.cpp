@@ -114,6 +114,46 @@ TEST_F(MatchScreen, OpensWithTheWeeksOpponentThePressConferenceAndTheTactics) {
   EXPECT_EQ(node(at("B3"))["frame"], 2);
 }
 
+// Every opponent card shows the view of the position it plays: that
+// position's rating and the one attribute the position values most, from the
+// card's own record, in the column of that position; and so it stays on the
+// compact cards once the match is about to start.
+TEST_F(MatchScreen, OpponentCardsShowTheViewOfThePositionTheyPlay) {
+  openMatch();
+  const json c = career();
+  const json dswan = match()["dswan"];
+  struct View {
+    const char* label;
+    const char* field;
+  };
+  const View views[] = {{"Anticipation", "yp"},
+                        {"Farm", "dxnl"},
+                        {"Aggression", "ym"},
+                        {"GANK", "gank"},
+                        {"Teamwork", "tdhz"}};
+  auto check = [&](const std::string& when) {
+    for (int p = 1; p <= 5; ++p) {
+      const int k = dswan[p - 1].get<int>();
+      const json& rec = c["dsArr"][k];
+      const std::string card = at(cat("B", k + 1));
+      EXPECT_EQ(text(card + "/zhtext"), cat("Position ", p, ":   ", rec[cat("wz", p)].get<int>()))
+          << when << ", position " << p;
+      const View& v = views[p - 1];
+      EXPECT_EQ(text(card + "/nltext"), cat(v.label, ":   ", rec[v.field].get<int>()))
+          << when << ", position " << p;
+      EXPECT_EQ(text(card + "/xmtext"), "Name:  " + rec["namea"].get<std::string>())
+          << when << ", position " << p;
+      // Column p is where our card of position p stands.
+      EXPECT_EQ(node(card)["bounds"][0], node(at(cat("A", p)))["bounds"][0])
+          << when << ", position " << p;
+    }
+  };
+  check("built");
+  answerPress();
+  draftTactics();
+  check("ready to start");
+}
+
 // The first step by a scripted list of draws: the event's five numbers, its
 // drift and its line are the ones the draws give, and the panel shows it.
 TEST_F(MatchScreen, ScriptedDrawsGiveTheFirstEventAndItsLine) {
@@ -139,6 +179,13 @@ TEST_F(MatchScreen, ScriptedDrawsGiveTheFirstEventAndItsLine) {
             "2clock,We" + actor + " in middle lane Placed to Observer Ward，Get a better view.");
   EXPECT_EQ(lines(text(at("zanbao"))).back(), ev["line"]);
   EXPECT_EQ(text(at("jyc")), cat("Experience gap", m["Zjyc"].get<int>()));
+  // The log's entry names its changes by the value they moved; every value started at 0.
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : ev.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Zjjc", "Zjyc", "actor", "drift", "kind", "lane",
+                                            "line", "minute", "side", "sqdf", "sqwf", "target"}));
+  for (const char* value : {"Zjyc", "Zjjc", "sqwf", "sqdf"})
+    EXPECT_EQ(ev[value], m[value]) << value;
 }
 
 // The whole match at its clock: one event per pause, each counted line on the
@@ -233,6 +280,36 @@ TEST_F(MatchScreen, SpeedButtonAndResultNow) {
   EXPECT_EQ(panel.back().front(), ' ') << "the closing line ends the commentary";
   run("wait 2000");
   EXPECT_TRUE(shown(at("ggb")));
+}
+
+// The speed chosen before Start holds from the first event on: the label
+// and the pause between events agree, and a second tap goes back to 3 s.
+TEST_F(MatchScreen, TheSpeedChosenBeforeStartHoldsFromTheFirstEvent) {
+  testing::TempDir second;
+  for (const int taps : {1, 2}) {
+    SCOPED_TRACE(cat(taps, " taps before Start"));
+    if (taps > 1) {
+      drive.reset();  // a second game on a store of its own, from the hub again
+      drive = std::make_unique<Driver>(second.path, 7);
+    }
+    openMatch();
+    answerPress();
+    draftTactics();
+    for (int t = 0; t < taps; ++t) run("tap " + at("yxsdan"));
+    const int pause = taps == 1 ? 2 : 3;
+    EXPECT_EQ(node(at("yxsdan/wz"))["text"], cat(pause));
+    run("press Start");
+    EXPECT_EQ(match()["yxsd"], pause);
+    run("tick");
+    ASSERT_EQ(match()["log"].size(), 1u);
+    run(cat("wait ", pause * 1000 - 100));
+    EXPECT_EQ(match()["log"].size(), 1u) << "the next event not before the pause";
+    run("wait 200");
+    EXPECT_EQ(match()["log"].size(), 2u) << "the next event after the pause";
+    run(cat("wait ", pause * 1000));
+    EXPECT_EQ(match()["log"].size(), 3u);
+    EXPECT_EQ(node(at("yxsdan/wz"))["text"], cat(pause));
+  }
 }
 
 // A stop while the result box is up: the next start finds the week advanced

@@ -50,16 +50,21 @@ EM_JS(void, fs_show_dialog,
 EM_JS(void, fs_close_dialog, (), { FivestackPage.closeDialog(); });
 EM_JS(void, fs_ended, (int code), { FivestackPage.ended(code); });
 EM_JS(int, fs_storage_available, (), { return FivestackPage.storage.available() ? 1 : 0; });
-EM_JS(char*, fs_storage_get, (const char* s, int n), {
+// An item's text crosses whole, with its length: a NUL in a damaged item is
+// one of its characters, not its end.
+EM_JS(char*, fs_storage_get, (const char* s, int n, int* length), {
   const text = FivestackPage.storage.get(UTF8ToString(s, n));
   if (text === null) return 0;
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
+  const size = lengthBytesUTF8(text);
+  const out = _malloc(size + 1);
+  stringToUTF8(text, out, size + 1);
+  HEAP32[length >> 2] = size;
   return out;
 });
-EM_JS(int, fs_storage_set, (const char* s, int n, const char* t, int tn),
-      { return FivestackPage.storage.set(UTF8ToString(s, n), UTF8ToString(t, tn)) ? 1 : 0; });
+EM_JS(int, fs_storage_set, (const char* s, int n, const char* t, int tn), {
+  const text = new TextDecoder().decode(HEAPU8.subarray(t, t + tn));
+  return FivestackPage.storage.set(UTF8ToString(s, n), text) ? 1 : 0;
+});
 EM_JS(void, fs_storage_remove, (const char* s, int n),
       { FivestackPage.storage.remove(UTF8ToString(s, n)); });
 EM_JS(double, fs_storage_used, (), { return FivestackPage.storage.usedUnits(); });
@@ -131,9 +136,10 @@ void ended(int code) { fs_ended(code); }
 
 bool storageAvailable() { return fs_storage_available() != 0; }
 std::optional<std::string> storageGet(std::string_view name) {
-  char* text = fs_storage_get(name.data(), len(name));
+  int length = 0;
+  char* text = fs_storage_get(name.data(), len(name), &length);
   if (text == nullptr) return std::nullopt;
-  std::string out(text);
+  std::string out(text, static_cast<std::size_t>(length));
   std::free(text);
   return out;
 }

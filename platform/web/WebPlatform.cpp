@@ -57,6 +57,9 @@ void WebPlatform::inputChanged(const std::string& text) {
   if (f == nullptr) return;
   while (!f->text.empty()) runtime_->textBackspace();
   runtime_->textInput(text);
+  // The element now holds what was typed; where the field kept less (cut at
+  // its length), it is given the field's text, so both hold the same.
+  shownText_ = text;
   syncInput();
 }
 

@@ -50,7 +50,7 @@ class WebPlatform : public rt::Platform {
   render::Transform device_{1, 0, 0};
   double ratio_ = 1;
   std::optional<rt::Rect> inputRect_;  // the focused field on the stage
-  std::string shownText_;              // what the element was last given
+  std::string shownText_;              // what the element holds: last given or last typed
   std::vector<float> click_;
   std::optional<rt::DialogRequest> dialog_;
   std::function<void(const std::string&)> answered_;

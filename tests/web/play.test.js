@@ -150,6 +150,17 @@ test('a career by touch in the browser build, continued after a reload', {
     await tap('index/BEGIN/zdmc');
     await until('the name input to open', () =>
       page.evaluate(() => document.activeElement && document.activeElement.id === 'name'));
+    // Typed past the field's 16 characters, the input keeps what the field
+    // kept, so Backspace takes the last character shown.
+    const inputValue = () => page.evaluate(() => document.getElementById('name').value);
+    await page.keyboard.type('ABCDEFGHIJKLMNOPQRST');
+    await until('the name cut at 16', async () => (await node('index/BEGIN/zdmc')).text === 'ABCDEFGHIJKLMNOP');
+    assert.strictEqual(await inputValue(), 'ABCDEFGHIJKLMNOP');
+    await page.keyboard.press('Backspace');
+    await until('one character deleted', async () => (await node('index/BEGIN/zdmc')).text === 'ABCDEFGHIJKLMNO');
+    assert.strictEqual(await inputValue(), 'ABCDEFGHIJKLMNO');
+    for (let k = 0; k < 15; ++k) await page.keyboard.press('Backspace');
+    await until('the name emptied', async () => (await node('index/BEGIN/zdmc')).text === '');
     await page.keyboard.type('Night');
     await page.keyboard.insertText('星火');  // as an input method commits it
     await until('the typed name', async () => (await node('index/BEGIN/zdmc')).text === 'Night星火');
@@ -269,11 +280,34 @@ test('a career by touch in the browser build, continued after a reload', {
     assert.strictEqual(again.zrArr.length, 5);
     assert.deepStrictEqual(again.heroarr, played.heroarr);
 
+    // The back gesture and Escape open the quit dialog, and on the open
+    // dialog they choose its last button, "NO!": the game goes on.
+    const quitShown = async () => (await tryGet('index/quit')).ok && (await node('index/quit')).visible;
+    for (const [how, back] of [['the back gesture', () => page.evaluate(() => history.back())],
+      ['Escape', () => page.keyboard.press('Escape')]]) {
+      await back();
+      await until('the quit dialog after ' + how, quitShown);
+      await back();
+      await until('the quit dialog closed by ' + how, async () => !(await quitShown()));
+      const s = await page.evaluate(() => window.fivestack.state());
+      assert.strictEqual(s.exit, null, how + ' on the quit dialog does not quit');
+      assert.ok(await exists('index/GAME'), 'the hub goes on after ' + how);
+    }
+
     // A second tab on the same store plays without saving.
     const second = await open();
     assert.strictEqual((await second.evaluate(() => window.fivestack.state())).store,
       'open elsewhere');
     await second.close();
+
+    // A damaged item with a NUL among its characters is kept aside whole.
+    const damaged = '{"dqz":3,\u0000"zdmc":"Night星火"';
+    await page.evaluate((t) => localStorage.setItem('zanbrel', t), damaged);
+    await page.reload();
+    await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+      window.fivestack.state().frames > 0, null, { timeout: 60000 });
+    assert.strictEqual((await page.evaluate(() => window.fivestack.state())).store, 'recovered');
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('zanbrel.damaged-1')), damaged);
     assert.deepStrictEqual(errors, []);
   } finally {
     await browser.close();

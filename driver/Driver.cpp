@@ -19,7 +19,10 @@ std::string makeTempDir() {
 }  // namespace
 
 Driver::Driver(std::string storeDir, std::uint64_t seed)
-    : storeDir_(std::move(storeDir)), seed_(seed) {
+    : Driver(std::move(storeDir), seed, StoreWrap{}) {}
+
+Driver::Driver(std::string storeDir, std::uint64_t seed, StoreWrap wrap)
+    : storeDir_(std::move(storeDir)), seed_(seed), wrap_(std::move(wrap)) {
   if (storeDir_.empty()) {
     storeDir_ = makeTempDir();
     ownsTempDir_ = true;
@@ -36,7 +39,9 @@ Driver::~Driver() {
 }
 
 void Driver::start() {
-  game_ = std::make_unique<Game>(platform_, openSaveStore(storeDir_), seed_);
+  OpenedStore opened = openSaveStore(storeDir_);
+  if (wrap_) opened.store = wrap_(std::move(opened.store));
+  game_ = std::make_unique<Game>(platform_, std::move(opened), seed_);
   // The start menu shows on the first frame tick and takes taps from then on.
   game_->rt.runFrames(1);
 }

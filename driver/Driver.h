@@ -4,6 +4,7 @@
 // commands are in Commands.h). The program fivestack-drive reads commands
 // from standard input; tests call handle() directly.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +22,11 @@ class Driver : private DriverHost {
  public:
   // storeDir: the folder of the save store; empty makes a fresh temporary folder.
   explicit Driver(std::string storeDir = {}, std::uint64_t seed = 1);
+  // The game's store, once opened, passes through `wrap` (on every start and
+  // restart): the crash tests put a store in front of it that stops the game
+  // at a chosen write or flush.
+  using StoreWrap = std::function<std::unique_ptr<Store>(std::unique_ptr<Store>)>;
+  Driver(std::string storeDir, std::uint64_t seed, StoreWrap wrap);
   ~Driver() override;
 
   nlohmann::json handle(const std::string& line);
@@ -54,6 +60,7 @@ class Driver : private DriverHost {
   std::string storeDir_;
   bool ownsTempDir_ = false;
   std::uint64_t seed_;
+  StoreWrap wrap_;
   std::unique_ptr<Game> game_;
   std::optional<int> exit_;
 };

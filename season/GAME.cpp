@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/BISHAI.h"
+#include "match/Lineup.h"
 #include "match/MatchResult.h"
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
@@ -39,6 +40,8 @@ const char* const kTrainingIntro =
 const char* const kNoLayout =
     "You don't have a basic team arrangement, please click on the <Tactical layout> button to "
     "decorate a team.";
+const char* const kPlayAnyway = "Play anyway";
+const char* const kToLayout = "Tactical layout";
 const char* const kNextMatch = "The next match:";
 const char* const kNoNextMatch = "next season";
 
@@ -333,11 +336,56 @@ void GAME::nextMatchLabel() {
 
 void GAME::zhanFun() { make<ZHUI>(app_); }
 
+namespace {
+
+// What the lineup notice says of the positions that seat no player of the team.
+std::string lineupNotice(const std::vector<match::LineupGap>& gaps) {
+  std::string text = "      Your tactical layout does not field five players of your team:";
+  bool emptyCard = false, twice = false;
+  for (const match::LineupGap& g : gaps) {
+    text += cat("\nPosition ", g.position, ": ");
+    switch (g.why) {
+      case match::SeatGap::Empty:
+        text += "nobody is placed.";
+        emptyCard = true;
+        break;
+      case match::SeatGap::Left:
+        text += g.name + " has left the team.";
+        emptyCard = true;
+        break;
+      case match::SeatGap::Twice:
+        text += cat(g.name, " already plays position ", g.seatedAt, ".");
+        twice = true;
+        break;
+    }
+  }
+  text += "\nThe match would start";
+  if (emptyCard) text += " with an empty card there";
+  if (emptyCard && twice) text += " and";
+  if (twice) text += " with one player on two positions";
+  return text + ". Place your team on the tactical layout, or play as it is?";
+}
+
+}  // namespace
+
 void GAME::bsFun() {
   if (!stored(career_, Field::zrArr)) {
     ggb.notice(kNoLayout, "Ok", [this] { setGamedycFun(); });
     return;
   }
+  // A layout that names a player who has left (after a sale), or leaves a
+  // position empty, would send an empty card into the match: say so first.
+  const auto gaps = match::lineupGaps(career_);
+  if (!gaps.empty()) {
+    ggb.ask(
+        lineupNotice(gaps), kPlayAnyway, [this] { openMatch(); }, kToLayout,
+        [this] { make<BZMV>(app_); });
+    return;
+  }
+  openMatch();
+}
+
+void GAME::openMatch() {
   career_.dsint = storedInteger(career_, Field::dsint).value_or(0);
   // Below week 37 the week's pairs come first: they name the opponent that
   // the match screen's opening notice and the press conference read; playoff

@@ -71,7 +71,8 @@ class GAME : public Screen {
 
   void frameFun();
   void xlFun();          // opens training: the training intro on the popup
-  void bsFun();          // opens the match of this week
+  void bsFun();          // opens the match of this week, once the lineup is checked
+  void openMatch();      // the match of this week, its pairings and its press conference
   void xiaoFun();        // the message reader
   void nxiaoFun();       // a tap on the popup
   void readerTapFun();   // a tap on a message: the next one in 0.5 s

@@ -3,6 +3,7 @@
 #include "platform/BuildSettings.h"
 #include "season/GAME.h"
 #include "shell/BEGIN.h"
+#include "shell/Numbers.h"
 
 namespace fs {
 
@@ -12,6 +13,9 @@ constexpr const char* kQuitTitle = "Shut down";
 constexpr const char* kQuitMessage = "You want to quit?";
 constexpr const char* kQuitYes = "YES!";
 constexpr const char* kQuitNo = "NO!";
+constexpr const char* kWipeTitle = "Start a new game?";
+constexpr const char* kKeepCareer = "Keep career";
+constexpr const char* kStartNewGame = "Start new game";
 }  // namespace
 
 index::index(App& app) : Screen(app, "index") {
@@ -83,10 +87,38 @@ void index::tellStoreStatus() {
 
 bool index::handedOver() const { return ngame != nullptr || career_.gogogo == 1; }
 
+bool index::savedCareer() const {
+  // What Continue would open: a stored squad of five.
+  return career_.heroArr.size() == 5 && stored(career_, Field::heroArr);
+}
+
 void index::newaFun() {
   // One name-entry screen at a time, and none while Continue is on its way to
   // the hub: the two would each open a hub. Once the name entry has handed
   // over (or a hub is open) the menu takes no more taps.
+  if (nameEntryPending_ || continuePending_ || handedOver()) return;
+  if (!savedCareer()) {
+    newGameFun();
+    return;
+  }
+  // A saved career is wiped only once the player has said so; keeping it
+  // leaves the store as it was.
+  const std::string team = career_.ZDMC.empty() ? std::string("your team") : career_.ZDMC;
+  GGB& box = noticeBox();
+  box.setTitle(kWipeTitle);
+  box.ask(
+      "      This device holds a saved career: " + team + " in week " + num(career_.dqz) + ", " +
+          num(career_.zhiji) +
+          "  K in transfer funds. A new game deletes it for good: the squad, the money, the fans, "
+          "the tables and the messages. Only the total of wins is kept.",
+      kKeepCareer, [this] { noticeBox().setTitle(""); }, kStartNewGame,
+      [this] {
+        noticeBox().setTitle("");
+        newGameFun();
+      });
+}
+
+void index::newGameFun() {
   if (nameEntryPending_ || continuePending_ || handedOver()) return;
   nameEntryPending_ = true;
   clear(career_);

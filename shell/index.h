@@ -27,7 +27,12 @@ class index : public Screen {
   bool answerQuit(const std::string& label);
 
  private:
+  // A tap on New game: asks first when a saved career would be wiped.
   void newaFun();
+  // The new game itself: the reset, then the name entry 200 ms later.
+  void newGameFun();
+  // Whether the store holds a career Continue would open.
+  bool savedCareer() const;
   void dqFun();
   // Watches the hand-off flag and opens the hub when it is raised.
   void shpdFrameHandler();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "squad/Market.h"
-
 namespace fs::grade {
 
 namespace {
@@ -67,17 +65,26 @@ Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
   Result out;
   out.before = grade;
   out.after = grade;
-  if (index < 0 || index >= static_cast<int>(c.heroArr.size())) return out;
+  const market::Payment quote = market::upgradePrice(c, index);
+  out.payment = quote.outcome;
+  out.price = quote.price;
   const Step* s = stepFrom(grade);
-  if (s == nullptr) return out;  // "Diamonds" or any other text: no draw, no step
-  if (rng.wholeNumber(s->odds) != 1) return out;
+  // The grade paid for has no step ("Diamonds" or any other text): no payment, no draw.
+  if (out.paid() && s == nullptr) out.payment = market::Pay::TopGrade;
+  if (!out.paid()) return out;
+  c.zhiji = market::minus(c.zhiji, quote.price);
+  if (rng.wholeNumber(s->odds) != 1) {
+    save(c, {Field::zhiji});
+    return out;
+  }
   const auto at = static_cast<std::size_t>(index);
   c.heroArr[at] = stepped(c.heroArr[at], s->bonus);
   // The grade list reaches the slot: missing grades are "Copper", as a store
   // without grades loads them.
   if (c.herodjArr.size() <= at) c.herodjArr.resize(at + 1, kCopper);
   c.herodjArr[at] = s->to;
-  save(c, {Field::heroArr, Field::herodjArr});
+  // The payment and the step land together.
+  save(c, {Field::zhiji, Field::heroArr, Field::herodjArr});
   out.success = true;
   out.after = s->to;
   out.bonus = s->bonus;

@@ -1,12 +1,16 @@
 #pragma once
-// The rules of the card grade upgrade: one attempt, already paid for in the
-// market, to raise a squad slot's card grade by one step. A success adds the
-// step's bonus to all thirty attributes and 2 to the transfer value; a failure
-// changes nothing. No display: the upgrade screen `HEC` shows what these say.
+// The rules of the card grade upgrade: one paid attempt to raise a squad
+// slot's card grade by one step. The attempt costs the player's transfer
+// value; a success adds the step's bonus to all thirty attributes and 2 to the
+// transfer value, a failure changes nothing but the funds. The payment and the
+// outcome are stored in one flush, so a game stopped at any moment has either
+// paid and drawn or done neither. No display: the upgrade screen `HEC` shows
+// what these say.
 #include <string>
 
 #include "platform/Random.h"
 #include "shell/Career.h"
+#include "squad/Market.h"
 
 namespace fs::grade {
 
@@ -28,16 +32,23 @@ int bonus(const std::string& grade);
 Player stepped(const Player& p, int by);
 
 struct Result {
+  // Whether the attempt was made and paid for; otherwise why not (nothing changed).
+  market::Pay payment = market::Pay::NoPlayer;
+  bool paid() const { return payment == market::Pay::CanPay; }
+  double price = 0;  // what the attempt cost (or would have cost)
   bool success = false;
   std::string before;  // the grade the attempt was paid for
   std::string after;   // the grade after the attempt (the same on a failure)
   int bonus = 0;       // what each attribute gained
 };
 
-// The attempt for squad index 0..4, paid for at `grade` (huanStr of ZHUI):
-// the draw of the grade table, and on a success the grade step, the bonus on
-// all thirty attributes and the transfer value, with the squad and the grades
-// written in one flush. An index outside the squad draws nothing and fails.
+// The attempt for squad index 0..4 at `grade` (huanStr of ZHUI): the funds
+// lose the player's transfer value (tenths rule), the grade table draws, and
+// on a success the grade step, the bonus on all thirty attributes and the
+// transfer value follow; the funds, and on a success the squad and the
+// grades, are written in one flush. An attempt the funds do not pay for, one
+// at a grade with no step, or one at an index outside the squad pays nothing,
+// draws nothing and fails.
 Result attempt(Career& c, Random& rng, int index, const std::string& grade);
 
 }  // namespace fs::grade

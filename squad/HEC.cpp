@@ -77,15 +77,24 @@ void HEC::startFun() {
   result_ = grade::attempt(career_, app_.rng, index, app_.cls.huanStr);
   sjjt->visible = result_.success;
   jjjt->visible = !result_.success;
-  if (result_.success) {
-    outcome->text = cat(result_.before, "->", result_.after, ": every attribute +", result_.bonus,
-                        ", transfer value +", num(grade::kValueStep), "  K.");
-  } else if (!player) {
-    outcome->text = "No player in this slot: nothing changed.";
-  } else if (gradeFrame(result_.before) == 0) {
-    outcome->text = "The card keeps its grade: nothing changed.";
-  } else {
-    outcome->text = "The card stays " + result_.before + ": nothing changed.";
+  switch (result_.payment) {
+    case market::Pay::CanPay:
+      if (result_.success) {
+        outcome->text = cat(result_.before, "->", result_.after, ": every attribute +",
+                            result_.bonus, ", transfer value +", num(grade::kValueStep), "  K.");
+      } else {
+        outcome->text = "The card stays " + result_.before + ": nothing changed.";
+      }
+      break;
+    case market::Pay::NotEnough:
+      outcome->text = "Your money can not buy this card.";
+      break;
+    case market::Pay::TopGrade:
+      outcome->text = "The card keeps its grade: nothing changed.";
+      break;
+    case market::Pay::NoPlayer:
+      outcome->text = "No player in this slot: nothing changed.";
+      break;
   }
   outcome->visible = true;
   done->visible = true;

@@ -1,11 +1,12 @@
-#pragma once
-// The card grade upgrade: one attempt, paid for in the market, to raise the
-// card grade of one squad player by one step. The odds come first; then two
-// cards of the player glide together while the result shows at once: the
-// rising card `SJJT` for a success, the cracked card `JJJT` for a failure.
-// Its one button closes the screen and the market is visible again.
+// The card grade upgrade: one attempt, opened from the market, to raise the
+// card grade of one squad player by one step. The odds come first; their "Ok"
+// pays for the attempt and draws it at once, the payment and the outcome
+// stored together. Then two cards of the player glide together while the
+// result shows: the rising card `SJJT` for a success, the cracked card `JJJT`
+// for a failure. Its one button closes the screen and the market is visible
+// again.
 //
-// It reads the slot from `huan` of ZHUI and the grade that was paid for from
+// It reads the slot from `huan` of ZHUI and the grade the attempt is for from
 // `huanStr` of ZHUI (both in App::cls) when the attempt starts.
 #include <functional>
 

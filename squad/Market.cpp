@@ -6,6 +6,7 @@
 #include "players/Draft.h"
 #include "players/PlayerDatabase.h"
 #include "shell/Numbers.h"
+#include "squad/GradeUpgrade.h"
 
 namespace fs::market {
 
@@ -40,20 +41,20 @@ std::string gradeOf(const Career& c, int index) {
   return kCopper;
 }
 
-Payment payUpgrade(Career& c, int index) {
+Payment upgradePrice(const Career& c, int index) {
   Payment out;
   if (!validIndex(c, index)) return out;
   const Player& p = c.heroArr[static_cast<std::size_t>(index)];
-  out.price = fromTenths(tenths(p.zhf));
-  // A value that is no number is no price the funds can pay.
-  if (std::isnan(p.zhf) || tenths(p.zhf) > tenths(c.zhiji)) {
-    out.outcome = Pay::NotEnough;
-    return out;
-  }
-  c.zhiji = minus(c.zhiji, p.zhf);
-  save(c, {Field::zhiji});
-  out.outcome = Pay::Paid;
   out.grade = gradeOf(c, index);
+  out.price = fromTenths(tenths(p.zhf));
+  if (grade::odds(out.grade) == 0) {
+    out.outcome = Pay::TopGrade;
+  } else if (std::isnan(p.zhf) || tenths(p.zhf) > tenths(c.zhiji)) {
+    // A value that is no number is no price the funds can pay.
+    out.outcome = Pay::NotEnough;
+  } else {
+    out.outcome = Pay::CanPay;
+  }
   return out;
 }
 

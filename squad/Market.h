@@ -45,20 +45,22 @@ std::string gradeOf(const Career& c, int index);
 // ---- Upgrade branch ----
 
 enum class Pay {
-  Paid,       // the transfer funds lost the player's transfer value; "zhiji" written
-  NotEnough,  // his transfer value is above the funds: nothing charged
+  CanPay,     // his transfer value is at most the funds: an attempt can be paid for
+  NotEnough,  // his transfer value is above the funds
+  TopGrade,   // the card has no grade above its own ("Diamonds"): no attempt can succeed
   NoPlayer,   // no squad player at that index
 };
 
 struct Payment {
   Pay outcome = Pay::NoPlayer;
-  std::string grade;  // the slot's grade at the moment of the payment (huanStr of ZHUI)
-  double price = 0;   // what the attempt cost
+  std::string grade;  // the slot's card grade now (huanStr of ZHUI)
+  double price = 0;   // what an attempt costs: his transfer value, in tenths
 };
 
-// Pays for one grade upgrade attempt of squad index 0..4: his current
-// transfer value, when it is at most the transfer funds.
-Payment payUpgrade(Career& c, int index);
+// What one grade upgrade attempt of squad index 0..4 costs now, and whether
+// it can be paid for. Changes nothing: the attempt itself pays (grade::attempt),
+// in the same flush as its outcome.
+Payment upgradePrice(const Career& c, int index);
 
 // ---- New-players branch ----
 

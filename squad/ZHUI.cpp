@@ -18,11 +18,13 @@ constexpr float kBackW = 120, kBackH = 44;  // "Back", smaller than a screen's b
 constexpr const char* kChoice =
     "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
     "side. Please choose your way now.";
+constexpr const char* kTopGrade = "Diamonds";
 constexpr const char* kCannotBuyCard = "Your money can not buy this card.";
 constexpr const char* kSureToSell = "Are you sure to sell this card?";
 constexpr const char* kBuyNew = "Buy a new player!";
 constexpr const char* kCannotBuyPlayer =
     "Your money or your salary was not enough to buy the player.";
+constexpr const char* kCannotStepUp = "This card's grade cannot be upgraded. Nothing was paid.";
 constexpr const char* kUpgradeHint = "Tap a player to pay for an upgrade of his card.";
 constexpr const char* kSellHint = "Tap the player you want to sell.";
 
@@ -35,6 +37,14 @@ constexpr rt::Color kWarn = look::kWarning;
 std::string gradeLoss(const market::Sale& sale) {
   if (sale.grade == kCopper) return {};
   return cat(" His ", sale.grade, " card went with him: ", sale.grade, "->", kCopper, ".");
+}
+
+// The notice of an upgrade that cannot succeed: the card is at the top grade.
+std::string topGradeNotice(const std::string& grade) {
+  if (grade != kTopGrade) return kCannotStepUp;
+  return cat("This card is already ", grade,
+             ", the top grade: it cannot be upgraded. Nothing was "
+             "paid.");
 }
 
 }  // namespace
@@ -166,7 +176,10 @@ void ZHUI::openPanel(Panel use) {
   upgrade.visible = use == Panel::Upgrade;
   xuans->button("sell")->visible = use == Panel::Sale;
   xuans->button("buy")->visible = use == Panel::Purchase && !market::inSquad(career_, lsNum);
-  if (use == Panel::Upgrade) upgrade.setLabel("Upgrade" + openedGrade_);
+  if (use == Panel::Upgrade) {
+    upgrade.setLabel("Upgrade" + openedGrade_);
+    change->text = priceLine();
+  }
   sellArmed_ = use == Panel::Sale;
   buyArmed_ = use == Panel::Purchase;
   xuans->show();
@@ -197,18 +210,41 @@ void ZHUI::showChanges(const Player& before, const Player& now, const std::strin
 
 // ---- Upgrade branch ----
 
+std::string ZHUI::priceLine() const {
+  const market::Payment quote = market::upgradePrice(career_, app_.cls.huan);
+  switch (quote.outcome) {
+    case market::Pay::CanPay:
+      return cat("An attempt costs ", num(quote.price), "  K of your ", num(career_.zhiji),
+                 "  K; chance ", 100 / grade::odds(quote.grade), "%.");
+    case market::Pay::NotEnough:
+      return cat("An attempt costs ", num(quote.price), "  K; you have only ", num(career_.zhiji),
+                 "  K.");
+    case market::Pay::TopGrade:
+      if (quote.grade == kTopGrade) return cat(quote.grade, " is the top grade: no upgrade left.");
+      return "This card's grade cannot be upgraded.";
+    case market::Pay::NoPlayer:
+      break;
+  }
+  return {};
+}
+
 void ZHUI::upgradeFun() {
   if (panel_ != Panel::Upgrade) return;
-  const market::Payment paid = market::payUpgrade(career_, app_.cls.huan);
-  switch (paid.outcome) {
-    case market::Pay::Paid: {
-      app_.cls.huanStr = paid.grade;
+  // Nothing is paid here: the upgrade screen shows the odds, and the attempt
+  // pays as it starts, stored together with its outcome.
+  const market::Payment quote = market::upgradePrice(career_, app_.cls.huan);
+  switch (quote.outcome) {
+    case market::Pay::CanPay: {
+      app_.cls.huanStr = quote.grade;
       auto& hec = make<HEC>(app_);
       hec.onClosed = [this](const grade::Result& r) { upgradedFun(r); };
       return;
     }
     case market::Pay::NotEnough:
       ggb.notice(kCannotBuyCard, "关闭");
+      return;
+    case market::Pay::TopGrade:
+      ggb.notice(topGradeNotice(quote.grade), "Ok");
       return;
     case market::Pay::NoPlayer:
       return;
@@ -232,14 +268,15 @@ void ZHUI::upgradedFun(const grade::Result& result) {
   xuans->xianshi();
   const std::string grade = market::gradeOf(career_, index);
   xuans->button("upgrade")->setLabel("Upgrade" + grade);
+  // Under what the attempts changed, the price of the next one.
   if (now == opened_) {
-    showChanges(opened_, now, "The card stays " + grade + ": nothing changed.");
+    showChanges(opened_, now, "The card stays " + grade + ": nothing changed.\n" + priceLine());
     return;
   }
   showChanges(opened_, now,
               cat(openedGrade_, "->", grade, ": every attribute +",
                   static_cast<std::int64_t>(now.gank) - opened_.gank, ", transfer value +",
-                  num(market::minus(now.zhf, opened_.zhf)), "  K."));
+                  num(market::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
 }
 
 // ---- New-players branch ----

@@ -46,10 +46,13 @@ class ZHUI : public Screen {
   // the slot's grade (pays for one attempt), "Sell out" (asks whether to sell
   // the player), "Buy" (buys the listed player); then "Close".
   RecordPanel* xuans = nullptr;
-  rt::TextField* change = nullptr;  // on the panel: the grade step and what the values gained
-  GGB& ggb;                         // every notice of the market
-  ANN* left = nullptr;              // "Left": the buy list's previous page
-  ANN* right = nullptr;             // "Right": the buy list's next page
+  // On the panel: in the upgrade branch the price and chance of an attempt,
+  // under what the attempts since the panel opened changed; on a listed
+  // player whom he would replace and what the money lacks.
+  rt::TextField* change = nullptr;
+  GGB& ggb;              // every notice of the market
+  ANN* left = nullptr;   // "Left": the buy list's previous page
+  ANN* right = nullptr;  // "Right": the buy list's next page
 
   // The buy list, shown after a sale.
   std::int32_t lsNum = 0;  // id of the listed player whose record panel is open
@@ -67,6 +70,9 @@ class ZHUI : public Screen {
   void cardFun(int slot);
   void openPanel(Panel use);
   void closePanel();
+  // What an upgrade attempt of the open panel's player costs now and its
+  // chance, or that his card cannot go higher.
+  std::string priceLine() const;
   void upgradeFun();
   void upgradedFun(const grade::Result& result);
   void sellFun();

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs::testing {
 
@@ -29,15 +30,21 @@ struct Child {
   int signals = -1;  // the child's standard output
 };
 
-// Starts the program on the folder and returns once it has sent its first
-// byte; pid -1 when it does not start.
-inline Child startChild(const std::string& program, const std::filesystem::path& dir) {
+// Starts the program on the folder (and any further arguments) and returns
+// once it has sent its first byte; pid -1 when it does not start.
+inline Child startChild(const std::string& program, const std::filesystem::path& dir,
+                        const std::vector<std::string>& more = {}) {
+  std::vector<std::string> args{program, dir.string()};
+  args.insert(args.end(), more.begin(), more.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(out[1], STDOUT_FILENO);
-    ::execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(out[1]);

@@ -223,6 +223,95 @@ TEST_F(Hub, MatchWithLayoutReloadsTheOpponentIndexAndOpensTheMatch) {
   }
 }
 
+TEST_F(Hub, AMatchAfterASaleSaysTheLineupIsShortAndOffersTheLayoutOrTheMatch) {
+  openHub({{"dqz", 2}, {"zrArr", squadLayout()}});
+  run("wait 600");
+  // Player2 is sold and player 7 bought in his place; the layout still names Player2.
+  run("press Transfer market");
+  run("wait 250");
+  run("press new players");
+  run("tap index/GAME/ZHUI/A2");
+  run("press Sell out");
+  run("press Yew");
+  run("press Yes");
+  run("tick 31");
+  run("tap index/GAME/ZHUI/card7");
+  run("press Buy");
+  run("press Ok");
+  ASSERT_FALSE(exists("index/GAME/ZHUI"));
+  const json stored = store();
+
+  run("tap index/GAME/xlan");
+  EXPECT_TRUE(shown("index/GAME/ggb"));
+  EXPECT_EQ(text("index/GAME/ggb/box/wz"),
+            "      Your tactical layout does not field five players of your team:\n"
+            "Position 2: Player2 has left the team.\n"
+            "The match would start with an empty card there. Place your team on the tactical "
+            "layout, or play as it is?");
+  EXPECT_EQ(node("index/GAME/ggb/box/a1")["label"], "Play anyway");
+  EXPECT_EQ(node("index/GAME/ggb/box/a2")["label"], "Tactical layout");
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+
+  // The layout: its saved view shows the empty card; nothing else happened.
+  run("tap index/GAME/ggb/box/a2");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_TRUE(shown("index/GAME/BZMV"));
+  EXPECT_FALSE(exists("index/GAME/BISHAI"));
+  EXPECT_EQ(store(), stored);
+  EXPECT_EQ(career()["dqz"], 2);
+  run("tap index/GAME/BZMV/close");
+  ASSERT_FALSE(exists("index/GAME/BZMV"));
+
+  // Play anyway: the match opens as it always did, with the empty card.
+  run("tap index/GAME/xlan");
+  EXPECT_TRUE(shown("index/GAME/ggb"));
+  run("tap index/GAME/ggb/box/a1");
+  EXPECT_FALSE(shown("index/GAME/ggb"));
+  EXPECT_TRUE(shown("index/GAME/BISHAI"));
+  EXPECT_TRUE(exists("index/GAME/nsc"));
+  EXPECT_TRUE(exists("index/GAME/BISHAI/DUIHUA"));
+  const json cards = run("match")["match"]["A"];
+  EXPECT_EQ(cards[0]["hasPlayer"], true);
+  EXPECT_EQ(cards[1]["hasPlayer"], false);
+}
+
+TEST_F(Hub, TheLineupNoticeNamesEveryPositionWithoutAPlayerOfItsOwn) {
+  const char* const head = "      Your tactical layout does not field five players of your team:";
+  const char* const ask = ". Place your team on the tactical layout, or play as it is?";
+  struct Case {
+    const char* what;
+    json layout;
+    std::string notice;  // empty: the match opens without a word
+  };
+  const Case cases[] = {
+      {"five of the squad in any order",
+       {"Player5", "Player4", "Player3", "Player2", "Player1"},
+       ""},
+      {"a layout stopped after three",
+       {"Player1", "Player2", "Player3"},
+       cat(head, "\nPosition 4: nobody is placed.\nPosition 5: nobody is placed.",
+           "\nThe match would start with an empty card there", ask)},
+      {"one player twice and one who left",
+       {"Player1", "Player2", "Player1", "Gone", "Player5"},
+       cat(head, "\nPosition 3: Player1 already plays position 1.",
+           "\nPosition 4: Gone has left the team.",
+           "\nThe match would start with an empty card there and with one player on two "
+           "positions",
+           ask)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    openHub({{"dqz", 2}, {"zrArr", k.layout}});
+    run("tick");
+    run("tap index/GAME/xlan");
+    EXPECT_EQ(shown("index/GAME/ggb"), !k.notice.empty());
+    EXPECT_EQ(exists("index/GAME/BISHAI"), k.notice.empty());
+    if (!k.notice.empty()) {
+      EXPECT_EQ(text("index/GAME/ggb/box/wz"), k.notice);
+    }
+  }
+}
+
 TEST_F(Hub, WelcomeNoticeUntilOkThenNeverAgain) {
   openHub({}, /*welcomeSeen=*/false);
   EXPECT_TRUE(shown("index/GAME/ggb"));

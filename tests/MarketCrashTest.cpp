@@ -1,10 +1,17 @@
-// A transfer-market exchange can be stopped at any moment: a child plays
-// exchanges by taps on the real store (tests/tools/market_crash_child.cpp)
-// and is killed at random moments, many of them between "Yew" and the
-// purchase. After every kill the stored career must be whole: five players
-// with five grades, every database player in the squad or in exactly one
-// place of the league pool, and the money plus the squad's values unchanged,
-// so no kill ever creates or loses money or a player.
+// A transfer-market exchange, and a card grade upgrade, can be stopped at any
+// moment.
+//
+// For the exchange a child plays exchanges by taps on the real store
+// (tests/tools/market_crash_child.cpp) and is killed at random moments, many
+// of them between "Yew" and the purchase. After every kill the stored career
+// must be whole: five players with five grades, every database player in the
+// squad or in exactly one place of the league pool, and the money plus the
+// squad's values unchanged, so no kill ever creates or loses money or a player.
+//
+// For the upgrade a child plays upgrades by taps (tests/tools/upgrade_crash_child.cpp)
+// and stops dead before one chosen change of the store, each change in turn:
+// every card stored is either untouched with its price unpaid, or stepped up
+// with its price paid.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -21,12 +28,14 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "players/PlayerDatabase.h"
 #include "shell/Career.h"
+#include "squad/GradeUpgrade.h"
 #include "squad/Market.h"
 
 namespace fs {
@@ -149,6 +158,83 @@ TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
 
   std::error_code ec;
   sfs::remove_all(dir, ec);
+}
+
+// The squad the upgrade child starts from (tests/tools/upgrade_crash_child.cpp).
+std::vector<Player> upgradeStartSquad() {
+  std::vector<Player> squad;
+  for (std::int32_t id : {3, 8, 13, 18, 23}) {
+    Player p;
+    FUZHI(p, id);
+    p.zd = "Crash Owls";
+    squad.push_back(p);
+  }
+  return squad;
+}
+
+TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
+  const std::string program = FIVESTACK_TOOLS_DIR "/upgrade_crash_child";
+  ASSERT_TRUE(sfs::exists(program)) << program;
+  const std::vector<Player> start = upgradeStartSquad();
+  constexpr double kFunds = 100;
+  constexpr long kMostStops = 400;
+
+  // The game is stopped just before its first change of the store, then its
+  // second, and so on, until it plays every upgrade to the end unstopped.
+  long stop = 1;
+  int upgradedAtAStop = 0;  // stops that found some upgrades already stored
+  for (;; ++stop) {
+    SCOPED_TRACE(cat("stopped before store change ", stop));
+    ASSERT_LT(stop, kMostStops) << "the upgrades never ended";
+    const sfs::path dir = testing::makeTempFolder("fivestack-upgrade-crash");
+    ASSERT_FALSE(dir.empty());
+    const Child child = startChild(program, dir, {std::to_string(stop)});
+    ASSERT_GT(child.pid, 0) << "the player did not start";
+    while (readByte(child.signals)) {
+    }
+    ::close(child.signals);
+    const int status = reap(child.pid);
+    const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+        << "the player failed, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+    SqliteStore s;
+    ASSERT_EQ(s.open(dir), OpenResult::Opened);
+    Career c(s);
+    kaishi(c);
+    ASSERT_EQ(c.heroArr.size(), 5u);
+    ASSERT_EQ(c.herodjArr.size(), 5u);
+    // Every card is either untouched and unpaid, or stepped up and paid for.
+    double spent = 0;
+    int upgraded = 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+      SCOPED_TRACE(start[k].namea);
+      if (c.herodjArr[k] == "Silver") {
+        EXPECT_EQ(c.heroArr[k], grade::stepped(start[k], 1));
+        spent = market::plus(spent, start[k].zhf);
+        ++upgraded;
+      } else {
+        EXPECT_EQ(c.herodjArr[k], "Copper");
+        EXPECT_EQ(c.heroArr[k], start[k]);
+      }
+    }
+    EXPECT_DOUBLE_EQ(c.zhiji, market::minus(kFunds, spent))
+        << "funds paid for an attempt that left no outcome, or an outcome nobody paid for";
+    s.close();
+    std::error_code ec;
+    sfs::remove_all(dir, ec);
+    if (HasFatalFailure() || HasNonfatalFailure()) break;
+    if (upgraded > 0 && !finished) ++upgradedAtAStop;
+    if (finished) {
+      EXPECT_EQ(upgraded, 5) << "an unstopped game upgrades every card";
+      break;
+    }
+  }
+  if (HasFailure()) return;
+  // Every upgrade changes the store, and stops fell after some were stored.
+  EXPECT_GT(stop, 5);
+  EXPECT_GT(upgradedAtAStop, 0);
+  RecordProperty("stops", static_cast<int>(stop - 1));
 }
 
 }  // namespace

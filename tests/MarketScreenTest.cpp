@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "platform/Cat.h"
 #include "shell/Game.h"
 #include "shell/Numbers.h"
 #include "squad/Market.h"
-#include "GameFixture.h"
 
 namespace fs::testing {
 namespace {
@@ -155,11 +155,13 @@ TEST_F(MarketScreen, CopperBecomesSilverAndThePanelShowsWhatChanged) {
   EXPECT_EQ(node(kPanel + "/upgrade")["label"], "UpgradeCopper");
   EXPECT_EQ(node(kPanel + "/close")["label"], "Close");
   EXPECT_EQ(career()["ZHUI.huan"], 1);
+  // The price and the chance show before anything is tapped.
+  EXPECT_EQ(text(kPanel + "/change"), "An attempt costs 3  K of your 10.3  K; chance 100%.");
 
   run("tap " + kPanel + "/upgrade");
-  // Paid in tenths and stored before the attempt.
-  EXPECT_DOUBLE_EQ(live().zhiji, 7.3);
-  EXPECT_EQ(store()["zhiji"], 7.3);
+  // The odds come first; nothing is paid for them.
+  EXPECT_DOUBLE_EQ(live().zhiji, 10.3);
+  EXPECT_EQ(store()["zhiji"], 10.3);
   EXPECT_EQ(career()["ZHUI.huanStr"], "Copper");
   ASSERT_TRUE(exists(kUpgrade));
   EXPECT_EQ(text(kUpgrade + "/ggb/box/wz"), kOdds);
@@ -168,6 +170,9 @@ TEST_F(MarketScreen, CopperBecomesSilverAndThePanelShowsWhatChanged) {
 
   run("rng 0.9999");  // Copper needs no luck
   run("press Ok");
+  // Paid in tenths as the attempt starts, and stored with its outcome.
+  EXPECT_DOUBLE_EQ(live().zhiji, 7.3);
+  EXPECT_EQ(store()["zhiji"], 7.3);
   // The result shows at once, with the cards setting off from the sides.
   EXPECT_TRUE(shown(kUpgrade + "/SJJT"));
   EXPECT_FALSE(shown(kUpgrade + "/JJJT"));
@@ -202,7 +207,9 @@ TEST_F(MarketScreen, CopperBecomesSilverAndThePanelShowsWhatChanged) {
   EXPECT_EQ(text(kPanel + "/ma1"), "+1");
   EXPECT_EQ(text(kPanel + "/mc10"), "+1");
   EXPECT_EQ(text(kPanel + "/d5"), "5   K");
-  EXPECT_EQ(text(kPanel + "/change"), "Copper->Silver: every attribute +1, transfer value +2  K.");
+  EXPECT_EQ(text(kPanel + "/change"),
+            "Copper->Silver: every attribute +1, transfer value +2  K.\n"
+            "An attempt costs 5  K of your 7.3  K; chance 50%.");
   // The market's card and the hub's squad panel show the new grade and value.
   EXPECT_EQ(node(card(2) + "/nml")["frame"], 2);
   EXPECT_EQ(text(card(2) + "/zhtext"), "Transfer:   5  K");
@@ -230,7 +237,8 @@ TEST_F(MarketScreen, FourStepsAddFifteenAndEachAttemptCostsTwoMore) {
   EXPECT_EQ(p["zhf"], 3 + 8);
   EXPECT_EQ(text(kPanel + "/ma1"), "+15");
   EXPECT_EQ(text(kPanel + "/change"),
-            "Copper->Diamonds: every attribute +15, transfer value +8  K.");
+            "Copper->Diamonds: every attribute +15, transfer value +8  K.\n"
+            "Diamonds is the top grade: no upgrade left.");
   EXPECT_EQ(node(kPanel + "/upgrade")["label"], "UpgradeDiamonds");
 }
 
@@ -238,13 +246,16 @@ TEST_F(MarketScreen, FailedAttemptsAreStillPaidAndChangeNothing) {
   struct Case {
     const char* grade;
     double draw;
+    const char* chance;
   };
-  for (const Case& k : {Case{"Silver", 0.51}, Case{"Titanium", 0.11}, Case{"Diamonds", 0}}) {
+  for (const Case& k : {Case{"Silver", 0.51, "50%"}, Case{"Titanium", 0.11, "10%"}}) {
     SCOPED_TRACE(k.grade);
     openMarket("Upgrade card",
                {{"herodjArr", {"Copper", "Copper", k.grade, "Copper", "Copper"}}, {"zhiji", 9}});
     run("tap " + card(3));
     EXPECT_EQ(node(kPanel + "/upgrade")["label"], std::string("Upgrade") + k.grade);
+    EXPECT_EQ(text(kPanel + "/change"),
+              cat("An attempt costs 3  K of your 9  K; chance ", k.chance, "."));
     attempt(k.draw);
     EXPECT_TRUE(shown(kUpgrade + "/JJJT"));
     EXPECT_FALSE(shown(kUpgrade + "/SJJT"));
@@ -255,14 +266,61 @@ TEST_F(MarketScreen, FailedAttemptsAreStillPaidAndChangeNothing) {
     EXPECT_EQ(store()["heroarr"][2]["gank"], 75);
     run("press Done");
     EXPECT_EQ(text(kPanel + "/change"),
-              std::string("The card stays ") + k.grade + ": nothing changed.");
+              cat("The card stays ", k.grade, ": nothing changed.\n",
+                  "An attempt costs 3  K of your 6  K; chance ", k.chance, "."));
     EXPECT_FALSE(shown(kPanel + "/ma1"));
   }
+}
+
+TEST_F(MarketScreen, ACardAtTheTopGradeSaysSoAndTakesNoMoney) {
+  struct Case {
+    const char* grade;
+    const char* line;    // on the panel before any tap
+    const char* notice;  // after a tap on the upgrade button
+  };
+  const Case cases[] = {
+      {"Diamonds", "Diamonds is the top grade: no upgrade left.",
+       "This card is already Diamonds, the top grade: it cannot be upgraded. Nothing was paid."},
+      // A grade text outside the ladder has no step up either.
+      {"Bronze", "This card's grade cannot be upgraded.",
+       "This card's grade cannot be upgraded. Nothing was paid."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.grade);
+    openMarket("Upgrade card",
+               {{"herodjArr", {"Copper", "Copper", k.grade, "Copper", "Copper"}}, {"zhiji", 9}});
+    const json before = store();
+    run("tap " + card(3));
+    EXPECT_EQ(node(kPanel + "/upgrade")["label"], std::string("Upgrade") + k.grade);
+    EXPECT_EQ(text(kPanel + "/change"), k.line);
+    run("tap " + kPanel + "/upgrade");
+    EXPECT_FALSE(exists(kUpgrade)) << "no attempt that cannot succeed";
+    ASSERT_TRUE(noticeOpen());
+    EXPECT_EQ(noticeText(), k.notice);
+    EXPECT_FALSE(shown(kMarket + "/ggb/box/a1"));
+    run("press Ok");
+    EXPECT_FALSE(noticeOpen());
+    EXPECT_TRUE(shown(kPanel));
+    EXPECT_DOUBLE_EQ(live().zhiji, 9);
+    EXPECT_EQ(store(), before);
+  }
+}
+
+TEST_F(MarketScreen, AStopWhileTheOddsShowHasPaidNothing) {
+  openMarket("Upgrade card", {{"zhiji", 10}});
+  const json before = store();
+  run("tap " + card(1));
+  run("tap " + kPanel + "/upgrade");
+  ASSERT_TRUE(exists(kUpgrade));
+  EXPECT_DOUBLE_EQ(live().zhiji, 10);
+  run("restart");
+  EXPECT_EQ(store(), before);
 }
 
 TEST_F(MarketScreen, AnUpgradeTheFundsDoNotPayForIsRefused) {
   openMarket("Upgrade card", {{"zhiji", 2.9}});
   run("tap " + card(1));
+  EXPECT_EQ(text(kPanel + "/change"), "An attempt costs 3  K; you have only 2.9  K.");
   run("tap " + kPanel + "/upgrade");
   EXPECT_FALSE(exists(kUpgrade));
   EXPECT_EQ(noticeText(), "Your money can not buy this card.");
@@ -479,10 +537,9 @@ TEST_F(MarketScreen, ShortGradeListsAndOddGradesDoNoHarm) {
   openMarket("Upgrade card", {{"herodjArr", {"Copper", "Bronze"}}});
   run("tap " + card(2));
   EXPECT_EQ(node(kPanel + "/upgrade")["label"], "UpgradeBronze");
-  attempt(0);
-  EXPECT_TRUE(shown(kUpgrade + "/JJJT"));
-  EXPECT_EQ(text(kUpgrade + "/outcome"), "The card keeps its grade: nothing changed.");
-  run("press Done");
+  run("tap " + kPanel + "/upgrade");
+  EXPECT_FALSE(exists(kUpgrade));
+  run("press Ok");
   run("press Close");
   // A slot without a grade counts as "Copper".
   run("tap " + card(4));

@@ -99,41 +99,58 @@ TEST(MarketMoney, SumsAndDifferencesComeOutInTenths) {
   EXPECT_TRUE(std::isfinite(market::plus(1e300, 1e300)));
 }
 
-TEST_F(Market, UpgradePaymentChargesTheTransferValueOrRefuses) {
+TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
+  Random rng;
   struct Case {
     double funds, value;
+    const char* grade;
+    double draw;  // queued when the attempt draws
     market::Pay outcome;
     double fundsAfter;
+    bool stepped;
   };
   using P = market::Pay;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {25, 3, P::Paid, 22},
-      {3, 3, P::Paid, 0},  // exactly what is left
-      {2.9, 3, P::NotEnough, 2.9},
-      {0.5, 0.3, P::Paid, 0.2},
-      {5, std::numeric_limits<double>::quiet_NaN(), P::NotEnough, 5},  // no number: no price
-      {5, 1e300, P::NotEnough, 5},
+      {25, 3, "Copper", 0.9, P::CanPay, 22, true},
+      {3, 3, "Copper", 0.9, P::CanPay, 0, true},         // exactly what is left
+      {0.5, 0.3, "Silver", 0.9, P::CanPay, 0.2, false},  // paid, and the draw failed
+      {2.9, 3, "Copper", -1, P::NotEnough, 2.9, false},
+      {5, nan, "Copper", -1, P::NotEnough, 5, false},  // no number: no price
+      {5, 1e300, "Copper", -1, P::NotEnough, 5, false},
+      {25, 3, "Diamonds", -1, P::TopGrade, 25, false},  // it could never succeed
+      {25, 3, "Bronze", -1, P::TopGrade, 25, false},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.funds) + " for " + std::to_string(k.value));
+    SCOPED_TRACE(std::to_string(k.funds) + " for " + std::to_string(k.value) + " " + k.grade);
     c.zhiji = k.funds;
-    save(c, {Field::zhiji});
+    c.herodjArr[1] = k.grade;
     c.heroArr[1].zhf = k.value;
-    const market::Payment got = market::payUpgrade(c, 1);
-    EXPECT_EQ(got.outcome, k.outcome);
+    save(c, {Field::zhiji, Field::herodjArr, Field::heroArr});
+    const market::Payment quote = market::upgradePrice(c, 1);
+    EXPECT_EQ(quote.outcome, k.outcome);
+    EXPECT_EQ(quote.grade, k.grade);
+    EXPECT_EQ(c.zhiji, k.funds) << "a price is only told";
+
+    const int flushes = store.flushes;
+    if (k.draw >= 0) rng.queue(k.draw);
+    const grade::Result got = grade::attempt(c, rng, 1, k.grade);
+    EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
+    EXPECT_EQ(got.payment, k.outcome);
+    EXPECT_EQ(got.success, k.stepped);
     EXPECT_DOUBLE_EQ(c.zhiji, k.fundsAfter);
     EXPECT_EQ(store.readReal("zhiji"), k.fundsAfter);
-    EXPECT_EQ(got.grade, k.outcome == P::Paid ? "Copper" : "");
+    EXPECT_EQ(store.flushes, flushes + (got.paid() ? 1 : 0)) << "payment and outcome together";
+    const Career back = reloaded();
+    EXPECT_EQ(back.herodjArr[1], k.stepped ? grade::next(k.grade) : k.grade);
+    EXPECT_EQ(back.heroArr[1].gank, c.heroArr[1].gank);
+    EXPECT_EQ(market::tenths(back.heroArr[1].zhf), market::tenths(c.heroArr[1].zhf));
   }
-  // A "Diamonds" slot is paid for like any other; its attempt then fails.
-  c.zhiji = 25;
-  c.heroArr[4].zhf = 10;
-  c.herodjArr[4] = "Diamonds";
-  EXPECT_EQ(market::payUpgrade(c, 4).grade, "Diamonds");
-  EXPECT_EQ(c.zhiji, 15);
-  // No player at the index: nothing charged.
+  // No player at the index: nothing charged, nothing drawn.
+  c.zhiji = 15;
   for (int index : {-1, 5, 99}) {
-    EXPECT_EQ(market::payUpgrade(c, index).outcome, P::NoPlayer) << index;
+    EXPECT_EQ(market::upgradePrice(c, index).outcome, P::NoPlayer) << index;
+    EXPECT_EQ(grade::attempt(c, rng, index, "Copper").payment, P::NoPlayer) << index;
   }
   EXPECT_EQ(c.zhiji, 15);
 }
@@ -177,6 +194,7 @@ TEST_F(Market, GradeAttemptSucceedsWhenTheDrawIsOne) {
       {"Titanium", 0.1, true}, {"Titanium", 0.1001, false},  //
       {"Diamonds", -1, false}, {"Bronze", -1, false},        // no step and no draw
   };
+  c.zhiji = 1000;
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.grade) + " " + std::to_string(k.draw));
     c.herodjArr[2] = k.grade;
@@ -190,18 +208,19 @@ TEST_F(Market, GradeAttemptSucceedsWhenTheDrawIsOne) {
       EXPECT_EQ(got.after, grade::next(k.grade));
       EXPECT_EQ(c.herodjArr[2], got.after);
       EXPECT_EQ(c.heroArr[2].gank, before.gank + grade::bonus(k.grade));
-      EXPECT_EQ(store.flushes, flushes + 1) << "squad and grades in one flush";
+      EXPECT_EQ(store.flushes, flushes + 1) << "payment, squad and grades in one flush";
     } else {
       EXPECT_EQ(got.after, k.grade);
       EXPECT_EQ(c.heroArr[2], before);
       EXPECT_EQ(c.herodjArr[2], k.grade);
-      EXPECT_EQ(store.flushes, flushes) << "a failure writes nothing";
+      EXPECT_EQ(store.flushes, flushes + (k.draw >= 0 ? 1 : 0)) << "only the payment of a draw";
     }
   }
 }
 
 TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
   Random rng;
+  c.zhiji = 1000;
   c.heroArr[0].yex = 2147483640;  // no bound but the number type's
   const Player start = c.heroArr[0];
   for (const char* expected : {"Silver", "Gold", "Titanium", "Diamonds"}) {
@@ -360,6 +379,7 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
 
 TEST_F(Market, AnUpgradedPlayerSellsDearerAndComesBackAtHisDatabaseValues) {
   Random rng;
+  c.zhiji = 100;
   const Player database = c.heroArr[1];
   for (int k = 0; k < 2; ++k) {
     rng.queue(0);

@@ -10,6 +10,7 @@
 
 #include "content/HeroPools.h"
 #include "content/TeamTables.h"
+#include "match/Lineup.h"
 #include "match/MatchSetup.h"
 #include "players/PlayerDatabase.h"
 #include "tests/MatchFixture.h"
@@ -30,6 +31,61 @@ Player squadPlayer(int id) {
   Player p = *databaseRow(id);
   p.zd = "Red Foxes";
   return p;
+}
+
+// --- The lineup -----------------------------------------------------------------------------
+
+TEST(MatchLineup, PositionsThatSeatNoPlayerOfTheSquadAreNamed) {
+  using match::SeatGap;
+  struct Gap {
+    int position;
+    SeatGap why;
+    std::string name;
+    int seatedAt;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> layout;
+    std::vector<Gap> gaps;
+  };
+  // The squad: database players 1 to 5, in slot order.
+  Career c = test::freshCareer();
+  for (int id = 1; id <= 5; ++id) c.heroArr.push_back(squadPlayer(id));
+  const auto name = [&](int slot) { return c.heroArr[static_cast<std::size_t>(slot - 1)].namea; };
+  const Case cases[] = {
+      {"five of the squad, any order", {name(3), name(1), name(2), name(5), name(4)}, {}},
+      {"a sold player",
+       {name(1), "Nobody Here", name(3), name(4), name(5)},
+       {{2, SeatGap::Left, "Nobody Here", 0}}},
+      {"a layout stopped after three",
+       {name(1), name(2), name(3)},
+       {{4, SeatGap::Empty, "", 0}, {5, SeatGap::Empty, "", 0}}},
+      {"one player twice",
+       {name(1), name(2), name(1), name(4), name(5)},
+       {{3, SeatGap::Twice, name(1), 1}}},
+      {"no layout",
+       {},
+       {{1, SeatGap::Empty, "", 0},
+        {2, SeatGap::Empty, "", 0},
+        {3, SeatGap::Empty, "", 0},
+        {4, SeatGap::Empty, "", 0},
+        {5, SeatGap::Empty, "", 0}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.zrArr = k.layout;
+    const auto got = match::lineupGaps(c);
+    ASSERT_EQ(got.size(), k.gaps.size());
+    for (std::size_t g = 0; g < got.size(); ++g) {
+      EXPECT_EQ(got[g].position, k.gaps[g].position);
+      EXPECT_EQ(got[g].why, k.gaps[g].why);
+      EXPECT_EQ(got[g].name, k.gaps[g].name);
+      EXPECT_EQ(got[g].seatedAt, k.gaps[g].seatedAt);
+    }
+  }
+  // Entries beyond the fifth seat nobody and count for nothing.
+  c.zrArr = {name(1), name(2), name(3), name(4), name(5), "Extra"};
+  EXPECT_TRUE(match::lineupGaps(c).empty());
 }
 
 // --- Opponent slot and records ------------------------------------------------------------

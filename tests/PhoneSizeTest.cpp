@@ -222,5 +222,30 @@ TEST_F(PhoneSize, MarketAndLayout) {
   check("layout record panel");
 }
 
+TEST_F(PhoneSize, NoticesThatAskFirst) {
+  // New game on a saved career.
+  put("heroarr", sampleSquadJson());
+  put("zdmc", "Night Owls");
+  run("restart");
+  run("tap index/newa");
+  check("new game question");
+
+  // A card at the top grade in the market.
+  openHub({{"herodjArr", json{"Diamonds", "Copper", "Copper", "Copper", "Copper"}}});
+  run("wait 600");
+  run("press Transfer market");
+  run("wait 250");
+  run("press Upgrade card");
+  run("tap index/GAME/ZHUI/A1");
+  check("top grade panel");
+  run("tap index/GAME/ZHUI/XUANS/upgrade");
+  check("top grade notice");
+
+  // A match whose layout names a player who has left.
+  openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});
+  run("tap index/GAME/xlan");
+  check("lineup notice");
+}
+
 }  // namespace
 }  // namespace fs::testing

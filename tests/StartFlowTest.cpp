@@ -52,7 +52,71 @@ class StartFlow : public ::testing::Test {
   std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);
 };
 
-TEST_F(StartFlow, NewGameWipesTheSavedCareerAtOnceAndOpensNameEntryAfter200ms) {
+TEST_F(StartFlow, NewGameAsksBeforeWipingASavedCareerAndKeepingItTouchesNothing) {
+  run("put zdmc \"Old team\"");
+  run("put scshu 12");
+  run("put dqz 30");
+  run("put zhiji 23.5");
+  run("put heroarr " + squadJson(5).dump());
+  run("restart");
+  const json before = run("store")["store"];
+  const json careerBefore = run("career")["career"];
+
+  EXPECT_EQ(run("tap index/newa")["target"], "index/newa");
+  EXPECT_TRUE(node("index/ggb")["visible"]);
+  EXPECT_EQ(node("index/ggb/box/title")["text"], "Start a new game?");
+  EXPECT_EQ(node("index/ggb/box/wz")["text"],
+            "      This device holds a saved career: Old team in week 30, 23.5  K in transfer "
+            "funds. A new game deletes it for good: the squad, the money, the fans, the tables "
+            "and the messages. Only the total of wins is kept.");
+  EXPECT_EQ(node("index/ggb/box/a1")["label"], "Keep career");
+  EXPECT_EQ(node("index/ggb/box/a2")["label"], "Start new game");
+  // Nothing is wiped while the question is open, and the menu under it takes no tap.
+  EXPECT_EQ(run("store")["store"], before);
+  EXPECT_EQ(node("index/newa")["alpha"], 1);
+  EXPECT_TRUE(drive->platform().sounds.empty());
+  EXPECT_EQ(run("tap index/dq")["target"], "index/ggb/box");
+  EXPECT_EQ(node("index/dq")["alpha"], 1);
+
+  run("press Keep career");
+  EXPECT_FALSE(node("index/ggb")["visible"]);
+  run("wait 300");
+  EXPECT_FALSE(json::parse(drive->handleLine("get index/BEGIN"))["ok"]);
+  EXPECT_EQ(run("store")["store"], before);
+  EXPECT_EQ(run("career")["career"], careerBefore);
+  // The career goes on as it was.
+  run("tap index/dq");
+  run("wait 200");
+  EXPECT_TRUE(node("index/GAME")["visible"]);
+  EXPECT_EQ(run("career")["career"]["ZDMC"], "Old team");
+  EXPECT_EQ(run("career")["career"]["dqz"], 30);
+}
+
+TEST_F(StartFlow, OnlyACareerContinueWouldOpenIsAskedFor) {
+  struct Case {
+    const char* name;
+    int squad;     // records stored under "heroarr"; 0 for none
+    bool reached;  // "gamedyc" stored, so a short squad stays
+    bool asks;
+  };
+  for (const Case& k :
+       {Case{"a fresh device", 0, false, false}, Case{"four players left", 4, true, false},
+        Case{"a squad of five", 5, false, true}}) {
+    SCOPED_TRACE(k.name);
+    run("del heroarr");
+    run("del gamedyc");
+    if (k.squad > 0) run("put heroarr " + squadJson(k.squad).dump());
+    if (k.reached) run("put gamedyc 1");
+    run("restart");
+    run("tap index/newa");
+    EXPECT_EQ(node("index/ggb")["visible"], k.asks);
+    if (k.asks) run("press Start new game");
+    run("wait 200");
+    EXPECT_TRUE(node("index/BEGIN")["visible"]);
+  }
+}
+
+TEST_F(StartFlow, NewGameWipesTheSavedCareerOnceConfirmedAndOpensNameEntryAfter200ms) {
   run("put zdmc \"Old team\"");
   run("put scshu 12");
   run("put dqz 30");
@@ -60,6 +124,8 @@ TEST_F(StartFlow, NewGameWipesTheSavedCareerAtOnceAndOpensNameEntryAfter200ms) {
   run("restart");
 
   EXPECT_EQ(run("tap index/newa")["target"], "index/newa");
+  EXPECT_EQ(run("press Start new game")["target"], "index/ggb/box/a2");
+  EXPECT_FALSE(node("index/ggb")["visible"]);
   json store = run("store")["store"];
   EXPECT_FALSE(store.contains("zdmc"));
   EXPECT_FALSE(store.contains("dqz"));
@@ -185,6 +251,10 @@ TEST_F(StartFlow, NewGameAndContinueTappedTogetherOpenOnlyOneOfThem) {
     run("put heroarr " + squadJson(5).dump());
     run("restart");
     run(std::string("tap ") + c.first);
+    // New game on a saved career goes on once the player has confirmed it.
+    if (json::parse(drive->handleLine("get index/ggb"))["node"]["visible"] == true) {
+      run("press Start new game");
+    }
     run(std::string("tap ") + c.second);
     run("wait 300");
     const bool hub = json::parse(drive->handleLine("get index/GAME"))["ok"];

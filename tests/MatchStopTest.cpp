@@ -200,5 +200,41 @@ TEST(MatchStop, AStopRightAfterContinueOrDuringTheBoardsKeepsTheWeek) {
   }
 }
 
+TEST(MatchStop, ASaleInTheSecondBeforeTheCloseIsStoredOnlyWithItsPurchase) {
+  // Week 18 ends, its results board is tapped away at once and a player is
+  // sold in the second before the qualifier close's notice. The close, stored
+  // with the match, writes nothing more when its notice comes: a stop before
+  // the purchase finds the squad whole and the funds without the refund.
+  json keys{{"dqz", 18}, {"zhiji", 30}};
+  for (int k = 1; k <= 10; ++k) keys[cat("zdjf", k)] = k == 10 ? 8 : 4;
+  Play game(keys);
+  game.startMatch();
+  game.run("press Result now");
+  game.run("wait 2000");
+  game.run("press Continue");
+  game.run("tick");
+  if (game.shown("ads/interstitial")) game.run("tap ads/interstitial/close");
+  game.run(cat("tap ", kHub, "/BLDZA"));
+  const json before = game.store();
+  game.run("press Transfer market");
+  game.run("wait 250");
+  game.run("press new players");
+  game.run(cat("tap ", kHub, "/ZHUI/A2"));
+  game.run("press Sell out");
+  game.run("press Yew");
+  game.run("wait 1100");  // the close's notice is up behind the market
+  // Only what the hub had still to show has gone from the store.
+  json now = game.store();
+  EXPECT_FALSE(now.contains("aftermatch"));
+  json kept = before;
+  kept.erase("aftermatch");
+  EXPECT_EQ(now, kept);
+  game.relaunch();
+  const json after = game.store();
+  EXPECT_EQ(after["heroarr"].size(), 5u);
+  EXPECT_EQ(after["zhiji"], before["zhiji"]);
+  EXPECT_EQ(after["sj"], 1);
+}
+
 }  // namespace
 }  // namespace fs

@@ -277,6 +277,33 @@ TEST(RenderShot, AlignmentPlacesTextInItsRect) {
   EXPECT_GT(shot.inked({250, 80, 50, 30}), 20);
 }
 
+TEST(RenderShot, AFittedFieldDrawsInsideItsBoxAtEveryScale) {
+  // A long name in a narrow field: the field's fit reaches the painter
+  // through the draw list, so nothing is inked right of the box.
+  rt::NullPlatform platform;
+  rt::Runtime runtime(platform);
+  auto& runs = rt::addText(runtime.root(), "runs", "Name:  Xiaomanyao", 20, 20, 100, 22, 16);
+  runs.wrap = false;
+  auto& fits = rt::addText(runtime.root(), "fits", "Name:  Xiaomanyao", 20, 60, 100, 22, 16);
+  fits.wrap = false;
+  rt::fitted(fits, 16);
+  auto& title = rt::addText(runtime.root(), "title", "Xiaomanyao", 20, 100, 100, 36, 28);
+  title.wrap = false;
+  rt::fitted(title, 16);
+  for (float scale : {1.0f, 2.0f}) {
+    Shot shot(runtime.drawList(), scale);
+    ASSERT_TRUE(shot.ok());
+    const auto s = [scale](rt::Rect r) {
+      return rt::Rect{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+    };
+    EXPECT_GT(shot.inked(s({120, 20, 60, 22})), 0) << "a text that runs, at " << scale;
+    EXPECT_EQ(shot.inked(s({121, 60, 60, 22})), 0) << "a fitted text, at " << scale;
+    EXPECT_GT(shot.inked(s({20, 60, 100, 22})), 50) << "a fitted text, at " << scale;
+    EXPECT_EQ(shot.inked(s({121, 100, 60, 36})), 0) << "a shrunk title, at " << scale;
+    EXPECT_GT(shot.inked(s({20, 100, 100, 36})), 50) << "a shrunk title, at " << scale;
+  }
+}
+
 // Every code point is one unit wide.
 float units(std::string_view s) {
   float n = 0;

@@ -27,13 +27,17 @@ constexpr double kResultDelayMs = 2000;
 constexpr float kGapScale = 6000;  // a gap this large fills half the bar
 constexpr const char* kResultButton = "Continue";
 constexpr const char* kResultNow = "Result now";
+constexpr float kOrderInset = 4;  // an order label's edge inside its card
+constexpr float kOrderPad = 4;    // its text's edge inside the label
 
 // An order label on a card drawn smaller: its text at body size on the
-// stage, and the tag tall enough to hold it.
+// stage, and the tag tall and wide enough to hold the longest order.
 void tallOrder(GRZST& label) {
-  label.wz.fontSize = look::kBody / kCardScale;
+  label.wz.fontSize = label.wz.minFontSize = look::kBody / kCardScale;
   label.h = label.wz.fontSize + 8;
   label.wz.h = label.wz.fontSize + 4;
+  label.wz.x = kOrderPad;
+  label.wz.w = label.w - 2 * kOrderPad;
 }
 
 // The left edge of the column of lineup position 1 to 5.
@@ -88,7 +92,7 @@ void BISHAI::buildCards() {
     GEIZI(card, setup_.B[k].rec);
     // The view of the position the card plays (1 to 5), in that position's column.
     card.positionView(match::positionOfCard(setup_.dswan, k));
-    orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    orderB[k] = &card.make<GRZST>("GRZST", ZHK::kWidth - 2 * kOrderInset);
     tallOrder(*orderB[k]);
     card.onTap([this, k] { BFun(k); });
     B[k] = &card;
@@ -107,7 +111,7 @@ void BISHAI::buildCards() {
       card.gztext.text.clear();
       card.nltext.text.clear();
     }
-    orderA[p] = &card.make<GRZST>("GRZST", ZHK::kWidth - 16);
+    orderA[p] = &card.make<GRZST>("GRZST", ZHK::kWidth - 2 * kOrderInset);
     tallOrder(*orderA[p]);
     card.onTap([this, p] { arrFun(p); });
     A[p] = &card;
@@ -128,7 +132,7 @@ void BISHAI::layCards(bool compact) {
   // The order labels: on the full card's top edge; beside the compact cards,
   // below theirs and above ours, facing the commentary between the rows.
   for (int k = 0; k < 5; ++k) {
-    orderA[k]->x = orderB[k]->x = 8;
+    orderA[k]->x = orderB[k]->x = kOrderInset;
     orderB[k]->y = compact ? ZHK::kCompactHeight + 4 : 4;
     orderA[k]->y = compact ? -orderA[k]->h - 4 : 4;
   }
@@ -160,6 +164,7 @@ void BISHAI::buildCommentary() {
   zanbao = &text("zanbao", "", kLeft + 14, kPanelY + 10, kSideX - 2 * kLeft - 28, kPanelH - 20,
                  look::kBody);
   zanbao->visible = false;
+  zanbao->fit = rt::Fit::Latest;  // a long page gives way from the top: the newest lines stay
   minute_ = &text("minute", "Match", x, 12, w, 24, 20, rt::Align::Center);
   minute_->color = look::kSecondary;
   const char* names[] = {"jyc", "jjc", "wfsq", "dfsq"};
@@ -213,7 +218,8 @@ void BISHAI::buildIndividualTactics() {
   dy = &rt::addPanel(*GRZS, "dy", look::kPanelLook, 24, 60, 240, 376);
   const char* lines[] = {"xmtext", "zhtext", "gztext", "nltext"};
   for (int i = 0; i < 4; ++i)
-    rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16);
+    rt::fitted(rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16),
+               look::kBody);
   rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = look::kSecondary;
   rt::addText(*GRZS, "tactics", "Individual tactic", 288, 250, 300, 22, 16).color =
       look::kSecondary;

@@ -1,5 +1,7 @@
 #include "players/CandidatePages.h"
 
+#include <algorithm>
+
 #include "platform/Cat.h"
 #include "shell/Look.h"
 
@@ -7,7 +9,8 @@ namespace fs {
 
 namespace {
 constexpr int kPerPage = 10;
-}
+constexpr float kPortraitMiddle = 60;  // on the card, in its own units
+}  // namespace
 
 CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, ANN& back, ANN& forward,
                                std::function<void(const ZHK&)> tapped, Mark mark)
@@ -31,8 +34,9 @@ CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, ANN& b
       cover.mouseEnabled = false;
       cover.mouseChildren = false;
       cover.visible = false;
-      // At body size on the stage, whatever the card's scale.
-      rt::addText(cover, "wz", "", 8, 34, ZHK::kWidth - 16, 76, card.xmtext.fontSize,
+      // At body size on the stage, whatever the card's scale; room for four
+      // lines over the portrait (both shortfalls with their amounts).
+      rt::addText(cover, "wz", "", 8, 14, ZHK::kWidth - 16, 104, card.xmtext.fontSize,
                   rt::Align::Center)
           .color = look::kWarning;
       card.visible = false;
@@ -110,6 +114,10 @@ void CandidatePages::markCard(ZHK& card) {
   if (why == nullptr) return;
   why->text = mark_ ? mark_(card) : std::string();
   cover->visible = !why->text.empty();
+  // The lines stand in the middle of the portrait, however many there are
+  // (a line of the game's font is about 1.2 times its size high).
+  const auto lines = static_cast<float>(std::count(why->text.begin(), why->text.end(), '\n') + 1);
+  why->y = std::max(4.0f, kPortraitMiddle - lines * why->fontSize * 1.2f / 2);
 }
 
 }  // namespace fs

@@ -28,19 +28,20 @@ XUANS::XUANS(std::string n) : PlayerWidget(std::move(n), "XUANS") {
   const rt::Color secondary = look::kSecondary;
 
   // Header: name, team and nationality on the left; ability, money and heroes on the right.
-  d1 = &field(*this, "d1", 24, 18, 420, 36, look::kTitle);
-  field(*this, "capd2", 24, 62, 90, 22, look::kCaption, secondary).text = "Team";
-  d2 = &field(*this, "d2", 110, 60, 330, 24, look::kBody);
-  field(*this, "capd3", 24, 88, 90, 22, look::kCaption, secondary).text = "Nationality";
-  d3 = &field(*this, "d3", 110, 86, 330, 24, look::kBody);
+  // A name, team, nationality or heroes of any length shrink or are cut to fit.
+  d1 = &rt::fitted(field(*this, "d1", 24, 18, 420, 36, look::kTitle), look::kBody);
+  field(*this, "capd2", 24, 60, 84, 24, look::kCaption, secondary).text = "Team";
+  d2 = &rt::fitted(field(*this, "d2", 110, 60, 330, 24, look::kBody), look::kBody);
+  field(*this, "capd3", 24, 86, 84, 24, look::kCaption, secondary).text = "Nationality";
+  d3 = &rt::fitted(field(*this, "d3", 110, 86, 330, 24, look::kBody), look::kBody);
   field(*this, "capd0", 470, 20, 100, 22, look::kCaption, secondary).text = "Ability";
   d0 = &field(*this, "d0", 470, 38, 100, 40, look::kTitle, look::kWarning);
-  field(*this, "capd4", 590, 22, 80, 22, look::kCaption, secondary).text = "Wage";
+  field(*this, "capd4", 590, 20, 66, 24, look::kCaption, secondary).text = "Wage";
   d4 = &field(*this, "d4", 660, 20, 220, 24, look::kBody);
-  field(*this, "capd5", 590, 50, 80, 22, look::kCaption, secondary).text = "Transfer";
+  field(*this, "capd5", 590, 48, 66, 24, look::kCaption, secondary).text = "Transfer";
   d5 = &field(*this, "d5", 660, 48, 220, 24, look::kBody);
-  field(*this, "cape1", 24, 118, 120, 22, look::kCaption, secondary).text = "Favourite heroes";
-  e1 = &field(*this, "e1", 24, 138, 852, 26, look::kBody);
+  field(*this, "cape1", 24, 114, 200, 22, look::kCaption, secondary).text = "Favourite heroes";
+  e1 = &rt::fitted(field(*this, "e1", 24, 138, 852, 26, look::kBody), look::kBody);
 
   // Three columns of ten attributes: label, value and lamp.
   const auto& attrs = attributes();

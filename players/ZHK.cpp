@@ -11,6 +11,7 @@ namespace fs {
 namespace {
 constexpr double kFlashMs = 500;
 constexpr float kTextTop = 120, kCompactShift = 100;
+constexpr float kNarrowEdge = 6;  // the lines' edge on a card drawn smaller
 
 rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
   auto& t = card.make<rt::TextField>(name);
@@ -20,7 +21,8 @@ rt::TextField& line(rt::Node& card, const char* name, float y, float size) {
   t.h = 22;
   t.fontSize = size;
   t.wrap = false;
-  return t;
+  // A name or value of any length is cut with "…" rather than run off the card.
+  return rt::fitted(t, size);
 }
 
 }  // namespace
@@ -61,9 +63,16 @@ void ZHK::setForm(int frameNumber) {
 }
 
 void ZHK::readableAt(float scale) {
-  // A card drawn smaller keeps its lines at body size on the stage.
+  // A card drawn smaller keeps its lines at body size on the stage, and gives
+  // them the card's width but for a narrow edge, so the longer lines still fit.
   const float size = look::kBody / std::min(scale, 1.0f);
-  for (rt::TextField* t : {&xmtext, &zhtext, &gztext, &nltext, &grzs}) t->fontSize = size;
+  for (rt::TextField* t : {&xmtext, &zhtext, &gztext, &nltext, &grzs}) {
+    t->fontSize = t->minFontSize = size;
+    if (scale < 1) {
+      t->x = kNarrowEdge;
+      t->w = kWidth - 2 * kNarrowEdge;
+    }
+  }
 }
 
 void ZHK::setGrade(const std::string& grade) {

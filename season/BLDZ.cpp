@@ -16,10 +16,10 @@ constexpr float kTitleY = 14, kTitleH = 28;
 constexpr float kWeekY = 44, kWeekH = 22;
 constexpr float kRowsY = 70;  // the first row, inside the panel
 constexpr float kRowH = 37, kRowGap = 2;
-constexpr float kHintH = 18;
+constexpr float kHintH = 22;
 constexpr float kAboveBanner = 506;  // the banner advertisement takes the stage's bottom
 constexpr float kTagW = 220;         // room for a team's text on either side of "vs"
-constexpr float kTagSize = look::kHeading, kSmallestTag = look::kCaption;
+constexpr float kTagSize = look::kHeading, kSmallestTag = look::kBody;
 
 // A font size at which the text fits the width on one line: wide (Chinese)
 // characters take a full em, others a little over half. A team name of
@@ -63,6 +63,9 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
         rt::addText(*this, cat("a", r + 1), "", 0, 0, kTagW, kRowH, kTagSize, rt::Align::Right);
     auto& right = rt::addText(*this, cat("b", r + 1), "", 0, 0, kTagW, kRowH, kTagSize);
     left.wrap = right.wrap = false;
+    // What the estimate below still leaves too wide is cut with "…".
+    rt::fitted(left, kSmallestTag);
+    rt::fitted(right, kSmallestTag);
     auto& vs =
         rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, look::kBody, rt::Align::Center);
     vs.color = look::kSecondary;

@@ -50,7 +50,7 @@ const char* const kNoNextMatch = "next season";
 GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   // The top bar: the team's name, fans and money.
   rt::addPanel(*this, "topbar", look::kPanelLook, 8, 8, 944, 52);
-  zdmc = &text("zdmc", "", 24, 20, 300, 28, look::kHeading);
+  zdmc = &rt::fitted(text("zdmc", "", 24, 20, 300, 28, look::kHeading), look::kBody);
   fstext = &text("fstext", "", 340, 24, 190, 22, look::kBody);
   zjz = &text("zjz", "", 540, 24, 200, 22, look::kBody);
   gzz = &text("gzz", "", 750, 24, 190, 22, look::kBody);
@@ -68,7 +68,7 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
       &rt::addText(*riqi, "a1", kTraining, 0, 136 - 32, 124, 24, look::kHeading, rt::Align::Center);
   xlan = &button("xlan", kTraining, 168, 108, 136, 60);
   xldz = &text("xldz", "", 32, 242, 272, 22, look::kBody);
-  text("records", "Records", 32, 276, 272, 18, look::kCaption).color = look::kSecondary;
+  text("records", "Records", 32, 274, 272, 22, look::kCaption).color = look::kSecondary;
   zgls = &text("zgls", "", 32, 296, 272, 22, look::kBody);
   zglb = &text("zglb", "", 32, 322, 272, 22, look::kBody);
   zsc = &text("zsc", "", 32, 348, 272, 22, look::kBody);
@@ -80,9 +80,10 @@ GAME::GAME(App& app) : Screen(app, "GAME"), ggb(noticeBox()) {
   phb = &button("phb", "Ranking List", 332, 258, 196, 52);
   xiaoan = &button("xiaoan", "new message", 332, 320, 196, 52);
   xiaoan->visible = false;
+  // A pill wide enough for "99+" at caption size.
   auto& badge = rt::addPanel(*xiaoan, "count", rt::PanelLook{look::kOpponent, look::kText, 13, 2},
-                             xiaoan->w - 20, -8, 28, 26);
-  count_ = &rt::addText(badge, "n", "", 0, 3, 28, 20, look::kCaption, rt::Align::Center);
+                             xiaoan->w - 30, -8, 40, 26);
+  count_ = &rt::addText(badge, "n", "", 0, 3, 40, 22, look::kCaption, rt::Align::Center);
 
   // The standings boards on the right, one shown at a time.
   jfb1 = &make<lspm>(app_, "jfb1");

@@ -8,14 +8,14 @@
 namespace fs {
 
 namespace {
-constexpr float kPad = 8;
+constexpr float kPad = 5;  // room for the widest week label, "No52weeks", at body size
 
 rt::TextField& makeText(rt::Node& cell, const char* name, const std::string& value, float y,
                         float size, rt::Color colour) {
   auto& t = rt::addText(cell, name, value, kPad, y, cell.w - 2 * kPad, size + 6, size);
   t.wrap = false;
   t.color = colour;
-  return t;
+  return rt::fitted(t, look::kBody);
 }
 }  // namespace
 

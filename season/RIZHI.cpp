@@ -37,7 +37,7 @@ RIZHI::RIZHI() : Node("RIZHI", "RIZHI") {
       &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, look::kBody, rt::Align::Center);
   kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24,
                        look::kBody, rt::Align::Center);
-  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 18, kTextW, 18,
+  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 22, kTextW, 22,
               look::kCaption, rt::Align::Right)
       .color = look::kSecondary;
 }

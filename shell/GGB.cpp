@@ -30,7 +30,7 @@ rt::TextField& makeText(rt::Node& box) {
   t.w = kBoxW - 2 * kMargin;
   t.h = kBoxH - 2 * kMargin - kButtonH - 12;
   t.fontSize = look::kBody;
-  return t;
+  return rt::fitted(t, look::kBody);  // what the tallest box still cannot hold is cut with "…"
 }
 // About how many lines a text takes in the box: wide (Chinese) characters
 // count a full em, others a little over half, rounded up with one line spare.
@@ -71,6 +71,7 @@ GGB::GGB(std::string n)
   title.fontSize = look::kHeading;
   title.color = look::kWarning;
   title.wrap = false;
+  rt::fitted(title, look::kBody);
   title.visible = false;
   // The node itself is the veil over the whole stage, in the notice band.
   picture = "veil";

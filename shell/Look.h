@@ -1,6 +1,6 @@
 #pragma once
 // The look every screen shares (docs/look.md): colours by what they mark, the
-// four type sizes, corners, spacing, button sizes and the panel looks screens
+// type sizes, corners, spacing, button sizes and the panel looks screens
 // build their widgets with. Screens take every colour and size from here. The
 // render layer draws its pictures in a palette of its own with the same
 // values (platform/render/Palette.h); a test keeps the two in step.
@@ -28,7 +28,7 @@ inline constexpr rt::Color kCover{0x0E, 0x13, 0x20, 0xB4};   // the night arena 
 inline constexpr rt::Color kClear{0x00, 0x00, 0x00, 0x00};   // nothing drawn
 
 // Type sizes, in stage units.
-inline constexpr float kCaption = 13;  // captions and secondary lines
+inline constexpr float kCaption = 16;  // captions and labels: body size, in the secondary colour
 inline constexpr float kBody = 16;     // body text
 inline constexpr float kHeading = 20;  // headings, button labels, values that lead
 inline constexpr float kTitle = 28;    // screen titles and a record's name

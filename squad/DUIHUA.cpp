@@ -21,19 +21,22 @@ DUIHUA::DUIHUA(App& app) : Screen(app, "DUIHUA"), conference_(app.career, app.cl
   jz->gotoAndStop(kReporterFace);
   wj = &rt::addPicture(*this, "wj", "portrait", 13, kPanelX + 28, kPanelY + 280, 120, 120);
   wj->gotoAndStop(kManagerFace);
-  text("reporter", "Reporter", kPanelX + 28, kPanelY + 196, 120, 20, look::kCaption,
+  text("reporter", "Reporter", kPanelX + 28, kPanelY + 196, 120, 22, look::kCaption,
        rt::Align::Center)
       .color = look::kSecondary;
-  text("manager", "You", kPanelX + 28, kPanelY + 404, 120, 20, look::kCaption, rt::Align::Center)
+  text("manager", "You", kPanelX + 28, kPanelY + 404, 120, 22, look::kCaption, rt::Align::Center)
       .color = look::kSecondary;
-  wz = &text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, look::kHeading);
+  // A question or answer with a long name in it shrinks or is cut to stay in its box.
+  wz = &rt::fitted(text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, look::kHeading),
+                   look::kBody);
 
   for (int i = 1; i <= 4; ++i) {
     auto& clip = make<rt::Node>(cat("a", i), "HUIDA");
     clip.panel = rt::PanelLook{look::kRaised, look::kAccent, look::kRadius, 1};
     clip.setBounds(kAnswerX, kAnswerY + (i - 1) * (kAnswerH + kAnswerGap), kAnswerW, kAnswerH);
     clip.mouseChildren = false;  // the answer's text does not catch the tap
-    rt::addText(clip, "wz", "", 16, 8, kAnswerW - 32, kAnswerH - 12, look::kBody);
+    rt::fitted(rt::addText(clip, "wz", "", 16, 8, kAnswerW - 32, kAnswerH - 12, look::kBody),
+               look::kBody);
     clip.onTap([this, i] { answerFun(i); });
     a[static_cast<std::size_t>(i - 1)] = &clip;
   }

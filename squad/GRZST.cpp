@@ -14,6 +14,7 @@ GRZST::GRZST(std::string n, float width)
   mouseChildren = false;
   wz.color = look::kWarning;
   wz.wrap = false;
+  rt::fitted(wz, look::kBody);  // a mood or order of any length stays on its tag
 }
 
 }  // namespace fs

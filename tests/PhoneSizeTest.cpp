@@ -1,17 +1,26 @@
 // Every screen reads and plays on a phone: nothing readable or tappable under
-// the advertising banner's strip, every text that matters at least 16 units on
-// the stage (its card's scale counted), every tap target at least 44 units high.
-// The screens are reached by taps through the driver, then their shown nodes
-// are walked.
+// the advertising banner's strip, every drawn text at least 16 units on the
+// stage (its card's scale counted), every tap target at least 44 units high,
+// and no text past its box or its frame (the card or panel it sits in), over
+// another text or partly under an element drawn after it. Texts are measured
+// as the painter lays them out, with the game's font. The screens are reached
+// by taps through the driver, with names as long as the database's, then
+// their shown nodes are walked in drawing order.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/render/Text.h"
 #include "shell/Game.h"
+#include "shell/Layer.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {
@@ -22,11 +31,40 @@ using nlohmann::json;
 // The banner's strip: 320 x 32 at the bottom centre of the 960 x 540 stage.
 constexpr float kStripX = 320, kStripY = 540 - 32, kStripW = 320;
 constexpr float kSmallestText = 16, kSmallestTarget = 44;
+// Half a unit of slack for the rounding of pixels.
+constexpr float kSlack = 0.5f;
 
-// Texts that are only labels, needed to decide nothing, may stay smaller.
-const std::set<std::string> kLabels = {
-    "capd2",   "capd3", "capd0",    "capd4",   "capd5", "cape1",  // a record's field names
-    "records", "hint",  "reporter", "manager", "ties",            // captions of their panels
+// The texts as the painter lays them out, at the stage's own size.
+class Measure {
+ public:
+  Measure() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_ != nullptr) text_ = std::make_unique<render::TextPainter>(renderer_);
+  }
+  ~Measure() {
+    text_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  Measure(const Measure&) = delete;
+  Measure& operator=(const Measure&) = delete;
+  bool ok() const { return text_ != nullptr; }
+  render::LaidOutText layout(const rt::TextField& t, const rt::Rect& box) {
+    render::TextStyle style;
+    const float scale = t.stageScale();
+    style.size = t.fontSize * scale;
+    style.minSize = t.minFontSize * scale;
+    style.wrap = t.wrap;
+    style.fit = t.fit;
+    style.align = t.align;
+    return text_->layout(t.text, box, style, 1);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<render::TextPainter> text_;
 };
 
 bool blank(const std::string& s) {
@@ -38,6 +76,20 @@ bool underStrip(const rt::Rect& r) {
          r.y + r.h > kStripY;
 }
 
+// Whether two rects share more than the slack in both directions.
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kSlack &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kSlack;
+}
+
+bool inside(const rt::Rect& inner, const rt::Rect& outer) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+std::string units(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
 // Whether taps can reach into this node's children.
 bool reachable(const rt::Node& n) {
   for (const rt::Node* p = n.parent(); p != nullptr; p = p->parent())
@@ -45,33 +97,194 @@ bool reachable(const rt::Node& n) {
   return true;
 }
 
-void audit(const rt::Node& n, std::vector<std::string>& faults) {
-  if (!n.visible) return;
-  if (n.kind() == "banner") return;  // the banner itself, and what stands in its layer
-  const rt::Rect r = n.stageBounds();
-  const std::string path = Driver::pathOf(n);
-  if (const auto* t = dynamic_cast<const rt::TextField*>(&n); t != nullptr && !blank(t->text)) {
-    const float size = t->fontSize * n.stageScale();
-    if (size < kSmallestText - 0.01f && kLabels.count(n.name) == 0)
-      faults.push_back(cat(path, ": text at ", std::to_string(size), " units \"", t->text, "\""));
-    if (underStrip(r) && n.alpha > 0) faults.push_back(cat(path, ": text under the banner"));
+bool ancestorOf(const rt::Node* a, const rt::Node& n) {
+  for (const rt::Node* p = n.parent(); p != nullptr; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+// Whether a node draws something of its own that can cover what lies under it.
+bool drawsArea(const rt::Node& n) {
+  if (!n.picture.empty()) return true;
+  return n.panel && (n.panel->fill.a > 0 || (n.panel->border.a > 0 && n.panel->borderWidth > 0));
+}
+
+// The nearest ancestor that draws a panel or a picture: the frame a text sits in.
+const rt::Node* frameOf(const rt::Node& n) {
+  for (const rt::Node* p = n.parent(); p != nullptr; p = p->parent())
+    if (drawsArea(*p)) return p;
+  return nullptr;
+}
+
+// The area the laid-out lines ink: each line where its alignment puts it,
+// without the thin leading above and below the letters.
+rt::Rect inked(const render::LaidOutText& l, const rt::Rect& box, rt::Align align) {
+  float left = box.x + box.w, right = box.x, top = box.y, bottom = box.y;
+  bool any = false;
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    const float w = l.widths[i];
+    if (w <= 0) continue;
+    float x = box.x;
+    if (align == rt::Align::Center) x = box.x + (box.w - w) / 2;
+    if (align == rt::Align::Right) x = box.x + box.w - w;
+    const float y = box.y + static_cast<float>(i) * l.lineSkip;
+    const float inset = l.lineHeight * 0.12f;
+    if (!any) top = y + inset;
+    left = std::min(left, x);
+    right = std::max(right, x + w);
+    bottom = y + l.lineHeight - inset;
+    any = true;
   }
-  // A veil over the whole stage only keeps taps from what lies under it.
-  const bool veil = r.w >= rt::kStageWidth - 1 && r.h >= rt::kStageHeight - 1;
-  if (n.hasTapHandlers() && n.mouseEnabled && reachable(n) && r.h > 0 && !veil) {
-    if (r.h < kSmallestTarget - 0.01f)
-      faults.push_back(cat(path, ": tap target ", std::to_string(r.h), " high"));
-    if (underStrip(r)) faults.push_back(cat(path, ": tap target under the banner"));
+  return any ? rt::Rect{left, top, right - left, bottom - top} : rt::Rect{box.x, box.y, 0, 0};
+}
+
+// The popup, notice, dialog or screen a node belongs to: the nearest node
+// from it upwards in a band that draws in front of a screen's widgets.
+const rt::Node* bandOf(const rt::Node& n) {
+  for (const rt::Node* p = &n; p != nullptr; p = p->parent())
+    if (p->layer >= layer::kPopup) return p;
+  return nullptr;
+}
+
+bool within(const rt::Node& n, const rt::Node* root) {
+  return root == nullptr || &n == root || ancestorOf(root, n);
+}
+
+// The lines that carry a player's name, which the long names of the walk cut
+// with "…" on the smaller cards.
+const std::set<std::string> kNameLines = {"xmtext"};
+
+// Whether the layout cut the text: a "…" the text itself does not hold.
+bool cutShort(const render::LaidOutText& l, const std::string& text) {
+  const std::string_view e = render::kEllipsis;
+  return text.find(e) == std::string::npos &&
+         std::any_of(l.lines.begin(), l.lines.end(),
+                     [&](const std::string& line) { return line.find(e) != std::string::npos; });
+}
+
+// One thing drawn so far that still shows: a text's ink or an element's area,
+// with its place in the drawing order.
+struct Shown {
+  const rt::Node* node;
+  rt::Rect area;
+  bool text;
+  std::size_t order;
+};
+
+class Audit {
+ public:
+  explicit Audit(Measure& measure) : measure_(measure) {}
+  std::vector<std::string> faults;
+
+  void walk(const rt::Node& n, float alpha = 1) {
+    if (!n.visible) return;
+    if (n.kind() == "banner") return;  // the banner itself, and what stands in its layer
+    alpha *= n.alpha;
+    const rt::Rect r = n.stageBounds();
+    const std::string path = Driver::pathOf(n);
+    if (alpha > 0 && drawsArea(n)) element(n, r);
+    if (const auto* t = dynamic_cast<const rt::TextField*>(&n);
+        t != nullptr && !blank(t->text) && alpha > 0)
+      text(*t, r, path);
+    // A veil over the whole stage only keeps taps from what lies under it.
+    const bool veil = r.w >= rt::kStageWidth - 1 && r.h >= rt::kStageHeight - 1;
+    if (n.hasTapHandlers() && n.mouseEnabled && reachable(n) && r.h > 0 && !veil) {
+      if (r.h < kSmallestTarget - 0.01f)
+        faults.push_back(cat(path, ": tap target ", std::to_string(r.h), " high"));
+      if (underStrip(r)) faults.push_back(cat(path, ": tap target under the banner"));
+    }
+    for (const auto& c : n.children()) walk(*c, alpha);
   }
-  for (const auto& c : n.children()) audit(*c, faults);
+
+ private:
+  // An element drawn over what came before. Whatever lies under a veil over
+  // the whole stage, or under a popup, notice, dialog or screen of a higher
+  // band, is covered on purpose. Within one band an element covers a text
+  // whole (hiding it when it is opaque) or not at all.
+  void element(const rt::Node& n, const rt::Rect& r) {
+    const bool stage = r.w >= rt::kStageWidth - 1 && r.h >= rt::kStageHeight - 1;
+    const bool opaque = !n.picture.empty() || (n.panel && n.panel->fill.a >= 0x80);
+    const rt::Node* band = bandOf(n);
+    std::erase_if(shown_, [&](const Shown& s) {
+      if (!overlap(s.area, r)) return false;
+      if (stage || !within(*s.node, band)) return true;
+      if (!s.text) return false;
+      if (inside(s.area, r)) return opaque;
+      faults.push_back(
+          cat(Driver::pathOf(*s.node), ": \"", textOf(s), "\" partly under ", Driver::pathOf(n)));
+      return true;
+    });
+    order_[&n] = drawn_;
+    shown_.push_back(Shown{&n, r, false, drawn_++});
+  }
+
+  void text(const rt::TextField& t, const rt::Rect& r, const std::string& path) {
+    const render::LaidOutText l = measure_.layout(t, r);
+    const std::string quoted = cat(" \"", t.text, "\"");
+    const float size = std::min(t.fontSize * t.stageScale(), l.size);
+    if (size < kSmallestText - 0.01f)
+      faults.push_back(cat(path, ": text at ", std::to_string(size), " units", quoted));
+    const rt::Rect ink = inked(l, r, t.align);
+    if (underStrip(ink)) faults.push_back(cat(path, ": text under the banner"));
+    if (r.w > 0 && l.width() > r.w + kSlack)
+      faults.push_back(cat(path, ": runs ", units(l.width() - r.w), " past its box", quoted));
+    // Only a line that carries a name may be cut short; every other text reads whole.
+    if (cutShort(l, t.text) && kNameLines.count(t.name) == 0)
+      faults.push_back(
+          cat(path, ": cut short as \"", l.lines.empty() ? "" : l.lines.back(), "\"", quoted));
+    // As many lines as the box holds, one at the least.
+    if (l.lines.size() > 1 && l.height() > r.h + kSlack)
+      faults.push_back(cat(path, ": ", l.lines.size(), " lines run ", units(l.height() - r.h),
+                           " past the bottom of its box", quoted));
+    // The text sits in its frame, and is compared with what was drawn after
+    // the frame: the frame itself covers what came before it.
+    const rt::Node* frame = frameOf(t);
+    std::size_t from = 0;
+    if (frame != nullptr) {
+      if (!inside(ink, frame->stageBounds()))
+        faults.push_back(cat(path, ": runs past its frame ", Driver::pathOf(*frame), quoted));
+      if (auto it = order_.find(frame); it != order_.end()) from = it->second;
+    }
+    for (const Shown& s : shown_) {
+      if (s.order < from || s.node == frame || ancestorOf(s.node, t) || !overlap(s.area, ink))
+        continue;
+      if (s.text) {
+        faults.push_back(cat(path, ": over the text ", Driver::pathOf(*s.node), quoted));
+      } else if (!inside(ink, s.area)) {
+        faults.push_back(cat(path, ": runs over the edge of ", Driver::pathOf(*s.node), quoted));
+      }
+    }
+    shown_.push_back(Shown{&t, ink, true, drawn_++});
+  }
+
+  static std::string textOf(const Shown& s) {
+    return static_cast<const rt::TextField*>(s.node)->text;
+  }
+
+  Measure& measure_;
+  std::vector<Shown> shown_;
+  std::map<const rt::Node*, std::size_t> order_;  // where each element came in the drawing order
+  std::size_t drawn_ = 0;
+};
+
+// A squad with names as long as the database's longest.
+constexpr const char* kTeamName = "Wandering Wolves";  // 16 characters, the most a name takes
+
+json longNamedSquad() {
+  json squad = sampleSquadJson();
+  const char* names[] = {"Xiaomanyao", "Kalamansi", "Tumbleweed", "Ciboulette", "Moosehead"};
+  for (std::size_t i = 0; i < 5; ++i) squad[i]["namea"] = names[i];
+  return squad;
 }
 
 class PhoneSize : public GameTest {
  protected:
   void check(const std::string& screen) {
     run("tick");
-    std::vector<std::string> faults;
-    audit(drive->game().rt.root(), faults);
+    ASSERT_TRUE(measure.ok());
+    Audit audit(measure);
+    audit.walk(drive->game().rt.root());
+    const std::vector<std::string>& faults = audit.faults;
     // With FIVESTACK_PHONE_SHOTS=DIR every checked screen is also saved as a PNG.
     if (const char* dir = std::getenv("FIVESTACK_PHONE_SHOTS"); dir != nullptr) {
       std::string file = screen;
@@ -82,6 +295,37 @@ class PhoneSize : public GameTest {
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << screen << ":" << all;
   }
+  // The hub of a team with a name of the greatest length and the long-named squad.
+  // Without `layout` the team has no tactical layout yet.
+  void hub(json keys = json::object(), bool layout = true) {
+    keys["heroarr"] = longNamedSquad();
+    keys["zdmc"] = kTeamName;
+    if (layout) {
+      keys["zrArr"] = lineup();
+    } else {
+      run("del zrArr");
+    }
+    openHub(keys);
+  }
+  static json lineup() {
+    json names = json::array();
+    for (const auto& p : longNamedSquad()) names.push_back(p["namea"]);
+    return names;
+  }
+  void closeInterstitial() {
+    if (drive->game().ads.interstitialShown()) run("tap ads/interstitial/close");
+  }
+  // Whether the text at `path` would run past the bottom of its box were it not fitted.
+  bool overflows(const std::string& path) {
+    const auto* t = dynamic_cast<const rt::TextField*>(drive->game().rt.root().find(path));
+    if (t == nullptr) return false;
+    rt::TextField plain(t->name, t->text);
+    plain.fontSize = t->fontSize;
+    plain.setBounds(0, 0, t->w, t->h);
+    const render::LaidOutText l = measure.layout(plain, plain.stageBounds());
+    return l.height() > plain.h + kSlack;
+  }
+  Measure measure;
 };
 
 TEST_F(PhoneSize, FoundingScreens) {
@@ -90,7 +334,7 @@ TEST_F(PhoneSize, FoundingScreens) {
   run("wait 200");
   check("name entry");
   run("tap index/BEGIN/zdmc");
-  run("type index/BEGIN/zdmc Nightfall");
+  run(cat("type index/BEGIN/zdmc ", kTeamName));
   run("tick");
   run("press 确定");
   check("name confirmation");
@@ -101,10 +345,16 @@ TEST_F(PhoneSize, FoundingScreens) {
   run("tick 31");
   run("tap " + cardPath(1));
   check("draft record panel");
+  run("press Close");
+  // Every page of the database, so every name is seen on a card.
+  for (int page = 2; page <= 12; ++page) {
+    run("press Next");
+    check(cat("draft grid page ", page));
+  }
 }
 
 TEST_F(PhoneSize, HubAndItsScreens) {
-  openHub();
+  hub();
   check("hub");
   run("wait 600");
   check("hub with the squad panel");
@@ -117,7 +367,7 @@ TEST_F(PhoneSize, HubAndItsScreens) {
                                                          {"zhan", "transfer market"},
                                                          {"phb", "ranking list"}};
   for (const auto& [button, screen] : screens) {
-    openHub();
+    hub();
     run("wait 600");
     run(std::string("tap index/GAME/") + button);
     run("wait 300");
@@ -125,8 +375,8 @@ TEST_F(PhoneSize, HubAndItsScreens) {
   }
 }
 
-TEST_F(PhoneSize, TrainingAndMatch) {
-  openHub();
+TEST_F(PhoneSize, Training) {
+  hub();
   run("wait 600");
   run("press Training");
   run("wait 250");
@@ -150,10 +400,14 @@ TEST_F(PhoneSize, TrainingAndMatch) {
   check("training record panel");
   run("tap " + training + "nxuan/upgrade");
   check("training summary");
+}
 
+TEST_F(PhoneSize, Match) {
+  // With this seed a page of commentary comes to more lines than its panel holds.
+  drive.reset();
+  drive = std::make_unique<Driver>(dir.path, 20);
   put("dqz", 2);
-  put("zrArr", json{"Player1", "Player2", "Player3", "Player4", "Player5"});
-  openHub();
+  hub();
   run("press Match");
   check("pairings board");
   if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
@@ -173,16 +427,83 @@ TEST_F(PhoneSize, TrainingAndMatch) {
   check("match start notice");
   run("press Ok");
   run("press Start");
-  run("wait 5000");
-  check("running match");
-  run("press Result now");
+  // Every step of the clock is checked, so every page of commentary is seen full.
+  bool longPage = false;
+  for (int step = 1; step <= 80 && !run("match")["match"].value("ended", false); ++step) {
+    run("wait 3000");
+    check(cat("running match ", step));
+    longPage = longPage || overflows(match + "zanbao");
+  }
+  EXPECT_TRUE(longPage) << "no page of commentary ran longer than its panel: pick another seed";
   run("wait 3000");
   check("match result");
+  run("press Continue");
+  closeInterstitial();
+  run("tick 2");
+  check("results board");
+}
+
+TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
+  // Waiting messages: the count on the reader's button, then the reader.
+  json messages = json::array();
+  for (int k = 0; k < 120; ++k)
+    messages.push_back(cat("Congratulations! ", kTeamName, " won the prize of 100000."));
+  hub();
+  put("xxArr", messages);
+  run("restart");
+  run("tap index/dq");
+  run("wait 600");
+  check("hub with messages");
+  run("tap index/GAME/xiaoan");
+  run("wait 600");
+  check("message reader");
+
+  // The schedule's day popups.
+  hub();
+  run("wait 600");
+  run("tap index/GAME/ryan");
+  for (int week : {2, 3, 22}) {
+    run(cat("tap index/GAME/CKSC/RIQI", week));
+    run("wait 600");
+    check(cat("schedule day ", week));
+    run("tap index/GAME/CKSC/RIZHI");  // the popup goes
+    run("wait 600");
+  }
+
+  // The tactical layout from its notice to the saved layout.
+  hub({}, false);
+  run("wait 600");
+  run("tap index/GAME/bzan");
+  run("wait 300");
+  check("layout intro");
+  run("press Ok");
+  check("layout placing");
+  for (int k = 1; k <= 5; ++k) {
+    run("wait 500");
+    run(cat("tap index/GAME/BZMV/A", k));
+    run("press Ok");
+  }
+  check("layout finished");
+
+  // The qualifier's last week played by taps: the results board, then the close.
+  hub({{"dqz", 18}});
+  run("wait 600");
+  run("press Match");
+  playMatchToTheEnd();
+  run("wait 3000");
+  run("press Continue");
+  closeInterstitial();
+  run("tick 2");
+  check("qualifier results");
+  run("wait 1000");
+  if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
+  run("tick");
+  check("qualifier close");
 }
 
 TEST_F(PhoneSize, MarketAndLayout) {
   const std::string market = "index/GAME/ZHUI";
-  openHub();
+  hub();
   run("wait 600");
   run("press Transfer market");
   run("wait 250");
@@ -197,7 +518,7 @@ TEST_F(PhoneSize, MarketAndLayout) {
   run("wait 2000");
   check("upgrade outcome");
 
-  openHub();
+  hub();
   run("wait 600");
   run("press Transfer market");
   run("wait 250");
@@ -212,8 +533,13 @@ TEST_F(PhoneSize, MarketAndLayout) {
   run("tick 31");
   run("tap " + market + "/card1");
   check("purchase panel");
+  run("press Close");
+  for (int page = 2; page <= 12; ++page) {
+    if (!send("press Right")["ok"]) break;
+    check(cat("buy list page ", page));
+  }
 
-  openHub();
+  hub({}, false);
   run("wait 600");
   run("press Tactical layout");
   run("press Ok");

@@ -277,6 +277,33 @@ TEST(RenderShot, AlignmentPlacesTextInItsRect) {
   EXPECT_GT(shot.inked({250, 80, 50, 30}), 20);
 }
 
+TEST(RenderShot, AFittedFieldDrawsInsideItsBoxAtEveryScale) {
+  // A long name in a narrow field: the field's fit reaches the painter
+  // through the draw list, so nothing is inked right of the box.
+  rt::NullPlatform platform;
+  rt::Runtime runtime(platform);
+  auto& runs = rt::addText(runtime.root(), "runs", "Name:  Xiaomanyao", 20, 20, 100, 22, 16);
+  runs.wrap = false;
+  auto& fits = rt::addText(runtime.root(), "fits", "Name:  Xiaomanyao", 20, 60, 100, 22, 16);
+  fits.wrap = false;
+  rt::fitted(fits, 16);
+  auto& title = rt::addText(runtime.root(), "title", "Xiaomanyao", 20, 100, 100, 36, 28);
+  title.wrap = false;
+  rt::fitted(title, 16);
+  for (float scale : {1.0f, 2.0f}) {
+    Shot shot(runtime.drawList(), scale);
+    ASSERT_TRUE(shot.ok());
+    const auto s = [scale](rt::Rect r) {
+      return rt::Rect{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+    };
+    EXPECT_GT(shot.inked(s({120, 20, 60, 22})), 0) << "a text that runs, at " << scale;
+    EXPECT_EQ(shot.inked(s({121, 60, 60, 22})), 0) << "a fitted text, at " << scale;
+    EXPECT_GT(shot.inked(s({20, 60, 100, 22})), 50) << "a fitted text, at " << scale;
+    EXPECT_EQ(shot.inked(s({121, 100, 60, 36})), 0) << "a shrunk title, at " << scale;
+    EXPECT_GT(shot.inked(s({20, 100, 100, 36})), 50) << "a shrunk title, at " << scale;
+  }
+}
+
 // Every code point is one unit wide.
 float units(std::string_view s) {
   float n = 0;
@@ -315,6 +342,115 @@ TEST(TextWrap, SanitizeKeepsGoodTextAndReplacesBadBytes) {
             "?a??");
   EXPECT_EQ(sanitizeUtf8("a\tb\rc\x01"), "a bc");
   EXPECT_EQ(sanitizeUtf8("\xed\xa0\x80"), "???");  // an encoded surrogate is not text
+}
+
+// A font whose every character is half its pixel size wide, with lines as
+// high as the pixel size.
+FontMeasure halfWidths() {
+  FontMeasure m;
+  m.width = [](std::string_view s, int px) { return units(s) * static_cast<float>(px) / 2; };
+  m.lineSkip = [](int px) { return static_cast<float>(px); };
+  m.lineHeight = [](int px) { return static_cast<float>(px); };
+  return m;
+}
+
+TEST(TextFit, ShrinksThenCutsWithAnEllipsis) {
+  using rt::Fit;
+  struct Case {
+    const char* text;
+    int size, smallest, width, height;
+    bool wrap;
+    Fit fit;
+    int wantSize;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // A short name stands at its own size.
+      {"Mantou", 20, 16, 100, 22, false, Fit::Shrink, 20, {"Mantou"}},
+      // A longer one shrinks until it fits: ten characters of 9 units.
+      {"Xiaomanyao", 20, 16, 90, 22, false, Fit::Shrink, 18, {"Xiaomanyao"}},
+      // Too long even at the smallest size: cut to what fits with the "…".
+      {"Name:  Kalamansi", 20, 16, 118, 22, false, Fit::Shrink, 16, {"Name:  Kalama…"}},
+      {"中文名字很长的选手", 16, 16, 40, 22, false, Fit::Shrink, 16, {"中文名字…"}},
+      // No space stands before the "…".
+      {"ab cd", 2, 2, 4, 0, false, Fit::Shrink, 2, {"ab…"}},
+      // Nothing but the "…" fits.
+      {"Kalamansi", 2, 2, 1, 0, false, Fit::Shrink, 2, {"…"}},
+      // A wrapped text shrinks until its lines fit the height.
+      {"the quick brown fox", 4, 2, 20, 4, true, Fit::Shrink, 2, {"the quick brown fox"}},
+      {"the quick brown fox", 4, 2, 20, 8, true, Fit::Shrink, 4, {"the quick", "brown fox"}},
+      // At the smallest size the lines past the height go and the last kept is cut.
+      {"the quick brown fox", 4, 4, 20, 4, true, Fit::Shrink, 4, {"the quick…"}},
+      // Each line too wide is cut on its own.
+      {"Kalamansi\nok", 2, 2, 6, 0, false, Fit::Shrink, 2, {"Kalam…", "ok"}},
+      // The latest lines stay.
+      {"one\ntwo\nthree", 10, 10, 100, 20, true, Fit::Latest, 10, {"two", "three"}},
+      {"one\ntwo", 10, 10, 100, 5, true, Fit::Latest, 10, {"two"}},
+      // A text that runs, and a box without width, are left as they are.
+      {"Name:  Kalamansi", 20, 16, 118, 22, false, Fit::Run, 20, {"Name:  Kalamansi"}},
+      {"Name:  Kalamansi", 20, 16, 0, 22, false, Fit::Shrink, 20, {"Name:  Kalamansi"}},
+      {"", 20, 16, 100, 22, false, Fit::Shrink, 20, {""}},
+  };
+  for (const Case& c : cases) {
+    BlockSpec spec;
+    spec.pixelSize = c.size;
+    spec.minPixelSize = c.smallest;
+    spec.width = c.width;
+    spec.height = c.height;
+    spec.wrap = c.wrap;
+    spec.fit = c.fit;
+    const FittedLines got = fitLines(c.text, spec, halfWidths());
+    EXPECT_EQ(got.pixelSize, c.wantSize) << c.text;
+    EXPECT_EQ(got.lines, c.lines) << c.text;
+  }
+}
+
+TEST(TextFit, NamesOnACardFitWithTheGamesFont) {
+  // A match card's name line: 148 x 22 on a card drawn at 0.8, at body size.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextPainter text(renderer);
+    const rt::Rect box{0, 0, 148 * 0.8f, 22 * 0.8f};
+    TextStyle style;
+    style.size = style.minSize = 16;
+    style.wrap = false;
+    style.fit = rt::Fit::Shrink;
+    const struct {
+      const char* name;
+      bool whole;
+    } names[] = {
+        {"Mantou", true},      {"Canglan", true}, {"Qingzhou", false},   {"Kalamansi", false},
+        {"Xiaomanyao", false}, {"逍遥子", true},  {"一二三四五", false}, {"", true}};
+    for (const auto& n : names) {
+      const std::string line = cat("Name:  ", n.name);
+      const LaidOutText l = text.layout(line, box, style, 1);
+      ASSERT_EQ(l.lines.size(), 1u) << line;
+      EXPECT_LE(l.width(), box.w) << line;
+      EXPECT_EQ(l.size, 16) << line;
+      EXPECT_EQ(l.lines[0] == line, n.whole) << l.lines[0];
+      if (!n.whole) {
+        EXPECT_TRUE(l.lines[0].ends_with("…")) << l.lines[0];
+      }
+      // At twice the pixels the same name keeps the same form.
+      EXPECT_EQ(text.layout(line, box, style, 2).lines, l.lines) << line;
+    }
+    // A record's name at title size shrinks before it is cut.
+    TextStyle title;
+    title.size = 28;
+    title.minSize = 16;
+    title.wrap = false;
+    title.fit = rt::Fit::Shrink;
+    const LaidOutText name = text.layout("Xiaomanyao", rt::Rect{0, 0, 120, 36}, title, 1);
+    EXPECT_LT(name.size, 28);
+    EXPECT_GE(name.size, 16);
+    EXPECT_EQ(name.lines, std::vector<std::string>{"Xiaomanyao"});
+    EXPECT_LE(name.width(), 120);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST(TextCache, UnchangedTextsRenderOnce) {

@@ -41,12 +41,7 @@ void Painter::draw(const rt::DrawCmd& cmd, const Transform& t) {
       break;
     }
     case rt::DrawKind::Text: {
-      TextStyle style;
-      style.size = cmd.fontSize * cmd.scale;
-      style.color = cmd.color;
-      style.align = cmd.align;
-      style.wrap = cmd.wrap;
-      style.caret = cmd.caret;
+      TextStyle style = textStyleOf(cmd);
       text_.draw(canvas_, cmd.text, cmd.rect, style);
       break;
     }

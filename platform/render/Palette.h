@@ -27,8 +27,8 @@ inline constexpr rt::Color kGold{0xF2, 0xC7, 0x44};
 inline constexpr rt::Color kTitanium{0x7F, 0xA7, 0xC2};
 inline constexpr rt::Color kDiamonds{0x9F, 0xF3, 0xFF};
 
-// The four type sizes, in stage units.
-inline constexpr float kSmall = 13;
+// The type sizes, in stage units: captions are at body size.
+inline constexpr float kSmall = 16;
 inline constexpr float kBody = 16;
 inline constexpr float kHeading = 20;
 inline constexpr float kTitle = 28;

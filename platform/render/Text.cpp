@@ -13,7 +13,6 @@ namespace fs::render {
 
 namespace {
 
-constexpr int kMaxPixelSize = 512;
 constexpr std::size_t kMaxFonts = 48;
 
 // Open fonts by pixel size and weight, shared by every painter in the process.
@@ -60,26 +59,38 @@ void TextPainter::clear() {
   blocks_.clear();
 }
 
-TextPainter::Block* TextPainter::block(std::string_view text, int pixelSize, int wrapWidth,
-                                       bool wrap, bool bold) {
-  std::string key = textBlockKey(text, pixelSize, wrapWidth, wrap, bold);
+TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& spec) {
+  std::string key = textBlockKey(text, spec);
   if (auto it = blocks_.find(key); it != blocks_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return &it->second->second;
   }
-  TTF_Font* font = fontAt(pixelSize, bold);
-  if (font == nullptr) return nullptr;
-  Block b;
-  b.lineSkip = TTF_FontLineSkip(font);
-  b.height = TTF_FontHeight(font);
-  const std::string clean = sanitizeUtf8(text);
-  auto measure = [font](std::string_view s) {
-    if (s.empty()) return 0.0f;
+  // The font is looked up at every use: a fit may open many sizes, and the
+  // open fonts start over once there are too many.
+  FontMeasure measure;
+  measure.width = [bold = spec.bold](std::string_view s, int px) {
+    TTF_Font* f = fontAt(px, bold);
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+    if (f != nullptr) TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
     return static_cast<float>(w);
   };
-  for (const std::string& line : wrapLines(clean, static_cast<float>(wrapWidth), measure, wrap)) {
+  measure.lineSkip = [bold = spec.bold](int px) {
+    TTF_Font* f = fontAt(px, bold);
+    return f == nullptr ? 0.0f : static_cast<float>(TTF_FontLineSkip(f));
+  };
+  measure.lineHeight = [bold = spec.bold](int px) {
+    TTF_Font* f = fontAt(px, bold);
+    return f == nullptr ? 0.0f : static_cast<float>(TTF_FontHeight(f));
+  };
+  if (fontAt(spec.pixelSize, spec.bold) == nullptr) return nullptr;
+  const FittedLines fitted = fitLines(sanitizeUtf8(text), spec, measure);
+  TTF_Font* font = fontAt(fitted.pixelSize, spec.bold);
+  if (font == nullptr) return nullptr;
+  Block b;
+  b.pixelSize = fitted.pixelSize;
+  b.lineSkip = TTF_FontLineSkip(font);
+  b.height = TTF_FontHeight(font);
+  for (const std::string& line : fitted.lines) {
     Line out;
     if (!line.empty()) {
       SDL_Surface* surface =
@@ -97,6 +108,7 @@ TextPainter::Block* TextPainter::block(std::string_view text, int pixelSize, int
     }
     b.width = std::max(b.width, out.w);
     b.lines.push_back(out);
+    b.texts.push_back(line);
   }
   while (lru_.size() >= capacity_) {
     release(lru_.back().second);
@@ -108,21 +120,28 @@ TextPainter::Block* TextPainter::block(std::string_view text, int pixelSize, int
   return &lru_.front().second;
 }
 
-namespace {
-int pixelSizeFor(float size, float scale) {
-  return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize);
-}
-}  // namespace
-
 Point TextPainter::measure(std::string_view text, float width, const TextStyle& style,
                            float scale) {
   if (scale <= 0) return {};
-  const int wrapWidth = static_cast<int>(std::floor(width * scale));
-  const Block* b = block(text, pixelSizeFor(style.size, scale), wrapWidth, style.wrap, style.bold);
+  const Block* b = block(text, blockSpec(rt::Rect{0, 0, width, 0}, style, scale));
   if (b == nullptr) return {};
   const float h =
       b->lines.empty() ? 0 : static_cast<float>((b->lines.size() - 1) * b->lineSkip + b->height);
   return Point{b->width / scale, h / scale};
+}
+
+LaidOutText TextPainter::layout(std::string_view text, const rt::Rect& box, const TextStyle& style,
+                                float scale) {
+  LaidOutText out;
+  if (scale <= 0) return out;
+  const Block* b = block(text, blockSpec(box, style, scale));
+  if (b == nullptr) return out;
+  out.size = static_cast<float>(b->pixelSize) / scale;
+  out.lines = b->texts;
+  for (const Line& l : b->lines) out.widths.push_back(static_cast<float>(l.w) / scale);
+  out.lineSkip = static_cast<float>(b->lineSkip) / scale;
+  out.lineHeight = static_cast<float>(b->height) / scale;
+  return out;
 }
 
 void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& rect,
@@ -133,9 +152,7 @@ void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& re
   if (ink.a == 0) return;
   const float left = rect.x * t.scale + t.x, top = rect.y * t.scale + t.y;
   const float width = rect.w * t.scale;
-  const int wrapWidth = static_cast<int>(std::floor(width));
-  const Block* b =
-      block(text, pixelSizeFor(style.size, t.scale), wrapWidth, style.wrap, style.bold);
+  const Block* b = block(text, blockSpec(rect, style, t.scale));
   if (b == nullptr) return;
   auto lineX = [&](int w) {
     switch (style.align) {
@@ -163,7 +180,7 @@ void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& re
     const int lastW = b->lines.empty() ? 0 : b->lines.back().w;
     const float lastY =
         top + static_cast<float>(b->lines.empty() ? 0 : (b->lines.size() - 1) * b->lineSkip);
-    const float caretW = std::max(1.0f, std::round(style.size * t.scale * 0.08f));
+    const float caretW = std::max(1.0f, std::round(static_cast<float>(b->pixelSize) * 0.08f));
     float cx = lineX(lastW) + static_cast<float>(lastW) + 1;
     if (style.align == rt::Align::Center) cx -= caretW / 2;
     if (style.align == rt::Align::Right) cx = std::min(cx, left + width - caretW);

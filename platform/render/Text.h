@@ -31,6 +31,8 @@ class TextPainter : public TextDrawer {
             const TextStyle& style) override;
   // The laid-out size of a text in stage units at a transform scale.
   Point measure(std::string_view text, float width, const TextStyle& style, float scale) override;
+  LaidOutText layout(std::string_view text, const rt::Rect& box, const TextStyle& style,
+                     float scale) override;
 
   std::size_t cachedBlocks() const { return blocks_.size(); }
   // How many line textures were rendered so far; a redraw of unchanged text adds none.
@@ -44,13 +46,15 @@ class TextPainter : public TextDrawer {
   };
   struct Block {
     std::vector<Line> lines;
+    std::vector<std::string> texts;  // each line's text
+    int pixelSize = 0;               // the size the lines are set at
     int lineSkip = 0;
     int height = 0;  // font height in pixels, for the caret
     int width = 0;   // widest line
   };
   using Lru = std::list<std::pair<std::string, Block>>;
 
-  Block* block(std::string_view text, int pixelSize, int wrapWidth, bool wrap, bool bold);
+  Block* block(std::string_view text, const BlockSpec& spec);
   void release(Block& b);
 
   SDL_Renderer* renderer_;

@@ -1,12 +1,16 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/runtime/Utf8.h"
 
 namespace fs::render {
 
 namespace {
+
+constexpr int kMaxPixelSize = 512;
 
 bool isWide(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
@@ -87,13 +91,51 @@ std::vector<std::string> cutWord(std::string_view word, float width,
 
 }  // namespace
 
-std::string textBlockKey(std::string_view text, int pixelSize, int wrapWidth, bool wrap,
-                         bool bold) {
+int pixelSizeFor(float size, float scale) {
+  return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize);
+}
+
+TextStyle textStyleOf(const rt::DrawCmd& cmd) {
+  TextStyle style;
+  style.size = cmd.fontSize * cmd.scale;
+  style.color = cmd.color;
+  style.align = cmd.align;
+  style.wrap = cmd.wrap;
+  style.fit = cmd.fit;
+  style.minSize = cmd.minFontSize * cmd.scale;
+  style.caret = cmd.caret;
+  return style;
+}
+
+BlockSpec blockSpec(const rt::Rect& box, const TextStyle& style, float scale) {
+  BlockSpec spec;
+  spec.pixelSize = pixelSizeFor(style.size, scale);
+  spec.width = static_cast<int>(std::floor(box.w * scale));
+  spec.wrap = style.wrap;
+  spec.bold = style.bold;
+  spec.fit = style.fit;
+  if (spec.fit != rt::Fit::Run) {
+    spec.height = static_cast<int>(std::floor(box.h * scale));
+    spec.minPixelSize = std::min(pixelSizeFor(style.minSize, scale), spec.pixelSize);
+  }
+  return spec;
+}
+
+std::string textBlockKey(std::string_view text, const BlockSpec& spec) {
   std::string key;
-  key.reserve(text.size() + 24);
-  key += std::to_string(pixelSize);
-  key += bold ? 'b' : 'r';
-  key += std::to_string(wrap ? wrapWidth : -1);
+  key.reserve(text.size() + 40);
+  key += std::to_string(spec.pixelSize);
+  key += spec.bold ? 'b' : 'r';
+  key += std::to_string(spec.wrap ? spec.width : -1);
+  if (spec.fit != rt::Fit::Run) {
+    // A fitting text also depends on the whole box and its smallest size.
+    key += spec.fit == rt::Fit::Shrink ? 's' : 'l';
+    key += std::to_string(spec.minPixelSize);
+    key += 'x';
+    key += std::to_string(spec.width);
+    key += 'x';
+    key += std::to_string(spec.height);
+  }
   key += '|';
   key += text;
   return key;
@@ -176,6 +218,105 @@ std::vector<std::string> wrapLines(std::string_view text, float width,
     start = nl + 1;
   }
   return lines;
+}
+
+std::size_t linesThatFit(float height, int pixelSize, const FontMeasure& font) {
+  if (height <= 0) return static_cast<std::size_t>(-1);
+  const float first = font.lineHeight(pixelSize), skip = font.lineSkip(pixelSize);
+  if (height < first || skip <= 0) return 1;
+  return 1 + static_cast<std::size_t>(std::floor((height - first) / skip));
+}
+
+std::string cutWithEllipsis(std::string_view line, float width,
+                            const std::function<float(std::string_view)>& measure, bool always) {
+  if (width <= 0 || (!always && measure(line) <= width)) return std::string(line);
+  // Where each character ends, so a cut never splits one.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < line.size();) {
+    char32_t cp = 0;
+    i += std::max<std::size_t>(1, rt::decodeUtf8(line, i, cp));
+    ends.push_back(std::min(i, line.size()));
+  }
+  auto cut = [&](std::size_t count) {
+    std::string_view kept = line.substr(0, count == 0 ? 0 : ends[count - 1]);
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+    return std::string(kept) + std::string(kEllipsis);
+  };
+  // The most characters that fit with the "…", found by halving.
+  std::size_t lo = 0, hi = always ? ends.size() : ends.size() - 1;
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (measure(cut(mid)) <= width) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return cut(lo);
+}
+
+FittedLines fitLines(std::string_view text, const BlockSpec& spec, const FontMeasure& font) {
+  const auto width = static_cast<float>(spec.width);
+  const auto height = static_cast<float>(spec.height);
+  auto measureAt = [&](int px) {
+    return [&font, px](std::string_view s) { return s.empty() ? 0.0f : font.width(s, px); };
+  };
+  auto linesAt = [&](int px) {
+    return FittedLines{px, wrapLines(text, width, measureAt(px), spec.wrap)};
+  };
+  FittedLines out = linesAt(spec.pixelSize);
+  if (spec.fit == rt::Fit::Run) return out;
+
+  const std::size_t room = linesThatFit(height, out.pixelSize, font);
+  if (spec.fit == rt::Fit::Latest) {
+    if (out.lines.size() > room)
+      out.lines.erase(out.lines.begin(), out.lines.end() - static_cast<std::ptrdiff_t>(room));
+    return out;
+  }
+
+  auto fits = [&](const FittedLines& f) {
+    if (f.lines.size() > linesThatFit(height, f.pixelSize, font)) return false;
+    if (width <= 0) return true;
+    const auto measure = measureAt(f.pixelSize);
+    return std::all_of(f.lines.begin(), f.lines.end(),
+                       [&](const std::string& l) { return measure(l) <= width; });
+  };
+  if (fits(out)) return out;
+  // The largest smaller size that fits, found by halving.
+  const int smallest = std::min(spec.minPixelSize, spec.pixelSize);
+  int lo = smallest, hi = spec.pixelSize - 1;
+  std::optional<FittedLines> best;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    FittedLines f = linesAt(mid);
+    if (fits(f)) {
+      best = std::move(f);
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (best) return std::move(*best);
+
+  // Not even the smallest size fits: keep what fits there and cut it.
+  out = linesAt(smallest);
+  const std::size_t keep = std::min(out.lines.size(), linesThatFit(height, smallest, font));
+  const bool dropped = keep < out.lines.size();
+  out.lines.resize(keep);
+  const auto measure = measureAt(smallest);
+  for (std::size_t i = 0; i < out.lines.size(); ++i)
+    out.lines[i] = cutWithEllipsis(out.lines[i], width, measure, dropped && i + 1 == keep);
+  return out;
+}
+
+float LaidOutText::width() const {
+  float w = 0;
+  for (float l : widths) w = std::max(w, l);
+  return w;
+}
+
+float LaidOutText::height() const {
+  return lines.empty() ? 0 : static_cast<float>(lines.size() - 1) * lineSkip + lineHeight;
 }
 
 }  // namespace fs::render

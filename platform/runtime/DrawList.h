@@ -33,6 +33,14 @@ struct ColorFilter {
 
 enum class Align { Left, Center, Right };
 
+// How a text too big for its box gives way. Its box is its width and, for as
+// many lines as the box's height holds (one at the least), its height.
+enum class Fit {
+  Run,     // drawn as laid out, even past its box
+  Shrink,  // set smaller, down to the smallest size, until it fits; then cut with "…"
+  Latest,  // the lines that do not fit give way from the top, so the latest stay
+};
+
 enum class DrawKind { Panel, Picture, Text };
 
 struct DrawCmd {
@@ -53,8 +61,10 @@ struct DrawCmd {
   Color color;
   Align align = Align::Left;
   bool wrap = true;
-  bool caret = false;    // an editable field that has the focus
-  bool pressed = false;  // the node is held down by a press that has not been released
+  Fit fit = Fit::Run;
+  float minFontSize = 16;  // the smallest size a shrinking text is set at, before `scale`
+  bool caret = false;      // an editable field that has the focus
+  bool pressed = false;    // the node is held down by a press that has not been released
   bool operator==(const DrawCmd&) const = default;
 };
 

@@ -222,6 +222,8 @@ void TextField::emitSelf(DrawList& out, const Rect& r, float scale, float alphaA
   cmd.color = color;
   cmd.align = align;
   cmd.wrap = wrap;
+  cmd.fit = fit;
+  cmd.minFontSize = minFontSize;
   cmd.caret = focused;
   out.push_back(std::move(cmd));
 }
@@ -233,6 +235,12 @@ TextField& addText(Node& parent, const std::string& name, const std::string& val
   t.fontSize = size;
   t.align = align;
   return t;
+}
+
+TextField& fitted(TextField& text, float smallest) {
+  text.fit = Fit::Shrink;
+  text.minFontSize = std::min(smallest, text.fontSize);
+  return text;
 }
 
 Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, float x, float y,

@@ -124,6 +124,8 @@ class TextField : public Node {
   Color color = hex("#E8ECF4");
   Align align = Align::Left;
   bool wrap = true;
+  Fit fit = Fit::Run;      // how the text gives way when it is too big for its box
+  float minFontSize = 16;  // with Fit::Shrink, the smallest size it is set at
   bool editable = false;
   std::size_t maxChars = 16;  // greatest length of an editable field, in code points
   bool focused = false;
@@ -144,6 +146,9 @@ class TextField : public Node {
 // plain panel that takes no taps, at a position and size.
 TextField& addText(Node& parent, const std::string& name, const std::string& value, float x,
                    float y, float w, float h, float size = 16, Align align = Align::Left);
+// Makes a text shrink to fit its box, down to `smallest`, then cut with "…":
+// for texts where a name of any length can stand.
+TextField& fitted(TextField& text, float smallest);
 Node& addPanel(Node& parent, const std::string& name, const PanelLook& look, float x, float y,
                float w, float h);
 // A picture clip with its frames that takes no taps; its kind is the picture's name.

@@ -100,12 +100,7 @@ void WebPainter::draw(const rt::DrawCmd& cmd, const render::Transform& t) {
       break;
     }
     case rt::DrawKind::Text: {
-      render::TextStyle style;
-      style.size = cmd.fontSize * cmd.scale;
-      style.color = cmd.color;
-      style.align = cmd.align;
-      style.wrap = cmd.wrap;
-      style.caret = cmd.caret;
+      render::TextStyle style = render::textStyleOf(cmd);
       textCanvas_.setTransform(t);
       textCanvas_.setInk(ink);
       text_.draw(textCanvas_, cmd.text, cmd.rect, style);

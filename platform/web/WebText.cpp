@@ -7,37 +7,39 @@
 
 namespace fs::web {
 
-namespace {
-constexpr int kMaxPixelSize = 512;
-
-int pixelSizeFor(float size, float scale) {
-  return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize);
-}
-}  // namespace
-
 std::uint32_t packColor(rt::Color c) {
   return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
          (static_cast<std::uint32_t>(c.b) << 8) | c.a;
 }
 
-const WebText::Block& WebText::block(std::string_view text, int pixelSize, int wrapWidth, bool wrap,
-                                     bool bold) {
-  std::string key = render::textBlockKey(text, pixelSize, wrapWidth, wrap, bold);
+const WebText::Block& WebText::block(std::string_view text, const render::BlockSpec& spec) {
+  std::string key = render::textBlockKey(text, spec);
   if (auto it = blocks_.find(key); it != blocks_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
+  render::FontMeasure font;
+  font.width = [bold = spec.bold](std::string_view s, int px) {
+    return static_cast<float>(page::measureText(s, px, bold));
+  };
+  font.lineSkip = [bold = spec.bold](int px) {
+    return std::round(static_cast<float>(page::fontMetrics(px, bold).height));
+  };
+  font.lineHeight = [bold = spec.bold](int px) {
+    return static_cast<float>(page::fontMetrics(px, bold).height);
+  };
+  render::FittedLines fitted = render::fitLines(render::sanitizeUtf8(text), spec, font);
   Block b;
-  const page::FontMetrics m = page::fontMetrics(pixelSize, bold);
+  b.pixelSize = fitted.pixelSize;
+  const page::FontMetrics m = page::fontMetrics(b.pixelSize, spec.bold);
   b.ascent = static_cast<float>(m.ascent);
   b.height = static_cast<float>(m.height);
-  auto measure = [&](std::string_view s) {
-    return s.empty() ? 0.0f : static_cast<float>(page::measureText(s, pixelSize, bold));
-  };
-  b.lines =
-      render::wrapLines(render::sanitizeUtf8(text), static_cast<float>(wrapWidth), measure, wrap);
+  b.lines = std::move(fitted.lines);
   for (const std::string& line : b.lines) {
-    const float w = std::ceil(measure(line));
+    const float w =
+        line.empty()
+            ? 0.0f
+            : std::ceil(static_cast<float>(page::measureText(line, b.pixelSize, spec.bold)));
     b.widths.push_back(w);
     b.width = std::max(b.width, w);
   }
@@ -54,10 +56,22 @@ const WebText::Block& WebText::block(std::string_view text, int pixelSize, int w
 render::Point WebText::measure(std::string_view text, float width, const render::TextStyle& style,
                                float scale) {
   if (scale <= 0) return {};
-  const int wrapWidth = static_cast<int>(std::floor(width * scale));
-  const Block& b = block(text, pixelSizeFor(style.size, scale), wrapWidth, style.wrap, style.bold);
+  const Block& b = block(text, render::blockSpec(rt::Rect{0, 0, width, 0}, style, scale));
   const float h = b.lines.empty() ? 0 : (b.lines.size() - 1) * std::round(b.height) + b.height;
   return render::Point{b.width / scale, h / scale};
+}
+
+render::LaidOutText WebText::layout(std::string_view text, const rt::Rect& box,
+                                    const render::TextStyle& style, float scale) {
+  render::LaidOutText out;
+  if (scale <= 0) return out;
+  const Block& b = block(text, render::blockSpec(box, style, scale));
+  out.size = static_cast<float>(b.pixelSize) / scale;
+  out.lines = b.lines;
+  for (float w : b.widths) out.widths.push_back(w / scale);
+  out.lineSkip = std::round(b.height) / scale;
+  out.lineHeight = b.height / scale;
+  return out;
 }
 
 void WebText::lineIntoTarget(const std::string& line, float width, float x, float y, int pixelSize,
@@ -80,9 +94,8 @@ void WebText::draw(render::Canvas& canvas, std::string_view text, const rt::Rect
   if (ink.a == 0) return;
   const float left = rect.x * t.scale + t.x, top = rect.y * t.scale + t.y;
   const float width = rect.w * t.scale;
-  const int pixelSize = pixelSizeFor(style.size, t.scale);
-  const Block& b =
-      block(text, pixelSize, static_cast<int>(std::floor(width)), style.wrap, style.bold);
+  const Block& b = block(text, render::blockSpec(rect, style, t.scale));
+  const int pixelSize = b.pixelSize;
   auto lineX = [&](float w) {
     switch (style.align) {
       case rt::Align::Center:
@@ -111,7 +124,7 @@ void WebText::draw(render::Canvas& canvas, std::string_view text, const rt::Rect
   if (style.caret && target_ == nullptr) {
     const float lastW = b.widths.empty() ? 0 : b.widths.back();
     const float lastY = top + (b.lines.empty() ? 0 : (b.lines.size() - 1) * skip);
-    const float caretW = std::max(1.0f, std::round(style.size * t.scale * 0.08f));
+    const float caretW = std::max(1.0f, std::round(static_cast<float>(pixelSize) * 0.08f));
     float cx = lineX(lastW) + lastW + 1;
     if (style.align == rt::Align::Center) cx -= caretW / 2;
     if (style.align == rt::Align::Right) cx = std::min(cx, left + width - caretW);

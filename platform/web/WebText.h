@@ -23,6 +23,8 @@ class WebText : public render::TextDrawer {
             const render::TextStyle& style) override;
   render::Point measure(std::string_view text, float width, const render::TextStyle& style,
                         float scale) override;
+  render::LaidOutText layout(std::string_view text, const rt::Rect& box,
+                             const render::TextStyle& style, float scale) override;
 
   // While set, texts land in this picture's pixels instead of on the page.
   void setTarget(PixelSurface* target) { target_ = target; }
@@ -32,11 +34,12 @@ class WebText : public render::TextDrawer {
   struct Block {
     std::vector<std::string> lines;
     std::vector<float> widths;
+    int pixelSize = 0;  // the size the lines are set at
     float ascent = 0, height = 0;
     float width = 0;  // widest line
   };
   using Lru = std::list<std::pair<std::string, Block>>;
-  const Block& block(std::string_view text, int pixelSize, int wrapWidth, bool wrap, bool bold);
+  const Block& block(std::string_view text, const render::BlockSpec& spec);
   void lineIntoTarget(const std::string& line, float width, float x, float y, int pixelSize,
                       bool bold, const Block& b, rt::Color ink);
 

@@ -1,4 +1,4 @@
-// Renders every picture and frame of the game, the four type sizes and the
+// Renders every picture and frame of the game, the type sizes and the
 // palette onto one stage and writes it as a PNG: the page docs/look.md shows.
 // Usage: look_gallery OUT.png [SCALE]
 #include <cstdio>
@@ -56,7 +56,7 @@ void panel(DrawList& out, Rect r, Color fill, Color border, float radius = 10, f
 }
 
 void caption(DrawList& out, const std::string& s, float x, float y, float w = 200) {
-  text(out, s, Rect{x, y, w, 16}, pal::kSmall, pal::kSecondary);
+  text(out, s, Rect{x, y, w, 20}, pal::kSmall, pal::kSecondary);
 }
 
 DrawList gallery() {
@@ -74,9 +74,9 @@ DrawList gallery() {
       {"#4CD07D", pal::kSuccess},    {"#FF6B5A", pal::kFailure}, {"#FFC24A", pal::kWarning},
   };
   for (int k = 0; k < 12; ++k) {
-    const float x = 380 + (k % 6) * 96, y = 12 + (k / 6) * 36;
-    panel(out, Rect{x, y, 24, 24}, swatches[k].color, pal::kBorder, 5, 1);
-    caption(out, swatches[k].name, x + 30, y + 4, 64);
+    const float x = 380 + (k % 4) * 144, y = 8 + (k / 4) * 26;
+    panel(out, Rect{x, y, 20, 20}, swatches[k].color, pal::kBorder, 5, 1);
+    caption(out, swatches[k].name, x + 26, y, 100);
   }
 
   // Badges, lamps and buttons.
@@ -84,26 +84,26 @@ DrawList gallery() {
   caption(out, "badge 1-5", 16, rowB);
   const char* grades[] = {"Copper", "Silver", "Gold", "Titanium", "Diamonds"};
   for (int k = 0; k < 5; ++k) {
-    picture(out, "badge", k + 1, Rect{16 + k * 66.0f, rowB + 18, 56, 56});
-    text(out, grades[k], Rect{6 + k * 66.0f, rowB + 78, 76, 16}, pal::kSmall, pal::kSecondary,
+    picture(out, "badge", k + 1, Rect{26 + k * 76.0f, rowB + 18, 56, 56});
+    text(out, grades[k], Rect{16 + k * 76.0f, rowB + 76, 76, 20}, pal::kSmall, pal::kSecondary,
          Align::Center);
   }
-  caption(out, "lamp 1-5", 358, rowB);
-  for (int k = 0; k < 5; ++k) picture(out, "lamp", k + 1, Rect{358 + k * 38.0f, rowB + 30, 28, 28});
-  caption(out, "button, pressed", 560, rowB);
-  picture(out, "button", 1, Rect{560, rowB + 22, 150, 46});
-  text(out, "开始比赛", Rect{560, rowB + 33, 150, 24}, pal::kHeading, pal::kText, Align::Center);
-  picture(out, "button", 1, Rect{724, rowB + 22, 150, 46}, 1, true);
-  text(out, "开始比赛", Rect{724, rowB + 33, 150, 24}, pal::kHeading, pal::kText, Align::Center);
-  caption(out, "panel", 890, rowB, 60);
-  picture(out, "panel", 1, Rect{888, rowB + 22, 56, 64});
+  caption(out, "lamp 1-5", 400, rowB);
+  for (int k = 0; k < 5; ++k) picture(out, "lamp", k + 1, Rect{400 + k * 38.0f, rowB + 30, 28, 28});
+  caption(out, "button, pressed", 600, rowB);
+  picture(out, "button", 1, Rect{600, rowB + 22, 140, 46});
+  text(out, "开始比赛", Rect{600, rowB + 33, 140, 24}, pal::kHeading, pal::kText, Align::Center);
+  picture(out, "button", 1, Rect{750, rowB + 22, 140, 46}, 1, true);
+  text(out, "开始比赛", Rect{750, rowB + 33, 140, 24}, pal::kHeading, pal::kText, Align::Center);
+  caption(out, "panel", 900, rowB, 56);
+  picture(out, "panel", 1, Rect{900, rowB + 22, 50, 64});
 
   // Portraits.
   const float rowC = 196;
   caption(out, "portrait 1-13", 16, rowC);
   for (int k = 0; k < 13; ++k) {
     picture(out, "portrait", k + 1, Rect{16 + k * 72.0f, rowC + 18, 64, 64});
-    text(out, std::to_string(k + 1), Rect{16 + k * 72.0f, rowC + 84, 64, 16}, pal::kSmall,
+    text(out, std::to_string(k + 1), Rect{16 + k * 72.0f, rowC + 84, 64, 20}, pal::kSmall,
          pal::kSecondary, Align::Center);
   }
 
@@ -139,27 +139,27 @@ DrawList gallery() {
   picture(out, "portrait", 8, Rect{562 + 38, rowD + 30, 40, 40});
   text(out, "Vexa", Rect{562, rowD + 76, 118, 20}, pal::kSmall, pal::kText, Align::Center);
 
-  // Type sizes.
+  // Type sizes: a caption is body size in the secondary colour.
   const float typeX = 700;
-  caption(out, "type 13 / 16 / 20 / 28", typeX, rowD);
-  text(out, "13 副标题 secondary", Rect{typeX, rowD + 22, 250, 18}, 13, pal::kSecondary);
-  text(out, "16 正文 body text", Rect{typeX, rowD + 42, 250, 20}, 16);
-  text(out, "20 标题 heading", Rect{typeX, rowD + 66, 250, 26}, 20);
-  text(out, "28 大标题 Title", Rect{typeX, rowD + 94, 250, 36}, 28);
-  caption(out, "wrapping", typeX, rowD + 136);
-  text(out, "长文本会在框内自动换行，Latin words wrap at spaces.", Rect{typeX, rowD + 154, 128, 60},
-       13, pal::kSecondary);
+  caption(out, "type 16 / 20 / 28", typeX, rowD);
+  text(out, "16 正文 body", Rect{typeX, rowD + 22, 110, 20}, pal::kBody);
+  text(out, "16 说明 caption", Rect{typeX + 118, rowD + 22, 130, 20}, pal::kSmall, pal::kSecondary);
+  text(out, "20 标题 heading", Rect{typeX, rowD + 46, 250, 26}, pal::kHeading);
+  text(out, "28 大标题 Title", Rect{typeX, rowD + 72, 250, 36}, pal::kTitle);
+  caption(out, "wrapping", typeX, rowD + 112);
+  text(out, "长文本会在框内自动换行，Latin words wrap at spaces.", Rect{typeX, rowD + 132, 136, 90},
+       pal::kSmall, pal::kSecondary);
 
   // Advertisement placeholders, the veil, and what an unknown name draws.
   const float rowE = 470;
   caption(out, "banner", 16, rowE - 20);
   picture(out, "banner", 1, Rect{16, rowE + 8, 200, 34});
-  caption(out, "unknown", 228, rowE - 20, 60);
+  caption(out, "unknown", 224, rowE - 20, 68);
   picture(out, "no-such-picture", 1, Rect{228, rowE, 50, 50});
-  caption(out, "SJJT, JJJT", 292, rowE - 20, 130);
-  picture(out, "SJJT", 1, Rect{290, rowE - 8, 64, 64});
-  picture(out, "JJJT", 1, Rect{358, rowE - 8, 64, 64});
-  caption(out, "interstitial (at 0.12)", 562, rowD + 120, 140);
+  caption(out, "SJJT, JJJT", 302, rowE - 20, 126);
+  picture(out, "SJJT", 1, Rect{298, rowE - 8, 64, 64});
+  picture(out, "JJJT", 1, Rect{364, rowE - 8, 64, 64});
+  caption(out, "interstitial, 0.12", 562, rowD + 118, 130);
   picture(out, "interstitial", 1, Rect{562, rowD + 140, 960, 540}, 0.12f);
   caption(out, "veil", 844, rowD + 136, 100);
   panel(out, Rect{844, rowD + 156, 100, 56}, pal::kPanel, pal::kBorder);

@@ -18,7 +18,7 @@
 #include "platform/web/Page.h"
 #include "platform/web/WebPainter.h"
 #include "platform/web/WebPlatform.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/render/SdlWindow.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 
 int main(int argc, char** argv) {
   std::string storeDir;

@@ -21,8 +21,8 @@
 #include "driver/HeadlessPlatform.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/Player.h"
-#include "shell/Game.h"
+#include "rules/players/Player.h"
+#include "screens/career/Game.h"
 
 namespace fs {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "bench/Support.h"
 #include "platform/store/SqliteStore.h"
-#include "players/PlayerDatabase.h"
-#include "shell/Career.h"
-#include "squad/Market.h"
+#include "rules/career/Career.h"
+#include "rules/players/PlayerDatabase.h"
+#include "rules/squad/Market.h"
 
 namespace fs {
 namespace {

@@ -13,8 +13,8 @@
 #include "bench/Support.h"
 #include "content/MatchLines.h"
 #include "content/SkillLines.h"
-#include "match/MatchEngine.h"
-#include "players/PlayerDatabase.h"
+#include "rules/match/MatchEngine.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace fs {
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "driver/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 
 namespace {
 

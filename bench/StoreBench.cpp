@@ -21,7 +21,7 @@
 #include "bench/Support.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/Player.h"
+#include "rules/players/Player.h"
 
 namespace fs {
 namespace {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <sstream>
 
-#include "match/BISHAI.h"
 #include "platform/Cat.h"
-#include "players/PlayerDatabase.h"
-#include "season/GAME.h"
-#include "shell/ANN.h"
-#include "shell/index.h"
+#include "rules/players/PlayerDatabase.h"
+#include "screens/career/StartMenu.h"
+#include "screens/match/MatchScreen.h"
+#include "screens/season/HubScreen.h"
+#include "screens/ui/Button.h"
 
 namespace fs {
 
@@ -42,7 +42,7 @@ const rt::Node* findButton(const rt::Node& n, const std::string& label) {
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (const rt::Node* hit = findButton(**it, label)) return hit;
   }
-  if (const auto* b = dynamic_cast<const ANN*>(&n);
+  if (const auto* b = dynamic_cast<const Button*>(&n);
       b != nullptr && b->label() == label && b->shownOnStage()) {
     return b;
   }
@@ -129,10 +129,10 @@ json careerJson(const Game& game) {
 }
 
 namespace {
-const BISHAI* findMatch(const rt::Node& n) {
-  if (const auto* m = dynamic_cast<const BISHAI*>(&n)) return m;
+const MatchScreen* findMatch(const rt::Node& n) {
+  if (const auto* m = dynamic_cast<const MatchScreen*>(&n)) return m;
   for (const auto& c : n.children()) {
-    if (const BISHAI* m = findMatch(*c)) return m;
+    if (const MatchScreen* m = findMatch(*c)) return m;
   }
   return nullptr;
 }
@@ -150,7 +150,7 @@ json cardsJson(const match::Cards& cards, const std::array<std::string, 5>& hero
 }
 }  // namespace
 
-json matchJson(const BISHAI& m) {
+json matchJson(const MatchScreen& m) {
   const match::MatchSetup& s = m.setup();
   json j{{"A", cardsJson(s.A, s.Ahe1)},
          {"B", cardsJson(s.B, s.Bhe1)},
@@ -346,7 +346,7 @@ json runCommand(DriverHost& host, const std::string& rawLine) {
     return host.shot(rest);
   }
   if (cmd == "match") {
-    const BISHAI* m = findMatch(root);
+    const MatchScreen* m = findMatch(root);
     if (m == nullptr) return fail("no match screen is open");
     return json{{"ok", true}, {"match", matchJson(*m)}};
   }

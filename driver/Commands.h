@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/runtime/Platform.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 
 namespace fs {
 
-class BISHAI;
+class MatchScreen;
 
 class DriverHost {
  public:
@@ -45,6 +45,6 @@ std::string pathOf(const rt::Node& node);
 nlohmann::json careerJson(const Game& game);
 nlohmann::json storeJson(const Game& game);
 // The running match under its field names: cards, positions, state and event log.
-nlohmann::json matchJson(const BISHAI& match);
+nlohmann::json matchJson(const MatchScreen& match);
 
 }  // namespace fs

@@ -75,6 +75,6 @@ nlohmann::json Driver::nodeJson(const rt::Node& node, bool withChildren) {
 std::string Driver::pathOf(const rt::Node& node) { return fs::pathOf(node); }
 nlohmann::json Driver::careerJson() const { return fs::careerJson(*game_); }
 nlohmann::json Driver::storeJson() const { return fs::storeJson(*game_); }
-nlohmann::json Driver::matchJson(const BISHAI& match) { return fs::matchJson(match); }
+nlohmann::json Driver::matchJson(const MatchScreen& match) { return fs::matchJson(match); }
 
 }  // namespace fs

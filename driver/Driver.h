@@ -12,11 +12,11 @@
 
 #include "driver/Commands.h"
 #include "driver/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 
 namespace fs {
 
-class BISHAI;
+class MatchScreen;
 
 class Driver : private DriverHost {
  public:
@@ -46,7 +46,7 @@ class Driver : private DriverHost {
   nlohmann::json careerJson() const;
   nlohmann::json storeJson() const;
   // The running match under its field names: cards, positions, state and event log.
-  static nlohmann::json matchJson(const BISHAI& match);
+  static nlohmann::json matchJson(const MatchScreen& match);
 
  private:
   void start();

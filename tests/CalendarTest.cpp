@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonPlan.h"
-#include "season/Calendar.h"
+#include "rules/season/Calendar.h"
 
 namespace fs {
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cat.h"
-#include "platform/Random.h"
 #include "platform/runtime/Runtime.h"
-#include "players/PlayerDatabase.h"
-#include "players/XUANS.h"
-#include "players/ZHK.h"
-#include "shell/Screen.h"
+#include "rules/career/Random.h"
+#include "rules/players/PlayerDatabase.h"
+#include "screens/players/PlayerCard.h"
+#include "screens/players/RecordPage.h"
+#include "screens/ui/Screen.h"
 
 namespace fs {
 namespace {
@@ -31,8 +31,8 @@ Player numbered() {
 
 class CardTest : public ::testing::Test {
  protected:
-  ZHK& card() {
-    auto& c = rt.root().make<ZHK>("card", rt, rng);
+  PlayerCard& card() {
+    auto& c = rt.root().make<PlayerCard>("card", rt, rng);
     GEIZI(c, numbered());
     return c;
   }
@@ -42,7 +42,7 @@ class CardTest : public ::testing::Test {
 };
 
 TEST_F(CardTest, DisplayOperationsWriteTheirLines) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   struct Case {
     const char* op;
     std::function<void()> run;
@@ -78,7 +78,7 @@ TEST_F(CardTest, DisplayOperationsWriteTheirLines) {
 }
 
 TEST_F(CardTest, GeiLoadsTheDatabaseRowFirst) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   c.dh = 7;
   c.GEI();
   const Player* row = databaseRow(7);
@@ -89,7 +89,7 @@ TEST_F(CardTest, GeiLoadsTheDatabaseRowFirst) {
 }
 
 TEST_F(CardTest, CopyShowsTrainedValuesAndWriteBackMakesARecordOfItsOwn) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   Player trained = numbered();
   trained.wz1 = 120;  // training has no bound
   GEIZI(c, trained);
@@ -107,7 +107,7 @@ TEST_F(CardTest, CopyShowsTrainedValuesAndWriteBackMakesARecordOfItsOwn) {
 }
 
 TEST_F(CardTest, GradeBadgeFollowsKnownGradesOnly) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   const std::pair<const char*, int> grades[] = {
       {"Copper", 1}, {"Silver", 2}, {"Gold", 3}, {"Titanium", 4}, {"Diamonds", 5}};
   for (const auto& [grade, frame] : grades) {
@@ -120,18 +120,18 @@ TEST_F(CardTest, GradeBadgeFollowsKnownGradesOnly) {
 
 TEST_F(CardTest, PortraitIsDrawnOnceWithinItsThirteenFrames) {
   rng.queue(0.0);  // the lowest draw still gives the first portrait
-  auto& low = rt.root().make<ZHK>("low", rt, rng);
+  auto& low = rt.root().make<PlayerCard>("low", rt, rng);
   EXPECT_EQ(low.ramzb, 1);
   rng.queue(0.999);
-  auto& high = rt.root().make<ZHK>("high", rt, rng);
+  auto& high = rt.root().make<PlayerCard>("high", rt, rng);
   EXPECT_EQ(high.tx.frame(), 13);
   rng.queue(0.5);
-  auto& mid = rt.root().make<ZHK>("mid", rt, rng);
+  auto& mid = rt.root().make<PlayerCard>("mid", rt, rng);
   EXPECT_EQ(mid.tx.frame(), 7);
 }
 
 TEST_F(CardTest, CompactFormLiftsTheTextsAndHidesThePortrait) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   const float fullY = c.xmtext.y;
   c.setForm(2);
   EXPECT_EQ(c.frame(), 2);
@@ -142,7 +142,7 @@ TEST_F(CardTest, CompactFormLiftsTheTextsAndHidesThePortrait) {
 }
 
 TEST_F(CardTest, TapFlashDarkensAndRefusesTapsForHalfASecond) {
-  ZHK& c = card();
+  PlayerCard& c = card();
   int taps = 0;
   c.onTap([&] { ++taps; });
   const rt::Rect b = c.stageBounds();
@@ -162,7 +162,7 @@ TEST_F(CardTest, TapFlashDarkensAndRefusesTapsForHalfASecond) {
 }
 
 TEST_F(CardTest, RecordPanelShowsEveryFieldAndLampsByBand) {
-  XUANS& panel = rt.root().make<XUANS>();
+  RecordPage& panel = rt.root().make<RecordPage>();
   Player p = numbered();
   p.gank = 59;
   p.zl = 60;

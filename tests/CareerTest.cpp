@@ -3,7 +3,7 @@
 #include "content/TeamTables.h"
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
-#include "shell/Career.h"
+#include "rules/career/Career.h"
 
 namespace fs {
 namespace {

@@ -1,42 +1,48 @@
-# Fails when a file includes a header of a layer above its own.
-#   -DSOURCE_DIR=<project>  -DRULES=<the rules sources joined by |, relative or absolute>
+# Fails when a file includes a header of a layer above its own, judged by the
+# folders alone, so a new file is checked without anyone listing it.
+#   -DSOURCE_DIR=<project>
 set(failures "")
-string(REPLACE "|" ";" RULES "${RULES}")
 
 # Reports every include of `file` that matches `forbidden`.
 function(check file forbidden why)
   file(STRINGS ${file} includes REGEX "^#include [\"<]")
   foreach(line ${includes})
     if(line MATCHES "${forbidden}")
-      set(failures "${failures}\n  ${file}: ${line} (${why})")
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+      set(failures "${failures}\n  ${shown}: ${line} (${why})")
     endif()
   endforeach()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-# The rules and their headers: no screen, runtime, render, ads or SDL.
-set(screens "shell/(Screen|ANN|GGB|App|Game|index|BEGIN|Layer)\\.h|players/(CRD|XUANS|ZHK|PlayerWidget)\\.h|season/(GAME|DUC|CKSC|RIQI|RIZHI|lspm|lspmz|BLDZ|BLDZA)\\.h|squad/(BZMV|MYZR|XLZR|SJCK|SJKP|WZKP|GRZST|DrawClips|ZHUI|HEC)\\.h|match/BISHAI\\.h")
-foreach(src ${RULES})
-  if(NOT IS_ABSOLUTE ${src})
-    set(src ${SOURCE_DIR}/${src})
-  endif()
-  get_filename_component(dir ${src} DIRECTORY)
-  get_filename_component(stem ${src} NAME_WE)
-  foreach(f ${src} ${dir}/${stem}.h)
-    if(EXISTS ${f})
-      check(${f} "platform/(runtime|render|ads)/|SDL|${screens}" "a rule needs no display")
-    endif()
-  endforeach()
+# Every file of a folder, headers and sources.
+function(files_of out folder)
+  file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
+    ${SOURCE_DIR}/${folder}/*.h.in)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(game "\"(rules|screens|content|driver)/")
+
+# The rules and the content tables: no screen, no display, no back end.
+files_of(rules rules)
+files_of(content content)
+foreach(f ${rules} ${content})
+  check(${f} "\"(screens|driver|app)/|platform/(runtime|render|ads|web)/|SDL" "a rule needs no display")
+endforeach()
+# The content tables are the bottom of the game: they include no rule either.
+foreach(f ${content})
+  check(${f} "\"rules/" "content holds tables, not rules")
 endforeach()
 
 # The store and the runtime know no game.
-file(GLOB store_files ${SOURCE_DIR}/platform/store/*)
-foreach(f ${store_files})
-  check(${f} "\"(shell|players|season|match|squad|content|driver)/|platform/(runtime|render|ads)/" "the store knows no game")
+files_of(store platform/store)
+foreach(f ${store})
+  check(${f} "${game}|platform/(runtime|render|ads)/" "the store knows no game")
 endforeach()
-file(GLOB runtime_files ${SOURCE_DIR}/platform/runtime/*)
-foreach(f ${runtime_files})
-  check(${f} "\"(shell|players|season|match|squad|content|driver)/|platform/(store|render|ads)/|SDL" "the runtime knows no game and no back end")
+files_of(runtime platform/runtime)
+foreach(f ${runtime})
+  check(${f} "${game}|platform/(store|render|ads)/|SDL" "the runtime knows no game and no back end")
 endforeach()
 
 if(failures)

@@ -16,12 +16,12 @@
 #include "content/CompetitionTexts.h"
 #include "content/Pairings.h"
 #include "platform/Cat.h"
-#include "platform/Random.h"
 #include "platform/store/Store.h"
-#include "season/Calendar.h"
-#include "season/Competition.h"
-#include "season/League.h"
-#include "season/Turnover.h"
+#include "rules/career/Random.h"
+#include "rules/season/Calendar.h"
+#include "rules/season/Competition.h"
+#include "rules/season/League.h"
+#include "rules/season/Turnover.h"
 
 namespace fs {
 namespace {

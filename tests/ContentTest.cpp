@@ -12,7 +12,7 @@
 
 #include "content/HeroPools.h"
 #include "content/TeamTables.h"
-#include "players/PlayerDatabase.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace fs {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "GameFixture.h"
 #include "platform/Cat.h"
-#include "players/CRD.h"
-#include "players/Draft.h"
+#include "rules/career/Draft.h"
+#include "screens/players/DraftScreen.h"
 
 namespace fs {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
-#include "season/GAME.h"
-#include "shell/index.h"
+#include "screens/career/StartMenu.h"
+#include "screens/season/HubScreen.h"
 #include "tests/GameFixture.h"
 
 namespace fs {
@@ -340,7 +340,7 @@ TEST_F(Hub, WelcomeNoticeUntilOkThenNeverAgain) {
 
 TEST_F(Hub, KaiTwiceBindsNothingTwice) {
   openHub({}, /*welcomeSeen=*/false);
-  GAME* hub = drive->game().shell->ngame;
+  HubScreen* hub = drive->game().shell->ngame;
   ASSERT_NE(hub, nullptr);
   hub->kai();
   EXPECT_EQ(hub->kaiCount, 2);

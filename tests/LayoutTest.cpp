@@ -7,7 +7,7 @@
 
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {
@@ -246,7 +246,9 @@ TEST_F(Layout, ANamedPlayerWhoLeftLeavesHisCardEmptyUntilReset) {
        {4, 2, 0, 0, 0},
        false},
       {"an empty list", json::array(), {0, 0, 0, 0, 0}, false},
-      {"a sold player in a short layout", json::array({"Sold Star", name(2)}), {0, 2, 0, 0, 0},
+      {"a sold player in a short layout",
+       json::array({"Sold Star", name(2)}),
+       {0, 2, 0, 0, 0},
        true},
   };
   for (const auto& c : cases) {

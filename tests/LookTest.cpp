@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Palette.h"
-#include "shell/Look.h"
+#include "screens/ui/Look.h"
 
 namespace fs {
 namespace {

@@ -33,10 +33,10 @@
 #include "ChildProcess.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/PlayerDatabase.h"
-#include "shell/Career.h"
-#include "squad/GradeUpgrade.h"
-#include "squad/Market.h"
+#include "rules/career/Career.h"
+#include "rules/players/PlayerDatabase.h"
+#include "rules/squad/GradeUpgrade.h"
+#include "rules/squad/Market.h"
 
 namespace fs {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "GameFixture.h"
 #include "platform/Cat.h"
-#include "shell/Game.h"
-#include "shell/Numbers.h"
-#include "squad/Market.h"
+#include "rules/career/Numbers.h"
+#include "rules/squad/Market.h"
+#include "screens/career/Game.h"
 
 namespace fs::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
 #include "platform/store/Store.h"
-#include "players/PlayerDatabase.h"
-#include "squad/GradeUpgrade.h"
-#include "squad/Market.h"
+#include "rules/career/Random.h"
+#include "rules/players/PlayerDatabase.h"
+#include "rules/squad/GradeUpgrade.h"
+#include "rules/squad/Market.h"
 
 namespace fs {
 namespace {

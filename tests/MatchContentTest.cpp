@@ -10,7 +10,7 @@
 
 #include "content/MatchLines.h"
 #include "content/SkillLines.h"
-#include "players/PlayerDatabase.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace fs {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/MatchEngine.h"
+#include "rules/match/MatchEngine.h"
 #include "tests/MatchFixture.h"
 
 namespace fs {

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "match/MatchEngine.h"
-#include "match/MatchSetup.h"
 #include "platform/store/Store.h"
-#include "players/PlayerDatabase.h"
+#include "rules/match/MatchEngine.h"
+#include "rules/match/MatchSetup.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace fs::test {
 

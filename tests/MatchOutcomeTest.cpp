@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchOutcome.h"
+#include "rules/match/MatchOutcome.h"
 #include "tests/MatchFixture.h"
 
 namespace fs {

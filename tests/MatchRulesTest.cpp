@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/SkillLines.h"
-#include "match/MatchEngine.h"
+#include "rules/match/MatchEngine.h"
 #include "tests/MatchFixture.h"
 
 namespace fs {

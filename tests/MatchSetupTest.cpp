@@ -10,9 +10,9 @@
 
 #include "content/HeroPools.h"
 #include "content/TeamTables.h"
-#include "match/Lineup.h"
-#include "match/MatchSetup.h"
-#include "players/PlayerDatabase.h"
+#include "rules/match/Lineup.h"
+#include "rules/match/MatchSetup.h"
+#include "rules/players/PlayerDatabase.h"
 #include "tests/MatchFixture.h"
 
 namespace fs {

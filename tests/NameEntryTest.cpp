@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "shell/Look.h"
+#include "screens/ui/Look.h"
 
 namespace fs {
 namespace {

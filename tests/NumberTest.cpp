@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "shell/Screen.h"
+#include "screens/ui/Screen.h"
 
 namespace fs {
 namespace {

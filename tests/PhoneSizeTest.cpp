@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/render/Text.h"
-#include "shell/Game.h"
-#include "shell/Layer.h"
+#include "screens/career/Game.h"
+#include "screens/ui/Layer.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {

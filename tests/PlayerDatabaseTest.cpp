@@ -1,7 +1,7 @@
 // Loading database rows into records (FUZHI) and the ability it computes.
 #include <gtest/gtest.h>
 
-#include "players/PlayerDatabase.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace fs {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "content/DayTexts.h"
 #include "content/PressTexts.h"
-#include "squad/Press.h"
+#include "rules/squad/Press.h"
 
 namespace fs {
 namespace {
@@ -277,7 +277,7 @@ TEST_F(PressTest, NamesAreShownAsTheyStandAndShortListsGiveEmptyNames) {
 // player wins, the closing state after the third answer, and taps after it do nothing.
 TEST_F(PressTest, ConferenceOfThreeQuestions) {
   script(4, 2);
-  PressConference conf(c, cls, rng);
+  PressSession conf(c, cls, rng);
   EXPECT_STREQ(conf.heading(), "Pre-match press conference");
   EXPECT_EQ(conf.answered(), 0);
   EXPECT_EQ(conf.question().set, 4);
@@ -322,7 +322,7 @@ TEST_F(PressTest, ConferenceOfThreeQuestions) {
 TEST_F(PressTest, ConferenceWithoutMoodsChangesNothing) {
   const auto before = c.dyzt;
   script(1);
-  PressConference conf(c, cls, rng);
+  PressSession conf(c, cls, rng);
   script(8);
   EXPECT_FALSE(conf.answer(1).moodsChanged);
   script(14);
@@ -337,7 +337,7 @@ TEST_F(PressTest, SeedReplaysTheConference) {
   auto run = [this](std::uint64_t seed) {
     Career career = c;
     Random source(seed);
-    PressConference conf(career, cls, source);
+    PressSession conf(career, cls, source);
     std::vector<std::string> asked;
     for (int answer : {1, 2, 4}) {
       asked.push_back(std::to_string(conf.question().number) + conf.question().text);
@@ -352,12 +352,12 @@ TEST_F(PressTest, SeedReplaysTheConference) {
 // is drawn.
 TEST_F(PressTest, SecondMatchNamesItsOwnPlayers) {
   script(4, 1);
-  PressConference first(c, cls, rng);
+  PressSession first(c, cls, rng);
   EXPECT_NE(first.question().text.find("Pos1"), std::string::npos);
 
   for (int k = 0; k < 5; ++k) cls.am1[k].namea = "Next" + std::to_string(k);
   script(4, 1);
-  PressConference second(c, cls, rng);
+  PressSession second(c, cls, rng);
   EXPECT_NE(second.question().text.find("Next1"), std::string::npos);
   EXPECT_EQ(second.question().text.find("Pos1"), std::string::npos);
 }

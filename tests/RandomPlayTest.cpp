@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "season/Competition.h"
+#include "rules/season/Competition.h"
 
 namespace fs {
 namespace {

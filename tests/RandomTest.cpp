@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/Random.h"
+#include "rules/career/Random.h"
 
 namespace fs {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
-#include "players/RecordPanel.h"
-#include "shell/GGB.h"
-#include "shell/Layer.h"
+#include "screens/players/RecordPanel.h"
+#include "screens/ui/Layer.h"
+#include "screens/ui/NoticeBox.h"
 
 namespace fs {
 namespace {
@@ -44,16 +44,16 @@ class RecordPanelTest : public ::testing::Test {
 TEST_F(RecordPanelTest, ButtonsFromTheTableRunTheirActionsAlongTheButtonRow) {
   std::vector<std::string> taps;
   RecordPanel& panel = add(taps);
-  ANN* buy = panel.button("buy");
-  ANN* close = panel.button("close");
+  Button* buy = panel.button("buy");
+  Button* close = panel.button("close");
   ASSERT_NE(buy, nullptr);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(panel.button("upgrade"), nullptr);
   EXPECT_EQ(buy->label(), "Buy");
   EXPECT_EQ(close->label(), "Close");
   // Left to right in table order, the last one at the page's right edge.
-  EXPECT_FLOAT_EQ(buy->y, XUANS::kButtonRow);
-  EXPECT_FLOAT_EQ(close->y, XUANS::kButtonRow);
+  EXPECT_FLOAT_EQ(buy->y, RecordPage::kButtonRow);
+  EXPECT_FLOAT_EQ(close->y, RecordPage::kButtonRow);
   EXPECT_FLOAT_EQ(close->x + close->w + RecordPanel::kButtonGap, panel.w);
   EXPECT_FLOAT_EQ(buy->x + buy->w + RecordPanel::kButtonGap, close->x);
 
@@ -72,13 +72,13 @@ TEST_F(RecordPanelTest, ActionsSharingAPlaceStandOnOneSpotAndTheShownOneTakesThe
                                          {"sell", "Sell out", note("sell"), true},
                                          {"buy", "Buy", note("buy"), true},
                                          {"close", "Close", note("close")}});
-  ANN* upgrade = panel.button("upgrade");
-  ANN* sell = panel.button("sell");
-  ANN* buy = panel.button("buy");
-  ANN* close = panel.button("close");
+  Button* upgrade = panel.button("upgrade");
+  Button* sell = panel.button("sell");
+  Button* buy = panel.button("buy");
+  Button* close = panel.button("close");
   ASSERT_TRUE(upgrade && sell && buy && close);
   // Two places: the shared one, then "Close" at the page's right edge.
-  for (ANN* shared : {sell, buy}) {
+  for (Button* shared : {sell, buy}) {
     EXPECT_FLOAT_EQ(shared->x, upgrade->x);
     EXPECT_FLOAT_EQ(shared->y, upgrade->y);
   }
@@ -87,8 +87,8 @@ TEST_F(RecordPanelTest, ActionsSharingAPlaceStandOnOneSpotAndTheShownOneTakesThe
 
   panel.show();
   const float spotX = centreX(*upgrade), spotY = centreY(*upgrade);
-  for (ANN* shown : {upgrade, sell, buy}) {
-    for (ANN* b : {upgrade, sell, buy}) b->visible = b == shown;
+  for (Button* shown : {upgrade, sell, buy}) {
+    for (Button* b : {upgrade, sell, buy}) b->visible = b == shown;
     runtime.tap(spotX, spotY);
   }
   runtime.tap(centreX(*close), centreY(*close));
@@ -119,14 +119,14 @@ TEST_F(RecordPanelTest, VeilAndPageShowAndHideTogetherAndKeepTapsFromTheScreen) 
 
 TEST_F(RecordPanelTest, SitsInThePopupBandBehindTheNoticeBox) {
   // The notice box comes first, the panel later: the box still draws in front.
-  auto& ggb = screen.make<GGB>();
+  auto& ggb = screen.make<NoticeBox>();
   std::vector<std::string> taps;
   RecordPanel& panel = add(taps);
   EXPECT_EQ(panel.layer, layer::kPopup);
   EXPECT_EQ(panel.veil().layer, layer::kPopup);
   panel.show();
   ggb.notice("A word on the player.");
-  ANN* buy = panel.button("buy");
+  Button* buy = panel.button("buy");
   EXPECT_NE(runtime.tap(centreX(*buy), centreY(*buy)), buy);
   EXPECT_TRUE(taps.empty());
   EXPECT_EQ(screen.children().back().get(), &ggb);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
 #include "platform/store/Store.h"
-#include "players/Draft.h"
-#include "players/PlayerDatabase.h"
-#include "season/League.h"
-#include "squad/Training.h"
+#include "rules/career/Draft.h"
+#include "rules/career/Random.h"
+#include "rules/players/PlayerDatabase.h"
+#include "rules/season/League.h"
+#include "rules/squad/Training.h"
 
 namespace fs {
 namespace {

@@ -16,9 +16,9 @@
 #include "GameFixture.h"
 #include "content/CompetitionTexts.h"
 #include "content/TeamTables.h"
-#include "match/MatchResult.h"
 #include "platform/Cat.h"
-#include "season/Competition.h"
+#include "rules/match/MatchResult.h"
+#include "rules/season/Competition.h"
 
 namespace fs {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cat.h"
-#include "shell/Game.h"
+#include "screens/career/Game.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {

@@ -22,7 +22,7 @@
 #include "ChildProcess.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/Player.h"
+#include "rules/players/Player.h"
 
 namespace fs {
 namespace {

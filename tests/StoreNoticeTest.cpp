@@ -9,7 +9,7 @@
 
 #include "driver/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
-#include "shell/StoreOpen.h"
+#include "screens/career/StoreOpen.h"
 
 namespace fs {
 namespace {

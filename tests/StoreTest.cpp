@@ -27,7 +27,7 @@
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
-#include "players/Player.h"
+#include "rules/players/Player.h"
 
 namespace fs {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "platform/Cat.h"
-#include "squad/XLZR.h"
+#include "screens/squad/TrainingScreen.h"
 
 namespace fs {
 namespace {
@@ -248,7 +248,8 @@ TEST_F(Training, HintFormula) {
   };
   for (const Case c : {Case{1125, 2, "75%."}, Case{1140, 3, "56%."}, Case{1125, 3, "56%."},
                        Case{30000, 9, "150%."}, Case{0, 8, "0%."}, Case{5999, 7, "99%."}}) {
-    EXPECT_EQ(training::hintFor(c.total, c.level), std::string("Upgrade the success rate of ") + c.hint)
+    EXPECT_EQ(training::hintFor(c.total, c.level),
+              std::string("Upgrade the success rate of ") + c.hint)
         << c.total << " at level " << c.level;
   }
 }

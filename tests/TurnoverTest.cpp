@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
-#include "season/Turnover.h"
+#include "rules/season/Turnover.h"
 
 namespace fs {
 namespace {

@@ -5,7 +5,7 @@ namespace fs {
 namespace {
 constexpr float kBannerW = 320, kBannerH = 32;
 constexpr int kAdsLayer = 1000;
-}
+}  // namespace
 
 Ads::Ads(rt::Runtime& rt) : rt_(rt) {
   auto ads = std::make_unique<rt::Node>("ads");

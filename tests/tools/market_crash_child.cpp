@@ -19,8 +19,8 @@
 #include "driver/Driver.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/PlayerDatabase.h"
-#include "squad/Market.h"
+#include "rules/players/PlayerDatabase.h"
+#include "rules/squad/Market.h"
 
 namespace {
 

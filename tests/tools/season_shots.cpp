@@ -6,9 +6,9 @@
 #include <string>
 
 #include "driver/Driver.h"
-#include "match/MatchResult.h"
 #include "platform/Cat.h"
-#include "season/Competition.h"
+#include "rules/match/MatchResult.h"
+#include "rules/season/Competition.h"
 
 namespace {
 

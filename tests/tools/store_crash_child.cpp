@@ -14,7 +14,7 @@
 
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/Player.h"
+#include "rules/players/Player.h"
 
 namespace {
 

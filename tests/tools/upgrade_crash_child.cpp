@@ -24,7 +24,7 @@
 #include "driver/Driver.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
-#include "players/PlayerDatabase.h"
+#include "rules/players/PlayerDatabase.h"
 
 namespace {
 

@@ -1,0 +1,97 @@
+#include "rules/career/Draft.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/career/Numbers.h"
+#include "rules/players/PlayerDatabase.h"
+
+namespace fs::draft {
+
+namespace {
+constexpr int kFirstId = 1, kLastId = 120;
+constexpr double kFeeLimit = 25, kWageLimit = 5;
+constexpr double kStartFunds = 25, kStartWages = 5;
+constexpr std::int32_t kFirstLegendId = 151;  // the legends 151 to 155 fill the places left
+}  // namespace
+
+std::int64_t tenths(double amount) {
+  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
+  // in binary; a tiny nudge keeps the cut from losing a tenth.
+  return static_cast<std::int64_t>(std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7)));
+}
+
+std::vector<std::int32_t> candidates() {
+  std::vector<std::int32_t> ids;
+  for (int id = kFirstId; id <= kLastId; ++id) {
+    Player probe;
+    FUZHI(probe, id);
+    if (probe.zhf <= 10000 && probe.yux <= 5000) ids.push_back(id);
+  }
+  return ids;
+}
+
+bool inSquad(const Career& c, std::int32_t id) {
+  return std::any_of(c.heroArr.begin(), c.heroArr.end(),
+                     [id](const Player& p) { return p.IDa == id; });
+}
+
+Purchase buy(Career& c, const Player& record) {
+  Purchase out;
+  // The squad is whole once five are bought; a sixth record would keep the
+  // name entry from ever handing over to the hub.
+  if (c.heroArr.size() >= kSquadSize) return out;
+  const bool feeNever = record.zhf >= kFeeLimit, wageNever = record.yux >= kWageLimit;
+  if (feeNever || wageNever) {
+    out.outcome = feeNever && wageNever ? Outcome::BothTooHigh
+                  : feeNever            ? Outcome::FeeTooHigh
+                                        : Outcome::WageTooHigh;
+    return out;
+  }
+  if (record.zhf > c.zhiji || record.yux > c.gongzi) {
+    out.outcome = Outcome::NoBalance;
+    return out;
+  }
+  out.funds = static_cast<double>(tenths(c.zhiji) - tenths(record.zhf)) / 10;
+  out.wages = static_cast<double>(tenths(c.gongzi) - tenths(record.yux)) / 10;
+  if (out.funds < 0 || out.wages < 0) {
+    reset(c);
+    out.outcome = Outcome::Failure;
+    return out;
+  }
+  c.zhiji = out.funds;
+  c.gongzi = out.wages;
+  c.heroArr.push_back(record);
+  out.outcome = Outcome::Bought;
+  return out;
+}
+
+void reset(Career& c) {
+  c.zhiji = kStartFunds;
+  c.gongzi = kStartWages;
+  c.heroArr.clear();
+  save(c, {}, {Field::heroArr});
+}
+
+std::string joinMessage(const Career& c, const Player& p) {
+  return p.namea + "Already transfer to" + c.ZDMC + "." + "Transfer：" + num(p.zhf) + "  K.\n" +
+         "because" + p.namea + "Join in, team fans increased" + std::to_string(p.fssl) + ".";
+}
+
+void complete(Career& c) {
+  for (const Player& p : c.heroArr) c.xxArr.push_back(joinMessage(c, p));
+  // The legends take the bought players' places in their former teams.
+  for (std::size_t k = 0; k < c.heroArr.size(); ++k) {
+    const std::int32_t entry = c.heroArr[k].IDa - 1;
+    if (entry >= 0 && entry < static_cast<std::int32_t>(c.zdArr.size())) {
+      c.zdArr[static_cast<std::size_t>(entry)] = kFirstLegendId + static_cast<std::int32_t>(k);
+    }
+  }
+  std::int64_t fans = c.fssl;
+  for (const Player& p : c.heroArr) fans += p.fssl;
+  c.fssl = static_cast<std::int32_t>(std::clamp<std::int64_t>(fans, 0, INT32_MAX));
+  save(c, {Field::zdArr, Field::xxArr, Field::heroArr, Field::gongzi, Field::zhiji, Field::fssl,
+           Field::ZDMC});
+}
+
+}  // namespace fs::draft

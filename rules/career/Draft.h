@@ -1,0 +1,56 @@
+#pragma once
+// The rules of the founding draft: which players are on sale, what a purchase
+// costs and when it is refused, the reset, and the completion that writes the
+// new career. No display: the draft screen `CRD` shows what these say.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/career/Career.h"
+
+namespace fs::draft {
+
+inline constexpr int kSquadSize = 5;
+
+// Whole tenths: an amount times ten, cut to an integer.
+std::int64_t tenths(double amount);
+
+// The ids on sale: 1 to 120, in order, whose fee is at most 10000 and whose
+// wage is at most 5000 (the legends' rows are not on sale).
+std::vector<std::int32_t> candidates();
+
+bool inSquad(const Career& c, std::int32_t id);
+
+enum class Outcome {
+  Bought,       // the player joined; funds and wages were paid in tenths
+  FeeTooHigh,   // his fee is 25 or more: never affordable in the draft
+  WageTooHigh,  // his wage is 5 or more
+  BothTooHigh,  // both
+  NoBalance,    // what is left does not pay for him
+  Failure,      // the payment went below zero: everything was reset
+  SquadFull,    // five are bought: the draft is complete
+};
+
+struct Purchase {
+  Outcome outcome = Outcome::SquadFull;
+  double funds = 0;  // transfer funds after the purchase
+  double wages = 0;  // wage budget after the purchase
+};
+
+// Buys the player of `record` (his team already set to the user's name). On a
+// purchase the record joins the squad as a copy; on a failure the draft resets.
+Purchase buy(Career& c, const Player& record);
+
+// The draft's reset: funds 25, wages 5, no squad; the stored squad removed.
+void reset(Career& c);
+
+// The text of the message each bought player leaves in the queue.
+std::string joinMessage(const Career& c, const Player& p);
+
+// The completion after the fifth purchase: the messages queued, the legends in
+// the bought players' places of the league pool, the fans of the five added,
+// and the squad, money, fans, messages, pool and name written in one flush,
+// so the new career lands whole or not at all.
+void complete(Career& c);
+
+}  // namespace fs::draft

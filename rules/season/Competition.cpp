@@ -1,0 +1,319 @@
+#include "rules/season/Competition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "content/CompetitionTexts.h"
+#include "content/Pairings.h"
+#include "platform/Cat.h"
+#include "rules/career/Draft.h"
+#include "rules/season/League.h"
+
+namespace fs::competition {
+
+namespace {
+
+constexpr int kFirstQualifierWeek = 2;
+constexpr int kFirstGroupWeek = 22;
+constexpr int kQualifierRows = 10, kGroupRows = 16;
+constexpr int kLastPlayoffPlace = 10;
+constexpr int kChampionFunds = 500, kChampionWage = 50;
+
+const char* const kQualifierWon =
+    "Congratulations in Morvane cup title, won the first prize, 100000, increase in wages 20000.";
+const char* const kCupResults = "Morvane cup results.";
+const char* const kOk = "Ok";
+const char* const kConfirm = "确定";
+const char* const kGroupWon = "Congratulations you won";
+
+// The seeding table: by group place, the places of the opponents in the order met.
+const std::array<std::vector<int>, kLastPlayoffPlace + 1>& seedingTable() {
+  static const std::array<std::vector<int>, kLastPlayoffPlace + 1> table{{
+      {},                      // no place 0
+      {5, 4, 3, 2},            // 1
+      {5, 4, 3, 1},            // 2
+      {6, 5, 4, 2, 1},         // 3
+      {6, 5, 3, 2, 1},         // 4
+      {7, 6, 4, 3, 2, 1},      // 5
+      {7, 5, 4, 3, 2, 1},      // 6
+      {10, 6, 5, 4, 3, 2, 1},  // 7
+      {9, 6, 5, 4, 3, 2, 1},   // 8
+      {8, 6, 5, 4, 3, 2, 1},   // 9
+      {7, 6, 5, 4, 3, 2, 1},   // 10
+  }};
+  return table;
+}
+
+// The playoff rounds by the week the match is played in.
+constexpr std::array<Round, 7> kRounds{{
+    {44, "first round",
+     "The first round was eliminated, won the prize of 300000, increase in wages 100000.",
+     "You win in the first round, the next opponent:", 30, 10},
+    {45, "second round",
+     "The second round was eliminated, won the prize of 400000, increase in wages 150000.",
+     "You win in the second round, the next opponent:", 40, 15},
+    {46, "third round",
+     "The third round was eliminated, won the prize of 500000,increase in wages 200000.",
+     "You win in the third round, next opponent:", 50, 20},
+    {47, "fourth round",
+     "The fourth round was eliminated, won the prize of 1000000,increase in wages 250000.",
+     "You win in the four round, next opponent:", 100, 25},
+    {48, "fifth round",
+     "The fifth round was eliminated, won the prize of 1500000, increase in wages 300000.",
+     "You win in the five round, next opponent:", 150, 30},
+    {49, "semi-final", "The semi-final lost,won the prize of 2000000, increase in wages 350000.",
+     "The semi-final win，finals opponent:", 200, 35},
+    {50, "final", "Lost the final,won the prize of 2500000, increase in wages 400000.", "", 250,
+     40},
+}};
+
+// Both prizes of a close or a round, and the season's prize money.
+void payPrize(Career& c, SeasonStory& story, int funds, int wage) {
+  c.zhiji = plusUnits(c.zhiji, funds);
+  c.gongzi = plusUnits(c.gongzi, wage);
+  story.prize = plusUnits(story.prize, funds);
+}
+
+}  // namespace
+
+League leagueOf(std::int64_t week) {
+  if (week >= kFirstQualifierWeek && week <= kQualifierCloseWeek && week % 2 == 0) {
+    return League::Qualifier;
+  }
+  if (week >= kFirstGroupWeek && week <= kGroupCloseWeek) return League::Group;
+  return League::None;
+}
+
+int pairsOf(std::int64_t week) {
+  switch (leagueOf(week)) {
+    case League::Qualifier:
+      return content::kQualifierPairs;
+    case League::Group:
+      return content::kGroupPairs;
+    case League::None:
+      break;
+  }
+  return 0;
+}
+
+std::vector<Pair> pairs(const Career& c, std::int64_t week) {
+  std::vector<Pair> out;
+  const League league = leagueOf(week);
+  if (league == League::None) return out;
+  // Round r of the week's league, and the team table its indices point into.
+  const bool qualifier = league == League::Qualifier;
+  const auto round = static_cast<std::size_t>(qualifier ? week / 2 - 1 : week - kFirstGroupWeek);
+  const content::Pairing* slots = qualifier ? content::qualifierPairings()[round].data()
+                                            : content::groupPairings()[round].data();
+  const int count = pairsOf(week);
+  auto tag = [&](int row) -> const std::string& {
+    return qualifier ? c.lsJBa[static_cast<std::size_t>(row)]
+                     : c.lsJBb[static_cast<std::size_t>(row)];
+  };
+  out.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    const content::Pairing& p = slots[k];
+    out.push_back({tag(p.left), tag(p.right), p.left, p.right});
+  }
+  // Slot 1 is the user's match: the team's own name on the left.
+  out.front().left = c.ZDMC;
+  return out;
+}
+
+std::vector<Pair> openWeek(Career& c) {
+  std::vector<Pair> out = pairs(c, c.dqz);
+  if (!out.empty()) c.dsmc = out.front().right;
+  return out;
+}
+
+int playedWeek(const Career& c) {
+  if (c.dqz < 2 || c.dqz > 53) return 0;
+  return c.dqz - 1;
+}
+
+bool award(Career& c, std::int64_t week, const std::array<std::int32_t, 8>& results,
+           Changes& changed) {
+  const int count = pairsOf(week);
+  if (count == 0) return false;
+  const std::vector<Pair> week_pairs = pairs(c, week);
+  for (int k = 0; k < count; ++k) {
+    const Pair& p = week_pairs[static_cast<std::size_t>(k)];
+    const int row = results[static_cast<std::size_t>(k)] == 1 ? p.leftRow : p.rightRow;
+    c.zdjf[static_cast<std::size_t>(row)] += 1;
+  }
+  changed.write(Field::zdjf);
+  return true;
+}
+
+Fans fansAfter(Career& c, Random& rng, bool won, Changes& changed) {
+  Fans out;
+  out.change = rng.wholeNumber(kFansMost);
+  const std::int64_t moved = static_cast<std::int64_t>(c.fssl) + (won ? out.change : -out.change);
+  c.fssl = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(moved, 0, std::numeric_limits<std::int32_t>::max()));
+  out.text = won ? cat("You've won ", c.lxcc, "games in a row, that's great, have", out.change,
+                       "people decided to be your fans")
+                 : cat("You have lost", c.lxbc, "games in a row, have", out.change,
+                       "people not pay attention to your team.");
+  changed.write(Field::fssl);
+  return out;
+}
+
+std::vector<int> places(const Career& c, League league) {
+  const int rows = league == League::Qualifier ? kQualifierRows
+                   : league == League::Group   ? kGroupRows
+                                               : 0;
+  std::vector<int> out(static_cast<std::size_t>(rows));
+  league::placeOrder(std::span<const double>(c.zdjf.data(), out.size()), out);
+  return out;
+}
+
+int ourPlace(const Career& c, League league) {
+  const std::vector<int> order = places(c, league);
+  // The user's row is the last of the team table.
+  const int ours = static_cast<int>(order.size()) - 1;
+  for (std::size_t p = 0; p < order.size(); ++p) {
+    if (order[p] == ours) return static_cast<int>(p) + 1;
+  }
+  return 0;
+}
+
+QualifierClose scjs(Career& c, Changes& changed) {
+  QualifierClose out;
+  out.place = ourPlace(c, League::Qualifier);
+  out.won = out.place == 1;
+  SeasonStory& story = thisSeason(c);
+  story.qualifier = out.place;
+  if (out.won) {
+    payPrize(c, story, 10, 2);
+    c.sj = 1;
+  }
+  out.notice = {out.won ? kQualifierWon : kCupResults, kOk};
+  // The group starts from zero points, whoever won.
+  std::fill_n(c.zdjf.begin(), kQualifierRows, 0.0);
+  for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::zdjf, Field::seasonHistory}) {
+    changed.write(f);
+  }
+  return out;
+}
+
+GroupClose scjs2(Career& c, Changes& changed) {
+  GroupClose out;
+  const std::vector<int> order = places(c, League::Group);
+  out.place = ourPlace(c, League::Group);
+  SeasonStory& story = thisSeason(c);
+  story.group = out.place;
+  if (out.place < 1 || out.place > kLastPlayoffPlace) {
+    out.notice = {kCupResults, kOk};
+    changed.write(Field::seasonHistory);
+    return out;
+  }
+  if (out.place <= 2) {
+    payPrize(c, story, 30, 10);
+    c.sj = 2;
+  } else {
+    payPrize(c, story, 10, 5);
+    c.sj = 3;
+  }
+  for (std::size_t p = 0; p < c.pm.size(); ++p) {
+    c.pm[p] = c.lsJBb[static_cast<std::size_t>(order[p])];
+  }
+  tidsFun(c, out.place);
+  out.notice = {cat(kGroupWon, out.place, content::groupClosePhrase(out.place)), kConfirm};
+  // The prize, the ranking names and the seeding land together: a stop
+  // before the notice's OK keeps the playoff place.
+  for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,
+                  Field::seasonHistory}) {
+    changed.write(f);
+  }
+  return out;
+}
+
+const std::vector<int>& seedingOf(int place) {
+  static const std::vector<int> none;
+  if (place < 1 || place > kLastPlayoffPlace) return none;
+  return seedingTable()[static_cast<std::size_t>(place)];
+}
+
+bool tidsFun(Career& c, int place) {
+  const std::vector<int>& opponents = seedingOf(place);
+  if (opponents.empty()) return false;
+  c.tidsArr.clear();
+  for (int p : opponents) c.tidsArr.push_back(c.pm[static_cast<std::size_t>(p - 1)]);
+  c.jhspm = place;
+  return true;
+}
+
+const Round* roundOf(std::int64_t week) {
+  for (const Round& r : kRounds) {
+    if (r.week == week) return &r;
+  }
+  return nullptr;
+}
+
+PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& changed) {
+  PlayoffResult out;
+  const Round* round = roundOf(week);
+  if (round == nullptr) return out;
+  out.shown = true;
+  SeasonStory& story = thisSeason(c);
+  story.round = round->week;
+  story.roundWon = won ? 1 : 0;
+  if (!won) {
+    out.text = round->lost;
+    payPrize(c, story, round->funds, round->wage);
+    out.runEnded = true;
+  } else if (round->week == kFinalWeek) {
+    out.text = content::kChampionNotice;
+    payPrize(c, story, kChampionFunds, kChampionWage);
+    out.runEnded = true;
+  } else if (c.tidsArr.empty()) {
+    // The list held fewer opponents than the rank has playoff weeks: nobody
+    // is left to name or to meet, so the run ends with this win.
+    out.text = cat("You win in the ", round->name, ".", content::kNobodyLeft);
+    out.runEnded = true;
+  } else {
+    out.text = round->wonHead + c.tidsArr.front();
+  }
+  if (out.runEnded) c.tijs = 1;
+  for (Field f : {Field::tijs, Field::gongzi, Field::zhiji, Field::seasonHistory}) {
+    changed.write(f);
+  }
+  return out;
+}
+
+void tijsFun(Career& c, Changes& changed) {
+  if (c.tijs != 1) return;
+  c.tidsArr.clear();
+  c.dsint = 0;
+  changed.write(Field::dsint);
+  changed.remove(Field::tidsArr);
+}
+
+double plusUnits(double amount, int units) {
+  // Amounts beyond whole tenths (only a damaged store holds them) take the units as they are.
+  if (!std::isfinite(amount) || std::fabs(amount) >= 9e14) return amount + units;
+  return static_cast<double>(draft::tenths(amount) + std::int64_t{units} * 10) / 10;
+}
+
+SeasonStory& thisSeason(Career& c) {
+  auto& history = c.seasonHistory;
+  if (history.empty() || history.back().season != c.season) {
+    SeasonStory next;
+    next.season = c.season;
+    history.push_back(next);
+  }
+  SeasonStory& story = history.back();
+  story.week = c.dqz;
+  return story;
+}
+
+const SeasonStory* currentStory(const Career& c) {
+  if (c.seasonHistory.empty() || c.seasonHistory.back().season != c.season) return nullptr;
+  return &c.seasonHistory.back();
+}
+
+int seasonNumber(const Career& c) { return c.season; }
+
+}  // namespace fs::competition

@@ -1,0 +1,22 @@
+#include "rules/season/Turnover.h"
+
+#include <limits>
+
+namespace fs {
+
+void seasonTurnover(Career& c) {
+  c.dqz = 1;
+  c.sj = 0;
+  c.dsint = 0;
+  c.tidsArr.clear();
+  c.zdjf.fill(0);
+  for (auto& name : c.pm) name.clear();
+  c.tijs = 0;
+  c.jhspm = 0;
+  if (c.season < std::numeric_limits<std::int32_t>::max()) ++c.season;
+
+  save(c, {Field::tidsArr, Field::zdjf, Field::pm, Field::dsint, Field::sj, Field::dqz, Field::tijs,
+           Field::jhspm, Field::season});
+}
+
+}  // namespace fs

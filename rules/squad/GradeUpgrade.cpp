@@ -1,0 +1,94 @@
+#include "rules/squad/GradeUpgrade.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace fs::grade {
+
+namespace {
+
+struct Step {
+  const char* from;
+  const char* to;
+  int odds;   // success when ceil(u x odds) is 1
+  int bonus;  // added to each attribute
+};
+
+constexpr Step kSteps[] = {
+    {"Copper", "Silver", 1, 1},
+    {"Silver", "Gold", 2, 2},
+    {"Gold", "Titanium", 4, 4},
+    {"Titanium", "Diamonds", 10, 8},
+};
+
+const Step* stepFrom(const std::string& grade) {
+  for (const Step& s : kSteps) {
+    if (grade == s.from) return &s;
+  }
+  return nullptr;
+}
+
+std::int32_t raised(std::int32_t v, int by) {
+  const std::int64_t moved = static_cast<std::int64_t>(v) + by;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      moved, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+int odds(const std::string& grade) {
+  const Step* s = stepFrom(grade);
+  return s != nullptr ? s->odds : 0;
+}
+
+std::string next(const std::string& grade) {
+  const Step* s = stepFrom(grade);
+  return s != nullptr ? s->to : std::string();
+}
+
+int bonus(const std::string& grade) {
+  const Step* s = stepFrom(grade);
+  return s != nullptr ? s->bonus : 0;
+}
+
+Player stepped(const Player& p, int by) {
+  Player out = p;
+  for (int k = 1; k <= kAttributeCount; ++k) {
+    std::int32_t* v = out.attr(k);
+    *v = raised(*v, by);
+  }
+  out.zhf = market::plus(out.zhf, kValueStep);
+  return out;
+}
+
+Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
+  Result out;
+  out.before = grade;
+  out.after = grade;
+  const market::Payment quote = market::upgradePrice(c, index);
+  out.payment = quote.outcome;
+  out.price = quote.price;
+  const Step* s = stepFrom(grade);
+  // The grade paid for has no step ("Diamonds" or any other text): no payment, no draw.
+  if (out.paid() && s == nullptr) out.payment = market::Pay::TopGrade;
+  if (!out.paid()) return out;
+  c.zhiji = market::minus(c.zhiji, quote.price);
+  if (rng.wholeNumber(s->odds) != 1) {
+    save(c, {Field::zhiji});
+    return out;
+  }
+  const auto at = static_cast<std::size_t>(index);
+  c.heroArr[at] = stepped(c.heroArr[at], s->bonus);
+  // The grade list reaches the slot: missing grades are "Copper", as a store
+  // without grades loads them.
+  if (c.herodjArr.size() <= at) c.herodjArr.resize(at + 1, kCopper);
+  c.herodjArr[at] = s->to;
+  // The payment and the step land together.
+  save(c, {Field::zhiji, Field::heroArr, Field::herodjArr});
+  out.success = true;
+  out.after = s->to;
+  out.bonus = s->bonus;
+  return out;
+}
+
+}  // namespace fs::grade

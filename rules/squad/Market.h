@@ -1,0 +1,128 @@
+#pragma once
+// The rules of the transfer market: paying for a card grade upgrade, selling a
+// squad player, the buy list, and buying a player in his place. No display:
+// the market screen `ZHUI` shows what these say.
+//
+// Money is counted in whole tenths: every amount is multiplied by ten and cut
+// to an integer, the integers are added or subtracted, and the result is
+// divided by ten, so the funds keep one decimal.
+//
+// An exchange lands in the store whole or not at all. The sale changes the
+// career in memory only; the purchase that must follow it writes the squad,
+// the grades, the money and the league pool in one flush. A game stopped
+// between the two comes back as it was before the sale: the refund is never
+// kept without the sale, and the squad is never stored one short.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/career/Career.h"
+
+namespace fs::market {
+
+inline constexpr int kSquadSize = 5;
+inline constexpr std::int32_t kLastIdOnSale = 120;
+// The buy list: database ids 1 to 120 whose fee and wage are within these.
+inline constexpr double kFeeLimit = 10000, kWageLimit = 5000;
+// The most tenths an amount may hold (10^14 money units): within it every sum
+// of two amounts is exact in a real, and beyond it a stored amount stops.
+inline constexpr std::int64_t kMostTenths = 1'000'000'000'000'000;
+
+// Whole tenths of an amount, cut toward zero; an amount that is no number
+// counts as none, one beyond the bound stops at it.
+std::int64_t tenths(double amount);
+// The amount of a count of tenths (within the bound).
+double fromTenths(std::int64_t t);
+// a + b and a - b by the tenths rule.
+double plus(double a, double b);
+double minus(double a, double b);
+
+// The card grade of squad index 0..4; "Copper" where the grade list is
+// shorter than the squad, as a store without grades loads them.
+std::string gradeOf(const Career& c, int index);
+
+// ---- Upgrade branch ----
+
+enum class Pay {
+  CanPay,     // his transfer value is at most the funds: an attempt can be paid for
+  NotEnough,  // his transfer value is above the funds
+  TopGrade,   // the card has no grade above its own ("Diamonds"): no attempt can succeed
+  NoPlayer,   // no squad player at that index
+};
+
+struct Payment {
+  Pay outcome = Pay::NoPlayer;
+  std::string grade;  // the slot's card grade now (huanStr of ZHUI)
+  double price = 0;   // what an attempt costs: his transfer value, in tenths
+};
+
+// What one grade upgrade attempt of squad index 0..4 costs now, and whether
+// it can be paid for. Changes nothing: the attempt itself pays (grade::attempt),
+// in the same flush as its outcome.
+Payment upgradePrice(const Career& c, int index);
+
+// ---- New-players branch ----
+
+// A player sold and not yet replaced. The market holds it until the purchase.
+struct Sale {
+  int index = 0;      // the squad index he left; the players behind moved up
+  Player sold;        // his record as the squad held it, trained values and grade bonuses included
+  std::string grade;  // his card grade, lost with the sale
+  double funds = 0;   // transfer funds refunded: his transfer value, in tenths
+  double wages = 0;   // wage budget refunded: his wage, in tenths
+};
+
+// Sells the player of squad index 0..4: his record and grade leave the
+// squad, the players behind him move up one slot, and the funds and wages
+// gain his transfer value and wage as the squad record held them. In memory
+// only: the purchase stores the exchange. Null when no player is at the index.
+std::optional<Sale> sell(Career& c, int index);
+
+// The buy list: ids 1 to 120 in order whose fee and wage are within the limits.
+std::vector<std::int32_t> buyList();
+// Whether an id is on the buy list.
+bool onBuyList(std::int32_t id);
+
+bool inSquad(const Career& c, std::int32_t id);
+
+// What the funds and the wage budget lack to buy a player now; both 0 when he
+// can be afforded.
+struct Shortfall {
+  double funds = 0;
+  double wages = 0;
+  bool any() const { return funds > 0 || wages > 0; }
+};
+Shortfall shortfall(const Career& c, const Player& p);
+// What a card says of a player out of reach: "Transfer short", "Wage short"
+// and the amounts, one below the other; empty when he can be afforded.
+std::string shortfallText(const Shortfall& lack);
+
+enum class Buy {
+  Bought,     // he joined as slot 5 at "Copper"; the exchange is stored
+  NotEnough,  // the funds or the wage budget do not pay for him: nothing changed
+  InSquad,    // he is one of the players still in the squad
+  NoSale,     // no player was sold first, or the squad is already whole
+  NotOnList,  // not a player of the buy list
+};
+
+struct Purchase {
+  Buy outcome = Buy::NoSale;
+  Player joined;  // the record that joined the squad
+};
+
+// Buys the player of a database record (as a fresh widget loaded it) after a
+// sale: the funds and wages lose his fee and wage (tenths rule), a copy of the
+// record with the user's team name joins as the last slot at "Copper", the
+// sold player takes his place in the league pool, and the squad, grades,
+// funds, wages and pool are written in one flush.
+Purchase buy(Career& c, const Sale& sale, const Player& record);
+
+// The league pool after a transfer: the sold player takes the place where the
+// bought player plays, so each database player plays in one place only. The
+// pool keeps its length; a player bought back, or one who plays nowhere in
+// the pool, leaves it as it was, and an id that is not a player on sale is
+// never put in.
+void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t bought);
+
+}  // namespace fs::market

@@ -1,0 +1,104 @@
+#include "screens/career/NameEntry.h"
+
+#include "platform/Cat.h"
+#include "screens/players/DraftScreen.h"
+
+namespace fs {
+
+namespace {
+constexpr const char* kInitialName = "Tap here to name your team";
+constexpr const char* kOnlySpaces =
+    "      A team name needs at least one letter, number or sign that is not a space. Please "
+    "type your team's name.";
+
+// Whether a name holds anything but spaces.
+bool hasSign(const std::string& name) { return name.find_first_not_of(" \t") != std::string::npos; }
+}  // namespace
+
+NameEntry::NameEntry(App& app, std::function<void()> onClosed)
+    : Screen(app, kNode), ggb(noticeBox()), onClosed_(std::move(onClosed)) {
+  text("title", "Name your team", 180, 110, 600, 40, look::kTitle, rt::Align::Center);
+  text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30,
+       look::kBody, rt::Align::Center)
+      .color = look::kSecondary;
+
+  // The name field inside its frame.
+  auto& frame = make<rt::Node>("zdmcbox");
+  frame.panel = look::kFieldLook;
+  frame.setBounds(250, 220, 460, 52);
+  frame.mouseEnabled = false;
+  // The hint stands in the field until the first tap, and again whenever the
+  // field is empty; it is drawn as a hint, never as typed text.
+  placeholder_ =
+      &text("placeholder", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
+  placeholder_->color = look::kSecondary;
+  zdmc = &text("zdmc", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
+  zdmc->color = look::kSecondary;
+  zdmc->editable = true;
+  zdmc->mouseEnabled = true;
+  zdmc->wrap = false;
+  zdmc->maxChars = 16;
+  zdmc->onTap([this] { zdmcFun(); });
+  zdmc->onSubmit = [this] {
+    if (qd->visible) qdFun();
+  };
+  // How much of the 16 characters the name uses; at the limit, typing stops.
+  count_ = &text("count", "", 250, 276, 460, 22, look::kBody, rt::Align::Right);
+  count_->color = look::kSecondary;
+
+  // "确定" shows once the field holds a name.
+  qd = &button("qd", "确定", 400, 310, 160, 52);
+  qd->visible = false;
+  qd->onTap([this] { qdFun(); });
+
+  watch([this] { frameFun(); });
+}
+
+void NameEntry::zdmcFun() {
+  if (firstTapDone_ || draftCompleted_) return;
+  firstTapDone_ = true;
+  zdmc->text.clear();
+  zdmc->color = look::kText;
+}
+
+void NameEntry::qdFun() {
+  // One draft per name entry: none while it is open, none after it completed.
+  if (gmdy != nullptr || draftCompleted_) return;
+  const std::string name = zdmc->text;
+  if (!hasSign(name)) {
+    ggb.notice(kOnlySpaces, "Ok");
+    return;
+  }
+  ggb.ask(
+      "      Your team name is:" + name +
+          " Click on the confirm. Start your game, Brennick career.\n\n ",
+      "Ok",
+      [this, name] {
+        career_.ZDMC = name;
+        auto& draft = make<DraftScreen>(app_);
+        gmdy = &draft;
+        draft.onCompleted = [this] {
+          draftCompleted_ = true;
+          gmdy = nullptr;
+          // Handed over: nothing here takes a tap until the screen closes.
+          mouseChildren = false;
+        };
+      },
+      "Cancel", [this] { zdmc->text.clear(); });
+}
+
+void NameEntry::frameFun() {
+  if (firstTapDone_) qd->visible = !zdmc->text.empty();
+  placeholder_->visible = firstTapDone_ && zdmc->text.empty();
+  const std::size_t used = rt::codePoints(zdmc->text);
+  setText(*count_, firstTapDone_ ? cat(used, " / ", zdmc->maxChars) : std::string());
+  count_->color = used >= zdmc->maxChars ? look::kWarning : look::kSecondary;
+  if (career_.heroArr.size() == 5 && draftCompleted_) {
+    stopWatching();
+    career_.gogogo = 1;
+    if (onClosed_) onClosed_();
+    closeScreen();
+  }
+}
+
+}  // namespace fs

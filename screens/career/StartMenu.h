@@ -1,0 +1,54 @@
+#pragma once
+// The shell: the program's first and outermost screen. It prepares the
+// platform services, loads the career, shows the start menu and leads into a
+// new career or back into the saved one. It owns the back key and the quit dialog.
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Platform.h"
+#include "screens/ui/Screen.h"
+
+namespace fs {
+
+class HubScreen;
+
+class StartMenu : public Screen {
+ public:
+  static constexpr const char* kNode = "index";  // its node name in the driver
+  explicit StartMenu(App& app);
+
+  Button* newa = nullptr;      // new-game button of the start menu
+  Button* dq = nullptr;        // continue button of the start menu
+  std::int32_t kg = 0;         // 1 once Continue has opened the hub in this run
+  HubScreen* ngame = nullptr;  // the hub that Continue opened
+
+  // The quit dialog while it is open (its title, message and buttons), and
+  // its answer by a button's label: "YES!" ends the game with code 0.
+  std::optional<rt::DialogRequest> quitDialog() const;
+  bool answerQuit(const std::string& label);
+
+ private:
+  // A tap on New game: asks first when a saved career would be wiped.
+  void newaFun();
+  // The new game itself: the reset, then the name entry 200 ms later.
+  void newGameFun();
+  // Whether the store holds a career Continue would open.
+  bool savedCareer() const;
+  void dqFun();
+  // Watches the hand-off flag and opens the hub when it is raised.
+  void shpdFrameHandler();
+  void keyDownHandlera();
+  void showModalConfirmationDialog();
+  NoticeBox* quit_ = nullptr;  // the quit dialog, made the first time the back key asks
+  void openHub();
+  void tellStoreStatus();
+
+  // The name entry has handed over or a hub is open: the menu's buttons are done.
+  bool handedOver() const;
+  bool started_ = false;           // the start menu has shown and takes taps
+  bool nameEntryPending_ = false;  // a new game is on its way to the name-entry screen
+  bool continuePending_ = false;   // a tap on Continue waits for its 200 ms
+  bool dialogOpen_ = false;
+};
+
+}  // namespace fs

@@ -1,0 +1,53 @@
+#include "screens/season/DayPopup.h"
+
+#include <string>
+
+#include "platform/Cat.h"
+#include "screens/ui/Look.h"
+
+namespace fs {
+
+namespace {
+constexpr float kPad = 24;
+constexpr float kTileW = 132, kTileH = 160;
+constexpr float kTileY = (DayPopup::kHeight - kTileH) / 2;
+constexpr float kTextX = kPad + kTileW + 24;
+constexpr float kTextW = DayPopup::kWidth - kTextX - kPad;
+}  // namespace
+
+DayPopup::DayPopup() : Node(kNode, kNode) {
+  w = kWidth;
+  h = kHeight;
+  mouseChildren = false;
+  // A soft shadow lifts the popup off the busy grid behind it.
+  for (int k = 3; k >= 1; --k) {
+    const float grow = 4.0f * k;
+    rt::addPanel(*this, cat("shade", k),
+                 rt::PanelLook{look::kShadow, look::kClear, look::kLargeRadius + grow, 0}, -grow,
+                 -grow + 6, kWidth + 2 * grow, kHeight + 2 * grow);
+  }
+  rt::addPanel(*this, "box", look::kPopupLook, 0, 0, kWidth, kHeight);
+
+  // The heading and the text on the right.
+  a1 = &rt::addText(*this, "a1", "", kTextX, kPad, kTextW, 36, look::kTitle);
+  a2 = &rt::addText(*this, "a2", "", kTextX, kPad + 48, kTextW, 110, look::kBody);
+  // The day's tile on the left, with its week and kind.
+  xx = &rt::addPicture(*this, "xx", "calendar", 2, kPad, kTileY, kTileW, kTileH);
+  day_ =
+      &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, look::kBody, rt::Align::Center);
+  kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24,
+                       look::kBody, rt::Align::Center);
+  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 22, kTextW, 22,
+              look::kCaption, rt::Align::Right)
+      .color = look::kSecondary;
+}
+
+void DayPopup::fill(int week, const std::string& heading, const std::string& body, int frame) {
+  a1->text = heading;
+  a2->text = body;
+  xx->gotoAndStop(frame);
+  day_->text = cat("No", week, "weeks");
+  kind_->text = xx->frame() == 2 ? "Match" : "Training";
+}
+
+}  // namespace fs

@@ -1,0 +1,17 @@
+#include "screens/season/GroupStandings.h"
+
+#include "rules/season/League.h"
+
+namespace fs {
+
+GroupStandings::GroupStandings(App& app, std::string n)
+    : StandingsBoard(app, std::move(n), kNode, 16, 2) {
+  title.text = "Championship group standings";
+}
+
+void GroupStandings::refresh() {
+  const league::Standings table = league::standings(career_, league::counted(career_));
+  if (!table.tags.empty()) fill(table.tags, shown(table));
+}
+
+}  // namespace fs

@@ -1,0 +1,348 @@
+#include "screens/season/RankingList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Cat.h"
+#include "rules/season/Calendar.h"
+#include "rules/season/Competition.h"
+#include "rules/season/League.h"
+#include "screens/season/QualifierStandings.h"
+
+namespace fs {
+
+namespace {
+
+constexpr float kBoxX = 120, kBoxY = 36, kBoxW = 720, kBoxH = 468;
+constexpr float kPageY = 140, kPageH = kBoxH - kPageY - 16;
+constexpr float kTabW = 156;  // the four page buttons in a row
+constexpr int kHistoryRows = 7;
+const char* const kTies = "On equal points your team is placed ahead of the others.";
+
+// The history's columns: heading, cell name, place and alignment.
+struct Column {
+  const char* name;
+  const char* cell;
+  float x, w;
+  rt::Align align;
+};
+constexpr std::array<Column, 5> kColumns{{
+    {"Season", "season", 28, 120, rt::Align::Left},
+    {"Morvane cup", "cup", 152, 118, rt::Align::Left},
+    {"Group", "group", 274, 110, rt::Align::Left},
+    {"Playoffs", "playoffs", 388, 200, rt::Align::Left},
+    {"Prizes", "prize", 592, 100, rt::Align::Right},
+}};
+const char* const kMyTeam = "My team";
+
+rt::Node& makePage(rt::Node& box, const std::string& name) {
+  auto& p = box.make<rt::Node>(name);
+  p.y = kPageY;
+  p.w = kBoxW;
+  p.h = kPageH;
+  p.mouseEnabled = false;
+  return p;
+}
+
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+std::string ordinal(int n) {
+  const int tens = n % 100, units = n % 10;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                       : units == 1             ? "st"
+                       : units == 2             ? "nd"
+                       : units == 3             ? "rd"
+                                                : "th";
+  return cat(n, suffix);
+}
+
+// Prize money as the notices count it: one unit is 10000.
+std::string prizeText(double units) {
+  if (!std::isfinite(units)) return "0";
+  const double money = std::clamp(units, -1e12, 1e12) * 10000;
+  return cat(static_cast<std::int64_t>(std::llround(money)));
+}
+
+// How far a season's playoff run went.
+std::string playoffText(const SeasonStory& s) {
+  if (s.group == 0) return "-";
+  if (s.group < 1 || s.group > 10) return "no place";
+  const competition::Round* round = competition::roundOf(s.round);
+  if (round == nullptr) return cat("from week ", firstPlayoffWeek(s.group));
+  if (s.roundWon == 1) {
+    return s.round == competition::kFinalWeek ? std::string("Champions")
+                                              : cat("won the ", round->name);
+  }
+  return s.round == competition::kFinalWeek ? std::string("lost the final")
+                                            : cat("out in the ", round->name);
+}
+
+bool anyPoints(const Career& c, std::size_t rows) {
+  return std::any_of(c.zdjf.begin(), c.zdjf.begin() + static_cast<std::ptrdiff_t>(rows),
+                     [](double p) { return p > 0; });
+}
+
+}  // namespace
+
+RankingList::RankingList(App& app) : Screen(app, kNode, false) {
+  // A veil over the hub takes every tap that misses the panel.
+  veil("veil").visible = true;
+
+  // The panel: its heading and Close, the four page buttons, then the pages.
+  auto& box = make<rt::Node>("box");
+  box.panel = look::kPopupLook;
+  box.setBounds(kBoxX, kBoxY, kBoxW, kBoxH);
+  box.onTap([] {});
+  rt::addText(box, "title", "Ranking List", 24, 20, 400, 36, look::kTitle);
+  clo = &box.make<Button>("clo", "Close", 120, 48);
+  clo->place(kBoxW - 24 - 120, 16);
+  lsan = &box.make<Button>("lsan", "Standings", kTabW, 48);
+  lsan->place(24, 76);
+  scan = &box.make<Button>("scan", "Final ranking", kTabW, 48);
+  scan->place(24 + (kTabW + 12), 76);
+  fsan = &box.make<Button>("fsan", "Records", kTabW, 48);
+  fsan->place(24 + 2 * (kTabW + 12), 76);
+  seasons = &box.make<Button>("seasons", "Seasons", kTabW, 48);
+  seasons->place(24 + 3 * (kTabW + 12), 76);
+  standings_ = &makePage(box, "standings");
+  ranking_ = &makePage(box, "ranking");
+  records_ = &makePage(box, "records");
+  history_ = &makePage(box, "history");
+
+  // Standings: a heading and sixteen rows in two columns of eight.
+  standingsHead_ = &rt::addText(*standings_, "head", "", 24, 0, kBoxW - 48, 22, look::kBody);
+  standingsHead_->color = look::kSecondary;
+  for (int p = 1; p <= 16; ++p) {
+    const float cx = p <= 8 ? 24.0f : 372.0f;
+    const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
+    auto& row = standings_->make<rt::Node>(cat("row", p));
+    row.panel = rt::PanelLook{p % 2 == 1 ? look::kPanel : look::kStripe, look::kPanel,
+                              look::kSmallRadius, 0};
+    row.x = cx;
+    row.y = cy;
+    row.w = 324;
+    row.h = 30;
+    row.mouseEnabled = false;
+    auto& pl = rt::addText(*standings_, cat("place", p), "", cx + 10, cy + 4, 30, 22, look::kBody);
+    pl.color = p == 1 ? look::kWarning : look::kSecondary;
+    rows_.push_back(&row);
+    place_.push_back(&pl);
+    team_.push_back(
+        &rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 200, 22, look::kBody));
+    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 244, cy + 4, 68, 22,
+                                   look::kBody, rt::Align::Right));
+  }
+
+  // Final ranking: a heading and places 1 to 10 in two columns of five.
+  rankingHead_ = &rt::addText(*ranking_, "head", "", 24, 0, kBoxW - 48, 44, look::kBody);
+  rankingHead_->color = look::kSecondary;
+  for (int p = 1; p <= 10; ++p) {
+    const float cx = p <= 5 ? 24.0f : 372.0f;
+    const float cy = 52 + 40.0f * static_cast<float>((p - 1) % 5);
+    rank_.push_back(
+        &rt::addText(*ranking_, cat("pm", p), "", cx + 10, cy, 314, 26, look::kHeading));
+  }
+
+  // Under the rows: how a tie on points is broken.
+  rt::addText(*standings_, "ties", kTies, 24, kPageH - 22, kBoxW - 48, 22, look::kBody).color =
+      look::kSecondary;
+
+  // Seasons: a heading, the column names and one row a season.
+  historyHead_ = &rt::addText(*history_, "head", "", 24, 0, kBoxW - 48, 22, look::kBody);
+  historyHead_->color = look::kSecondary;
+  for (std::size_t k = 0; k < kColumns.size(); ++k) {
+    rt::addText(*history_, cat("col", k + 1), kColumns[k].name, kColumns[k].x, 28, kColumns[k].w,
+                20, look::kBody, kColumns[k].align)
+        .color = look::kSecondary;
+  }
+  for (int r = 1; r <= kHistoryRows; ++r) {
+    const float y = 50 + 36.0f * static_cast<float>(r - 1);
+    auto& stripe = rt::addPanel(*history_, cat("row", r),
+                                rt::PanelLook{r % 2 == 1 ? look::kPanel : look::kStripe,
+                                              look::kPanel, look::kSmallRadius, 0},
+                                16, y, kBoxW - 32, 33);
+    seasonStripes_.push_back(&stripe);
+    std::array<rt::TextField*, 5> cells{};
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+      cells[k] = &rt::addText(*history_, cat(kColumns[k].cell, r), "", kColumns[k].x, y + 6,
+                              kColumns[k].w, 22, look::kBody, kColumns[k].align);
+      cells[k]->wrap = false;
+    }
+    seasonRows_.push_back(cells);
+  }
+
+  // Records: one line each.
+  const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
+  for (int i = 0; i < 6; ++i) {
+    record_.push_back(&rt::addText(*records_, names[i], "", 24, 8 + 42.0f * static_cast<float>(i),
+                                   kBoxW - 48, 28, look::kHeading));
+  }
+
+  clo->bind([this] { closeScreen(); });
+  lsan->bind([this] { show(Page::Standings); });
+  scan->bind([this] { show(Page::Ranking); });
+  fsan->bind([this] { show(Page::Records); });
+  seasons->bind([this] { show(Page::History); });
+  show(Page::Standings);
+  watch([this] { frameFun(); });
+}
+
+void RankingList::show(Page p) {
+  page_ = p;
+  standings_->visible = p == Page::Standings;
+  ranking_->visible = p == Page::Ranking;
+  records_->visible = p == Page::Records;
+  history_->visible = p == Page::History;
+  // The chosen page's button is lit, the others dimmed.
+  lsan->alpha = p == Page::Standings ? 1.0f : 0.55f;
+  scan->alpha = p == Page::Ranking ? 1.0f : 0.55f;
+  fsan->alpha = p == Page::Records ? 1.0f : 0.55f;
+  seasons->alpha = p == Page::History ? 1.0f : 0.55f;
+  frameFun();
+}
+
+void RankingList::frameFun() {
+  switch (page_) {
+    case Page::Standings:
+      fillStandings();
+      break;
+    case Page::Ranking:
+      fillRanking();
+      break;
+    case Page::Records:
+      fillRecords();
+      break;
+    case Page::History:
+      fillHistory();
+      break;
+  }
+}
+
+void RankingList::fillStandings() {
+  const Career& c = career_;
+  // The counters hold the points of the competition being played: the
+  // qualifier up to week 18, then the group, which every career plays. After
+  // the group they are zero.
+  const league::Competition playing = league::playing(c);
+  const league::Standings table = league::standings(c, playing);
+  const std::size_t rows = table.tags.size();
+  if (playing == league::Competition::Qualifier) {
+    setText(*standingsHead_, "Morvane cup qualifier: the first place wins the cup and its prize.");
+  } else if (playing == league::Competition::Group) {
+    setText(*standingsHead_, "Championship group: places 1 to 10 go on to the playoffs.");
+  } else {
+    setText(*standingsHead_, c.dqz > 37 || c.sj >= 2
+                                 ? "The group is over for this season: see Final ranking."
+                                 : "No competition is being played.");
+  }
+  if (rows > 0 && rows != laidOut_) placeRows(rows);
+  std::array<int, 16> order{};
+  if (rows > 0) placeOrder(table.points, std::span<int>(order.data(), rows));
+  for (std::size_t p = 0; p < 16; ++p) {
+    const bool shown = p < rows;
+    rows_[p]->visible = shown;
+    place_[p]->visible = team_[p]->visible = points_[p]->visible = shown;
+    if (!shown) continue;
+    const auto row = static_cast<std::size_t>(order[p]);
+    setText(*place_[p], std::to_string(p + 1));
+    setText(*team_[p], table.tags[row]);
+    setText(*points_[p], num(table.points[row]) + (table.points[row] == 1 ? " pt" : " pts"));
+    const rt::Color col = table.tags[row] == kMyTeam ? look::kAccent : look::kText;
+    team_[p]->color = col;
+    points_[p]->color = col;
+  }
+}
+
+void RankingList::placeRows(std::size_t rows) {
+  // Two balanced columns: five and five for the qualifier, eight and eight for the group.
+  laidOut_ = rows;
+  const std::size_t perColumn = (rows + 1) / 2;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const float cx = i < perColumn ? 24.0f : 372.0f;
+    const float cy = 32 + 33.0f * static_cast<float>(i % perColumn);
+    rows_[i]->x = cx;
+    rows_[i]->y = cy;
+    place_[i]->x = cx + 10;
+    team_[i]->x = cx + 44;
+    points_[i]->x = cx + 244;
+    place_[i]->y = team_[i]->y = points_[i]->y = cy + 4;
+  }
+}
+
+void RankingList::fillRanking() {
+  const Career& c = career_;
+  bool any = false;
+  for (const auto& name : c.pm) any = any || !name.empty();
+  setText(*rankingHead_, any ? "Final places 1 to 10 of the last championship group."
+                             : "No final ranking yet: the championship group ends in week 36, "
+                               "for the teams that reach it.");
+  for (std::size_t p = 0; p < 10; ++p) {
+    const std::string& name = c.pm[p];
+    setText(*rank_[p], name.empty() ? "" : cat(p + 1, ".  ", name));
+    rank_[p]->color = name == kMyTeam ? look::kAccent : look::kText;
+  }
+}
+
+void RankingList::fillHistory() {
+  const Career& c = career_;
+  const int season = competition::seasonNumber(c);
+  setText(*historyHead_,
+          cat("Season ", season, ", week ", c.dqz, ": this season first, then the earlier ones."));
+  // This season: its entry once a close has made one, with the places so far
+  // of the competition being played.
+  SeasonStory now;
+  if (const SeasonStory* story = competition::currentStory(c)) now = *story;
+  now.season = season;
+  const league::Competition playing = league::playing(c);
+  std::array<std::string, 5> current{cat("Season ", season), "-", "-", playoffText(now),
+                                     prizeText(now.prize)};
+  if (now.qualifier > 0) {
+    current[1] = ordinal(now.qualifier);
+  } else if (playing == league::Competition::Qualifier && anyPoints(c, 10)) {
+    current[1] = ordinal(competition::ourPlace(c, competition::League::Qualifier)) + " so far";
+  }
+  if (now.group > 0) {
+    current[2] = ordinal(now.group);
+  } else if (playing == league::Competition::Group && anyPoints(c, 16)) {
+    current[2] = ordinal(competition::ourPlace(c, competition::League::Group)) + " so far";
+  }
+
+  // The earlier seasons, the newest first.
+  std::vector<std::array<std::string, 5>> lines{current};
+  const auto& history = c.seasonHistory;
+  const std::size_t earlier = history.size() - (competition::currentStory(c) != nullptr ? 1 : 0);
+  for (std::size_t i = earlier; i > 0 && lines.size() < seasonRows_.size(); --i) {
+    const SeasonStory& s = history[i - 1];
+    lines.push_back({cat("Season ", s.season), s.qualifier > 0 ? ordinal(s.qualifier) : "-",
+                     s.group > 0 ? ordinal(s.group) : "-", playoffText(s), prizeText(s.prize)});
+  }
+  for (std::size_t r = 0; r < seasonRows_.size(); ++r) {
+    const bool shown = r < lines.size();
+    seasonStripes_[r]->visible = shown;
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+      rt::TextField& cell = *seasonRows_[r][k];
+      cell.visible = shown;
+      setText(cell, shown ? lines[r][k] : std::string());
+      cell.color = r == 0 ? look::kAccent : look::kText;
+    }
+  }
+}
+
+void RankingList::fillRecords() {
+  const Career& c = career_;
+  std::string streak = "Current run: none";
+  if (c.lxcc > 0) streak = cat("Current run: ", c.lxcc, " won in a row");
+  if (c.lxbc > 0) streak = cat("Current run: ", c.lxbc, " lost in a row");
+  const std::string lines[] = {
+      "Team: " + c.ZDMC,
+      cat("Fans: ", c.fssl),
+      cat("Best winning run: ", c.lxcczg),
+      cat("Worst losing run: ", c.lxbczg),
+      streak,
+      cat("Total wins: ", c.scshu),
+  };
+  for (std::size_t i = 0; i < record_.size(); ++i) setText(*record_[i], lines[i]);
+}
+
+}  // namespace fs

@@ -1,0 +1,18 @@
+#include "screens/squad/PositionPrompt.h"
+
+#include "screens/ui/Look.h"
+
+namespace fs {
+
+PositionPrompt::PositionPrompt(std::string n)
+    : Node(std::move(n), kNode),
+      // The prompt's own text before any placement or reset sets it.
+      wz(rt::addText(*this, "wz", "Position\n1\n", 4, 8, kWidth - 8, kHeight - 12, look::kHeading,
+                     rt::Align::Center)) {
+  w = kWidth;
+  h = kHeight;
+  panel = look::kFrameLook;
+  mouseEnabled = false;
+}
+
+}  // namespace fs

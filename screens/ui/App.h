@@ -1,0 +1,35 @@
+#pragma once
+// The application context: owns the career and the class-wide fields of the
+// screens, and holds the services every screen uses. Screens get it by
+// reference; nothing lives in process globals, so a test can start a fresh game.
+#include <string>
+
+#include "platform/ads/Ads.h"
+#include "platform/runtime/Runtime.h"
+#include "rules/career/Career.h"
+#include "rules/career/Random.h"
+
+namespace fs {
+
+// How the save store came up at program start.
+enum class StoreStatus {
+  Opened,           // the saved career, or an empty store
+  RecoveredDamage,  // the file could not be read; it was kept aside and a new store started
+  ReadOnly,         // the career was read but the file cannot be written; this one does not save
+  OpenElsewhere,    // another running game holds the store; this one does not save
+  Unavailable,      // the store could not be opened at all; this one does not save
+};
+
+struct App {
+  App(rt::Runtime& runtime, Store& store, Random& random, Ads& adService, StoreStatus status,
+      std::string movedAside = {});
+  rt::Runtime& rt;
+  Random& rng;
+  Ads& ads;
+  Career career;
+  ClassFields cls;
+  StoreStatus storeStatus;
+  std::string damagedFile;  // where a damaged store file was kept
+};
+
+}  // namespace fs

@@ -441,24 +441,10 @@ void panel(Canvas& c, const Rect& r) {
 }
 
 void title(Canvas& c, TextDrawer& text, const Rect& r) {
-  // The emblem: five stacked slanted bars, one per player, the top one lit.
+  // The emblem at the left, as tall as the art.
   const float eh = r.h;
-  const float ew = eh * 0.9f;
-  const float barH = eh * 0.13f, gap = eh * 0.055f;
-  const float total = 5 * barH + 4 * gap;
-  const float y0 = r.y + (eh - total) / 2;
-  for (int k = 0; k < 5; ++k) {
-    const float y = y0 + k * (barH + gap);
-    const float inset = ew * 0.07f * (4 - k);
-    const float slant = barH * 0.7f;
-    const Color col =
-        k == 0 ? pal::kWarning : mix(pal::kAccent, darker(pal::kAccent, 0.45f), k / 4.0f);
-    const Point bar[] = {{r.x + inset * 0.5f + slant, y},
-                         {r.x + ew - inset * 0.5f, y},
-                         {r.x + ew - inset * 0.5f - slant, y + barH},
-                         {r.x + inset * 0.5f, y + barH}};
-    c.polygon(bar, col);
-  }
+  const float ew = eh * kEmblemAspect;
+  drawEmblem(c, Rect{r.x, r.y, ew, eh});
   // The name, set large in the game's font with a deep shadow.
   const Rect area{r.x + ew + eh * 0.18f, r.y, r.w - ew - eh * 0.18f, r.h};
   TextStyle style;
@@ -662,6 +648,27 @@ void upgradeFailure(Canvas& c, const Rect& r) {
 }
 
 }  // namespace
+
+void drawEmblem(Canvas& c, const rt::Rect& r) {
+  // Five stacked slanted bars, one per player, the top one lit.
+  const float eh = r.h;
+  const float ew = r.w;
+  const float barH = eh * 0.13f, gap = eh * 0.055f;
+  const float total = 5 * barH + 4 * gap;
+  const float y0 = r.y + (eh - total) / 2;
+  for (int k = 0; k < 5; ++k) {
+    const float y = y0 + k * (barH + gap);
+    const float inset = ew * 0.07f * (4 - k);
+    const float slant = barH * 0.7f;
+    const Color col =
+        k == 0 ? pal::kWarning : mix(pal::kAccent, darker(pal::kAccent, 0.45f), k / 4.0f);
+    const Point bar[] = {{r.x + inset * 0.5f + slant, y},
+                         {r.x + ew - inset * 0.5f, y},
+                         {r.x + ew - inset * 0.5f - slant, y + barH},
+                         {r.x + inset * 0.5f, y + barH}};
+    c.polygon(bar, col);
+  }
+}
 
 std::span<const PictureInfo> pictureCatalog() { return kCatalog; }
 

@@ -33,4 +33,10 @@ bool isPicture(std::string_view name);
 void drawPicture(Canvas& canvas, TextDrawer& text, std::string_view name, int frame,
                  const rt::Rect& rect);
 
+// The game's emblem as the title art shows it: five stacked slanted bars, one
+// per player, the top one lit, filling rect (kEmblemAspect wide for each unit
+// high). The browser build's home-screen icons are drawn with it.
+inline constexpr float kEmblemAspect = 0.9f;
+void drawEmblem(Canvas& canvas, const rt::Rect& rect);
+
 }  // namespace fs::render

@@ -64,5 +64,43 @@ TEST_F(NameEntry, HintCountEnterAndSpaces) {
   EXPECT_EQ(career()["ZDMC"], "");
 }
 
+// The back end hears of a new career once, when the draft has written it
+// (the browser asks then to keep its storage), and not when one is continued.
+TEST_F(NameEntry, TellsTheBackEndOnceTheNewCareerIsWritten) {
+  int founded = 0;
+  std::size_t squadStored = 0;
+  std::string nameStored;
+  const auto listen = [&] {
+    drive->game().app.onCareerFounded = [&] {
+      ++founded;
+      const Store& s = *drive->game().store;
+      squadStored = s.readRecords("heroarr").value_or(Records{}).size();
+      nameStored = s.readText("zdmc").value_or("");
+    };
+  };
+  listen();
+  openDraft("Nightfall");
+  for (int id : {3, 8, 13, 18}) buy(id);
+  EXPECT_EQ(founded, 0) << "four players found no career";
+  openRecord(23);
+  run("press Buy");
+  run("tick 3");
+  EXPECT_EQ(founded, 1);
+  EXPECT_EQ(squadStored, 5u);
+  EXPECT_EQ(nameStored, "Nightfall");
+  ASSERT_TRUE(exists("index/GAME"));
+  run("wait 2000");
+  EXPECT_EQ(founded, 1) << "the hub founds nothing more";
+
+  // Continued after a restart, the career is not founded again.
+  run("restart");
+  founded = 0;
+  listen();
+  run("tap index/dq");
+  run("wait 1200");
+  ASSERT_TRUE(exists("index/GAME"));
+  EXPECT_EQ(founded, 0);
+}
+
 }  // namespace
 }  // namespace fs

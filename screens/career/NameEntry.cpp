@@ -80,6 +80,7 @@ void NameEntry::qdFun() {
         draft.onCompleted = [this] {
           draftCompleted_ = true;
           gmdy = nullptr;
+          if (app_.onCareerFounded) app_.onCareerFounded();
           // Handed over: nothing here takes a tap until the screen closes.
           mouseChildren = false;
         };

@@ -2,6 +2,7 @@
 // The application context: owns the career and the class-wide fields of the
 // screens, and holds the services every screen uses. Screens get it by
 // reference; nothing lives in process globals, so a test can start a fresh game.
+#include <functional>
 #include <string>
 
 #include "platform/ads/Ads.h"
@@ -30,6 +31,9 @@ struct App {
   ClassFields cls;
   StoreStatus storeStatus;
   std::string damagedFile;  // where a damaged store file was kept
+  // Called once a new career has been founded and written (the founding draft
+  // completed): a back end whose saves the system may clear asks to keep them.
+  std::function<void()> onCareerFounded;
 };
 
 }  // namespace fs

@@ -1,7 +1,8 @@
 # The browser back end and the page (included by CMakeLists.txt after the
 # layers it shares with the desktop). Everything the page needs lands in
 # ${CMAKE_BINARY_DIR}/site: index.html, the page's script, the game
-# (fivestack.js and fivestack.wasm) and the game's font.
+# (fivestack.js and fivestack.wasm), the game's font, and the web app manifest
+# with its icons.
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(fivestack_web STATIC ${WEB_SOURCES})
@@ -39,3 +40,23 @@ add_custom_command(OUTPUT ${SITE}/wqy-microhei.ttf
   DEPENDS ${FIVESTACK_FONT_FILE} ${CMAKE_SOURCE_DIR}/platform/web/ttc_to_ttf.py
   COMMENT "The game's font beside the page")
 add_custom_target(fivestack-web-font ALL DEPENDS ${SITE}/wqy-microhei.ttf)
+
+# The web app manifest and the home-screen icons it names, drawn by the game's
+# own pictures: a program of this build, run under Node.js when the site is
+# built (not through Emscripten's emulator setting, whose node flags a newer
+# Node.js refuses).
+find_program(FIVESTACK_NODE NAMES node nodejs REQUIRED)
+add_executable(fivestack-web-manifest ${CMAKE_SOURCE_DIR}/app/fivestack-web-manifest.cpp)
+target_link_libraries(fivestack-web-manifest PRIVATE fivestack_web fivestack_draw)
+set_target_properties(fivestack-web-manifest PROPERTIES SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+# One file (the wasm inside the script): this Emscripten would fetch a wasm
+# beside it with the fetch of a newer Node.js, which takes no file paths.
+target_link_options(fivestack-web-manifest PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
+  -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
+set(MANIFEST_FILES ${SITE}/manifest.webmanifest ${SITE}/icon-192.png ${SITE}/icon-512.png)
+add_custom_command(OUTPUT ${MANIFEST_FILES}
+  COMMAND ${FIVESTACK_NODE} $<TARGET_FILE:fivestack-web-manifest> ${SITE}
+  DEPENDS fivestack-web-manifest
+  COMMENT "The web app manifest and its icons")
+add_custom_target(fivestack-web-manifest-files ALL DEPENDS ${MANIFEST_FILES})

@@ -152,11 +152,15 @@ class PageGame : public fs::DriverHost {
     redraw_ = true;
     game_ = std::make_unique<fs::Game>(platform_, openStore(), seed_);
     platform_.setRuntime(&game_->rt);
+    // A career saved in the browser's storage is worth asking the browser to
+    // keep; one played in memory or on a read-only storage is not.
+    if (saves_) game_->app.onCareerFounded = [] { fs::web::page::keepStorage(); };
     // The start menu shows on the first frame tick, as in the window.
   }
 
   fs::OpenedStore openStore() {
     fs::OpenedStore out;
+    saves_ = false;
     if (!lockHeld_) {
       // Another tab has the career: play on in memory and leave its item alone.
       out.store = std::make_unique<fs::MemoryStore>();
@@ -169,11 +173,13 @@ class PageGame : public fs::DriverHost {
       case fs::ItemStore::Opened::Opened:
         out.status = fs::StoreStatus::Opened;
         storeStatus_ = "opened";
+        saves_ = true;
         break;
       case fs::ItemStore::Opened::RecoveredFromDamage:
         out.status = fs::StoreStatus::RecoveredDamage;
         out.movedAside = store->movedAsideName();
         storeStatus_ = "recovered";
+        saves_ = true;
         break;
       case fs::ItemStore::Opened::ReadOnly:
         out.status = fs::StoreStatus::ReadOnly;
@@ -221,6 +227,7 @@ class PageGame : public fs::DriverHost {
   double cssW_ = 960, cssH_ = 540, ratio_ = 1;
   std::string answer_;
   std::string storeStatus_;
+  bool saves_ = false;  // the store writes to the browser's storage
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t releases_ = 0;  // pointers let go, for tests that wait on a tap
   double lastFrameMs_ = 0;

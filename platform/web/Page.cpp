@@ -68,6 +68,9 @@ EM_JS(int, fs_storage_set, (const char* s, int n, const char* t, int tn), {
 EM_JS(void, fs_storage_remove, (const char* s, int n),
       { FivestackPage.storage.remove(UTF8ToString(s, n)); });
 EM_JS(double, fs_storage_used, (), { return FivestackPage.storage.usedUnits(); });
+EM_JS(void, fs_keep_storage, (), {
+  if (typeof FivestackOffline !== "undefined") FivestackOffline.keepStorage();
+});
 EM_JS(double, fs_now_ms, (), { return performance.now(); });
 EM_JS(void, fs_log_error, (const char* s, int n), { console.error(UTF8ToString(s, n)); });
 
@@ -148,6 +151,8 @@ bool storageSet(std::string_view name, std::string_view text) {
 }
 void storageRemove(std::string_view name) { fs_storage_remove(name.data(), len(name)); }
 std::size_t storageUsedUnits() { return static_cast<std::size_t>(fs_storage_used()); }
+
+void keepStorage() { fs_keep_storage(); }
 
 double nowMs() { return fs_now_ms(); }
 void logError(std::string_view text) { fs_log_error(text.data(), len(text)); }

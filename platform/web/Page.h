@@ -56,6 +56,11 @@ bool storageSet(std::string_view name, std::string_view text);
 void storageRemove(std::string_view name);
 std::size_t storageUsedUnits();
 
+// A career was founded: asks the browser to keep the page's storage, which it
+// may otherwise clear when space runs low; the page says so when it will not
+// (fivestack-offline.js).
+void keepStorage();
+
 // A line on the browser's console, as an error.
 void logError(std::string_view text);
 

@@ -1,8 +1,8 @@
 # The browser back end and the page (included by CMakeLists.txt after the
 # layers it shares with the desktop). Everything the page needs lands in
-# ${CMAKE_BINARY_DIR}/site: index.html, the page's script, the game
-# (fivestack.js and fivestack.wasm), the game's font, and the web app manifest
-# with its icons.
+# ${CMAKE_BINARY_DIR}/site: index.html, the page's scripts, the game
+# (fivestack.js and fivestack.wasm), the game's font, the web app manifest
+# with its icons, and the service worker that keeps them all for offline play.
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(fivestack_web STATIC ${WEB_SOURCES})
@@ -24,8 +24,8 @@ target_link_options(fivestack-web PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
 
-# The page and its script, copied as they are.
-foreach(file index.html fivestack-page.js)
+# The page and its scripts, copied as they are.
+foreach(file index.html fivestack-page.js fivestack-offline.js)
   configure_file(${CMAKE_SOURCE_DIR}/platform/web/${file} ${SITE}/${file} COPYONLY)
 endforeach()
 
@@ -60,3 +60,16 @@ add_custom_command(OUTPUT ${MANIFEST_FILES}
   DEPENDS fivestack-web-manifest
   COMMENT "The web app manifest and its icons")
 add_custom_target(fivestack-web-manifest-files ALL DEPENDS ${MANIFEST_FILES})
+
+# The service worker, written last from the site as it stands: the build's id
+# and every file with its hash (platform/web/write_worker.py).
+set(WORKER_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js
+  ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py)
+add_custom_command(OUTPUT ${SITE}/service-worker.js
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py
+    ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js ${SITE}
+  DEPENDS ${WORKER_SOURCES} fivestack-web ${SITE}/wqy-microhei.ttf ${MANIFEST_FILES}
+    ${SITE}/index.html ${SITE}/fivestack-page.js ${SITE}/fivestack-offline.js
+  COMMENT "The service worker of this build")
+add_custom_target(fivestack-web-worker ALL DEPENDS ${SITE}/service-worker.js)
+add_dependencies(fivestack-web-worker fivestack-web fivestack-web-font fivestack-web-manifest-files)

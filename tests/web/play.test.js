@@ -209,13 +209,15 @@ test('a career by touch in the browser build, continued after a reload', {
     await tap('index/GAME/nxiao');
     assert.ok(await exists('index/GAME/XLZR'), 'training opens');
     await drive('wait 500');
+    // Each attempt takes 2 s, then its notice slides in for half a second: the
+    // wait goes past both, so the notice is tapped where it stops.
     await press('Upgrade');
-    await drive('wait 2000');
+    await drive('wait 2600');
     await tap('index/GAME/XLZR/ggb/box/a2');
     await drive('tick');
     await drive('rng 0.9999');
     await press('Upgrade');
-    await drive('wait 2000');
+    await drive('wait 2600');
     await tap('index/GAME/XLZR/ggb/box/a2');
     await drive('wait 1000');
     await until('the training week to end', async () => !(await exists('index/GAME/XLZR')));
@@ -259,7 +261,7 @@ test('a career by touch in the browser build, continued after a reload', {
     assert.ok(running.running && !running.ended, 'the match runs');
     await shot('match');
     await press('Result now');
-    await drive('wait 2000');
+    await drive('wait 2600');  // the result box comes 2 s later and slides in
     await press('Continue');
     await drive('tick');
     await until('the match week to close', async () => !(await exists('index/GAME/BISHAI')));

@@ -21,13 +21,22 @@ function findChromium() {
 }
 
 // Serves the files of the folder; anything outside it, or not a file, is 404.
+// The server's `folder` may be set to another site (a new build served at the
+// same address), and while its `down` is set every request fails as with no
+// network at all (counted in `refused`).
 function serve(folder) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf' };
+    '.ttf': 'font/ttf', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
+    if (server.down) {
+      ++server.refused;
+      req.socket.destroy();
+      return;
+    }
+    const root = server.folder;
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
       res.end();
       return;
@@ -35,6 +44,9 @@ function serve(folder) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
+  server.folder = folder;
+  server.down = false;
+  server.refused = 0;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 

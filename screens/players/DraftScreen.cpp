@@ -37,17 +37,14 @@ DraftScreen::DraftScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   zhsx = &text("zhsx", "", 24, 12, 300, 30, look::kHeading);
   gzsx = &text("gzsx", "", 340, 12, 280, 30, look::kHeading);
   ygrdy = &text("ygrdy", "", 640, 12, 300, 30, look::kHeading);
-  // The grid of candidates comes with the intro's Ok; its page buttons below it.
-  previous = &button("previous", "Previous", 40, 470);
-  next = &button("next", "Next", 760, 470);
-  previous->visible = false;
-  next->visible = false;
-  previous->bind([this] {
-    if (pages_) pages_->backFun();
-  });
-  next->bind([this] {
-    if (pages_) pages_->forwardFun();
-  });
+  // The page buttons of the grid of candidates; the grid comes with the intro's Ok.
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap},
+      CandidatePages::PageButton{"previous", "Previous"},
+      CandidatePages::PageButton{"next", "Next"}, [this](const PlayerCard& card) { cardFun(card); },
+      [this](const PlayerCard& card) { return markFun(card); });
+  previous = &pages_->backButton();
+  next = &pages_->forwardButton();
 
   // The record panel of the chosen player.
   nxuan = &RecordPanel::add(
@@ -73,10 +70,6 @@ void DraftScreen::frameFun() {
 
 void DraftScreen::buildGrid() {
   // The cards are made (and draw their portraits) once the intro is read.
-  pages_.emplace(
-      *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap}, *previous, *next,
-      [this](const PlayerCard& card) { cardFun(card); },
-      [this](const PlayerCard& card) { return markFun(card); });
   pages_->open(draft::candidates());
   // What is left stays in sight while a record panel is open.
   setText(*left_, leftText());
@@ -152,7 +145,7 @@ void DraftScreen::resetFun() {
   ggb.close();
   nxuan->hide();
   draft::reset(career_);
-  if (pages_) pages_->remark();
+  pages_->remark();
 }
 
 void DraftScreen::complete() {

@@ -97,16 +97,13 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   }
 
   // The buy list's page buttons, shown once the list is.
-  left = &button("left", "Left", 40, 470);
-  right = &button("right", "Right", 760, 470);
-  left->visible = false;
-  right->visible = false;
-  left->bind([this] {
-    if (pages_) pages_->backFun();
-  });
-  right->bind([this] {
-    if (pages_) pages_->forwardFun();
-  });
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap},
+      CandidatePages::PageButton{"left", "Left"}, CandidatePages::PageButton{"right", "Right"},
+      [this](const PlayerCard& card) { listFun(card); },
+      [this](const PlayerCard& card) { return markCard(card); });
+  left = &pages_->backButton();
+  right = &pages_->forwardButton();
 
   frameFun();
   // The choice slides in from the left.
@@ -307,10 +304,6 @@ void MarketScreen::yewFun() {
 
 void MarketScreen::buildList() {
   // The cards are made (and draw their portraits) when the list first shows.
-  pages_.emplace(
-      *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap}, *left, *right,
-      [this](const PlayerCard& card) { listFun(card); },
-      [this](const PlayerCard& card) { return markCard(card); });
   pages_->open(market::buyList());
 }
 

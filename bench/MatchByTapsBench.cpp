@@ -46,8 +46,8 @@ bool playWeek(Driver& d) {
 }
 
 void BM_MatchWeekByTaps(benchmark::State& state) {
-  bench::TempFolder dir;
-  Driver d(dir.path().string(), 3);
+  testing::TempDir dir;
+  Driver d(dir.path, 3);
   json squad = json::array();
   for (int i = 1; i <= 5; ++i) squad.push_back(player(i));
   ok(d, "put heroarr " + squad.dump());

@@ -131,8 +131,8 @@ void BM_SeasonByTaps(benchmark::State& state) {
   Clock::duration seasons{};
   for (auto _ : state) {
     state.PauseTiming();
-    bench::TempFolder dir;
-    Driver d(dir.path().string(), 7);
+    testing::TempDir dir;
+    Driver d(dir.path, 7);
     Season s(d);
     state.ResumeTiming();
     const auto start = Clock::now();

@@ -9,24 +9,9 @@
 
 #include "driver/Driver.h"
 #include "platform/Cat.h"
+#include "tests/TempDir.h"
 
 namespace fs::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string path;
-};
 
 // A player record in its stored form; every attribute is `value` and the name
 // is "Player<id>".

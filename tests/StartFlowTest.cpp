@@ -7,22 +7,12 @@
 
 #include "driver/Driver.h"
 #include "platform/Cat.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
 
 using nlohmann::json;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::string path;
-};
 
 json samplePlayer(int id) {
   json p{{"IDa", id},    {"namea", cat("Player", id)},
@@ -48,7 +38,7 @@ class StartFlow : public ::testing::Test {
     return answer;
   }
   json node(const std::string& path) { return run("get " + path)["node"]; }
-  TempDir dir;
+  testing::TempDir dir;
   std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);
 };
 

@@ -28,6 +28,7 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "rules/players/Player.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
@@ -101,15 +102,10 @@ void makeWritable(const sfs::path& p) {
 
 class StoreDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (sfs::temp_directory_path() / "fivestack-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
   void TearDown() override {
     std::error_code ec;
     if (sfs::exists(db(), ec)) makeWritable(db());  // a test that stopped half-way
-    sfs::remove_all(dir, ec);
   }
   sfs::path db() const { return dir / SqliteStore::kFileName; }
 
@@ -121,7 +117,8 @@ class StoreDir : public ::testing::Test {
     return out;
   }
 
-  sfs::path dir;
+  testing::TempDir folder{"fivestack-store"};  // removed after TearDown
+  const sfs::path dir = folder.path;
 };
 
 // A disk that takes no file past `bytes`: every write beyond fails inside

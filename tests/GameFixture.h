@@ -9,27 +9,10 @@
 
 #include "driver/Driver.h"
 #include "platform/Cat.h"
+#include "tests/SamplePlayers.h"
 #include "tests/TempDir.h"
 
 namespace fs::testing {
-
-// A player record in its stored form; every attribute is `value` and the name
-// is "Player<id>".
-inline nlohmann::json samplePlayerJson(int id, int value = 70) {
-  nlohmann::json p{{"IDa", id},    {"namea", fs::cat("Player", id)},
-                   {"zd", "Team"}, {"gj", "China"},
-                   {"yux", 0.5},   {"scyx", {"Hero A", "Hero B"}},
-                   {"zhf", 3},     {"pzz", value},
-                   {"fssl", 5000}, {"dazhao", "游走"}};
-  for (const auto& a : attributes()) p[a.field] = value;
-  return p;
-}
-
-inline nlohmann::json sampleSquadJson(int n = 5) {
-  nlohmann::json a = nlohmann::json::array();
-  for (int i = 1; i <= n; ++i) a.push_back(samplePlayerJson(i, 60 + i * 5));
-  return a;
-}
 
 class GameTest : public ::testing::Test {
  protected:

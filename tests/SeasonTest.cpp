@@ -222,9 +222,7 @@ TEST_F(WholeSeason, ANewCareerPlaysItsFirstSeasonToTheTurnover) {
 // group place 7 through every playoff week the run lasts, each notice by its
 // round and result, the remaining weeks trained, to the turnover.
 TEST_F(WholeSeason, APlayoffRunByTapsToTheTurnover) {
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, 99));
-  put("heroarr", squad);
+  put("heroarr", testing::evenSquadJson(99));
   const auto& b = content::lsJBb();
   json keys{{"zrArr", layout()}, {"zdmc", "Nightfall"}, {"dqz", 43},    {"sj", 3},
             {"jhspm", 7},        {"dsint", 200},        {"zhiji", 12.5}};

@@ -12,6 +12,7 @@ namespace fs {
 namespace {
 
 using nlohmann::json;
+using testing::evenSquadJson;
 using testing::sampleSquadJson;
 
 constexpr const char* kScreen = "index/GAME/XLZR";
@@ -20,13 +21,6 @@ constexpr const char* kReminder =
     "upgrade the risk, the probability of success has been reduced,";
 constexpr const char* kFailed =
     "Upgrade failed, the training results in vain, who also have no ability to get promoted.";
-
-// A squad whose five players have every attribute at `value`.
-json evenSquad(int value) {
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, value));
-  return squad;
-}
 
 class Training : public testing::GameTest {
  protected:
@@ -226,7 +220,7 @@ TEST_F(Training, HintsAfterEachLevel) {
     SCOPED_TRACE(c.value);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(c.value)}});
+    openHub({{"heroarr", evenSquadJson(c.value)}});
     openTraining();
     attempt();
     const double always = c.value == 200 ? 0.9999 : 0.0;
@@ -262,7 +256,7 @@ TEST_F(Training, NineAndTenRisesFillTheGridWithRisesOnly) {
     SCOPED_TRACE(rises);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(2000)}});
+    openHub({{"heroarr", evenSquadJson(2000)}});
     openTraining();
     for (int i = 1; i < rises; ++i) attempt();
     EXPECT_EQ(text("SJKP/ss"), cat("Rise:", rises));

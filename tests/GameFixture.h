@@ -11,6 +11,7 @@
 #include "platform/Cat.h"
 #include "tests/SamplePlayers.h"
 #include "tests/TempDir.h"
+#include "tests/TrainingWeek.h"
 
 namespace fs::testing {
 
@@ -32,6 +33,14 @@ class GameTest : public ::testing::Test {
   nlohmann::json store() { return run("store")["store"]; }
   void put(const std::string& key, const nlohmann::json& value) {
     run("put " + key + " " + value.dump());
+  }
+
+  // The taps of a training week (tests/TrainingWeek.h), played through run().
+  TrainingWeek training() {
+    return {[this](const std::string& line) { run(line); },
+            [this](const std::string& path) {
+              return exists(path) && node(path)["visible"].get<bool>();
+            }};
   }
 
   // Saves a career with a whole squad (plus any keys given), relaunches and

@@ -74,22 +74,7 @@ class WholeSeason : public Season {
  protected:
   bool shownNow(const std::string& path) { return exists(path) && shown(path); }
   void trainWeek() {
-    run("press Training");
-    run("wait 250");
-    run("tap " + hub("nxiao"));
-    ASSERT_TRUE(exists(hub("XLZR")));
-    run("wait 500");
-    run("press Upgrade");  // level 1 always succeeds
-    run("wait 2000");
-    if (shownNow(hub("XLZR/ggb"))) {  // the career's one reminder after a first success
-      run("tap " + hub("XLZR/ggb/box/a2"));
-      run("tick");
-    }
-    run("rng 0.9999");
-    run("press Upgrade");  // fails at level 2: the week ends
-    run("wait 2000");
-    run("tap " + hub("XLZR/ggb/box/a2"));
-    run("tick");
+    training().loseCard();
     ASSERT_FALSE(exists(hub("XLZR")));
   }
   void matchWeek() {

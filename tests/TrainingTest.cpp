@@ -38,17 +38,15 @@ class Training : public testing::GameTest {
   // first, 29 draws, then the five card portraits).
   void openTraining(bool plainOrder = true) {
     run("wait 600");
-    run("press Training");
-    run("wait 250");
+    const testing::TrainingWeek week = training();
+    week.showIntro();
     ASSERT_TRUE(node("index/GAME/nxiao")["visible"]);
     if (plainOrder) {
       std::string draws = "rng";
       for (int i = 0; i < 34; ++i) draws += " 0.9999";
       run(draws);
     }
-    run("tap index/GAME/nxiao");
-    ASSERT_TRUE(exists(kScreen)) << "the training screen did not open";
-    run("wait 500");
+    week.tapIntro();  // fails when the training screen did not open
   }
   // One attempt; `draw` forces the attempt's own draw when given.
   void attempt(double draw = -1) {
@@ -157,8 +155,7 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
 TEST_F(Training, TheDrawPanelAndTheNoticeSlideInFromTheLeft) {
   openHub();
   run("wait 600");
-  run("press Training");
-  run("wait 250");
+  training().showIntro();
   run("tap index/GAME/nxiao");
   run("tick");
   EXPECT_LT(node(at("SJKP"))["bounds"][0].get<double>(), 0);

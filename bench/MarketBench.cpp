@@ -23,7 +23,7 @@
 namespace fs {
 namespace {
 
-using bench::TempFolder;
+using testing::TempDir;
 
 // A store on disk that commits every write and removal at once, each in a
 // transaction of its own.
@@ -96,10 +96,10 @@ bool exchange(Career& c, int round, Clock::duration& spent) {
 }
 
 void BM_ExchangeOneFlushVsKeyByKey(benchmark::State& state) {
-  TempFolder oursDir, naiveDir;
+  TempDir oursDir, naiveDir;
   SqliteStore oursDisk, naiveDisk;
-  if (oursDisk.open(oursDir.path()) != OpenResult::Opened ||
-      naiveDisk.open(naiveDir.path()) != OpenResult::Opened) {
+  if (oursDisk.open(oursDir.path) != OpenResult::Opened ||
+      naiveDisk.open(naiveDir.path) != OpenResult::Opened) {
     return state.SkipWithError("store did not open");
   }
   CommitEachKey naiveStore(naiveDisk);

@@ -37,6 +37,7 @@
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
 #include "rules/squad/Market.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
@@ -88,7 +89,8 @@ void expectWholeCareer(const Career& c, std::pair<std::int64_t, std::int64_t> st
 TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/market_crash_child";
   ASSERT_TRUE(sfs::exists(program)) << program;
-  const sfs::path dir = testing::makeTempFolder("fivestack-market-crash");
+  const testing::TempDir folder("fivestack-market-crash");
+  const sfs::path dir = folder.path;
   ASSERT_FALSE(dir.empty());
 
   const unsigned seed = std::random_device{}();
@@ -155,9 +157,6 @@ TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
   EXPECT_GT(purchases, kKills / 2);
   RecordProperty("kills_while_sold", whileSold);
   RecordProperty("purchases", purchases);
-
-  std::error_code ec;
-  sfs::remove_all(dir, ec);
 }
 
 // The squad the upgrade child starts from (tests/tools/upgrade_crash_child.cpp).
@@ -186,7 +185,8 @@ TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
   for (;; ++stop) {
     SCOPED_TRACE(cat("stopped before store change ", stop));
     ASSERT_LT(stop, kMostStops) << "the upgrades never ended";
-    const sfs::path dir = testing::makeTempFolder("fivestack-upgrade-crash");
+    const testing::TempDir folder("fivestack-upgrade-crash");
+    const sfs::path dir = folder.path;
     ASSERT_FALSE(dir.empty());
     const Child child = startChild(program, dir, {std::to_string(stop)});
     ASSERT_GT(child.pid, 0) << "the player did not start";
@@ -221,8 +221,6 @@ TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
     EXPECT_DOUBLE_EQ(c.zhiji, market::minus(kFunds, spent))
         << "funds paid for an attempt that left no outcome, or an outcome nobody paid for";
     s.close();
-    std::error_code ec;
-    sfs::remove_all(dir, ec);
     if (HasFatalFailure() || HasNonfatalFailure()) break;
     if (upgraded > 0 && !finished) ++upgradedAtAStop;
     if (finished) {

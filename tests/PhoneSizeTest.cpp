@@ -378,11 +378,10 @@ TEST_F(PhoneSize, HubAndItsScreens) {
 TEST_F(PhoneSize, Training) {
   hub();
   run("wait 600");
-  run("press Training");
-  run("wait 250");
+  const TrainingWeek week = training();
+  week.showIntro();
   check("training intro");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
+  week.tapIntro();
   check("training");
   const std::string training = "index/GAME/XLZR/";
   run("rng 0");  // the attempt succeeds

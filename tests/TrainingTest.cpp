@@ -12,6 +12,7 @@ namespace fs {
 namespace {
 
 using nlohmann::json;
+using testing::evenSquadJson;
 using testing::sampleSquadJson;
 
 constexpr const char* kScreen = "index/GAME/XLZR";
@@ -20,13 +21,6 @@ constexpr const char* kReminder =
     "upgrade the risk, the probability of success has been reduced,";
 constexpr const char* kFailed =
     "Upgrade failed, the training results in vain, who also have no ability to get promoted.";
-
-// A squad whose five players have every attribute at `value`.
-json evenSquad(int value) {
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, value));
-  return squad;
-}
 
 class Training : public testing::GameTest {
  protected:
@@ -44,17 +38,15 @@ class Training : public testing::GameTest {
   // first, 29 draws, then the five card portraits).
   void openTraining(bool plainOrder = true) {
     run("wait 600");
-    run("press Training");
-    run("wait 250");
+    const testing::TrainingWeek week = training();
+    week.showIntro();
     ASSERT_TRUE(node("index/GAME/nxiao")["visible"]);
     if (plainOrder) {
       std::string draws = "rng";
       for (int i = 0; i < 34; ++i) draws += " 0.9999";
       run(draws);
     }
-    run("tap index/GAME/nxiao");
-    ASSERT_TRUE(exists(kScreen)) << "the training screen did not open";
-    run("wait 500");
+    week.tapIntro();  // fails when the training screen did not open
   }
   // One attempt; `draw` forces the attempt's own draw when given.
   void attempt(double draw = -1) {
@@ -163,8 +155,7 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
 TEST_F(Training, TheDrawPanelAndTheNoticeSlideInFromTheLeft) {
   openHub();
   run("wait 600");
-  run("press Training");
-  run("wait 250");
+  training().showIntro();
   run("tap index/GAME/nxiao");
   run("tick");
   EXPECT_LT(node(at("SJKP"))["bounds"][0].get<double>(), 0);
@@ -226,7 +217,7 @@ TEST_F(Training, HintsAfterEachLevel) {
     SCOPED_TRACE(c.value);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(c.value)}});
+    openHub({{"heroarr", evenSquadJson(c.value)}});
     openTraining();
     attempt();
     const double always = c.value == 200 ? 0.9999 : 0.0;
@@ -262,7 +253,7 @@ TEST_F(Training, NineAndTenRisesFillTheGridWithRisesOnly) {
     SCOPED_TRACE(rises);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(2000)}});
+    openHub({{"heroarr", evenSquadJson(2000)}});
     openTraining();
     for (int i = 1; i < rises; ++i) attempt();
     EXPECT_EQ(text("SJKP/ss"), cat("Rise:", rises));

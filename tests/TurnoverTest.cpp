@@ -92,17 +92,7 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
   const json storeBefore = store();
 
   run("wait 600");
-  run("press Training");
-  run("wait 250");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
-  run("press Upgrade");
-  run("wait 2000");
-  run("rng 0.9999");
-  run("press Upgrade");
-  run("wait 2000");
-  run("tap index/GAME/XLZR/ggb/box/a2");
-  run("tick");
+  training().loseCard();
   ASSERT_FALSE(exists("index/GAME/XLZR"));
 
   json careerAfter = career();
@@ -145,10 +135,7 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
 TEST_F(TurnoverGame, EndingWeek51GivesWeek52) {
   openHub({{"dqz", 51}, {"xlcs", 1}, {"sj", 3}});
   run("wait 600");
-  run("press Training");
-  run("wait 250");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
+  training().open();
   run("press Upgrade");
   run("wait 2000");
   run("tap index/GAME/XLZR/A1");

@@ -61,7 +61,8 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
   constexpr long kMostStops = 400;
 
   // The week unstopped, and the week before it is played.
-  const sfs::path whole = testing::makeTempFolder("fivestack-match-crash");
+  const testing::TempDir wholeDir("fivestack-match-crash");
+  const sfs::path whole = wholeDir.path;
   ASSERT_TRUE(runChild(program, whole, 0));
   json played, before;
   {
@@ -69,8 +70,6 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
     again.settle();
     played = weekOf(again.store());
   }
-  std::error_code ec;
-  sfs::remove_all(whole, ec);
   ASSERT_EQ(played["dqz"], 19);
   ASSERT_EQ(played["sj"], 1);
 
@@ -79,7 +78,8 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
   for (;; ++stop) {
     SCOPED_TRACE(cat("killed before store change ", stop));
     ASSERT_LT(stop, kMostStops) << "the week never ended";
-    const sfs::path dir = testing::makeTempFolder("fivestack-match-crash");
+    const testing::TempDir folder("fivestack-match-crash");
+    const sfs::path dir = folder.path;
     const bool finished = runChild(program, dir, stop);
     json after;
     bool running = false;
@@ -95,7 +95,6 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
       again.settle();
       after = weekOf(again.store());
     }
-    sfs::remove_all(dir, ec);
     if (after["dqz"] == 18) {
       // Killed before the match started: nothing of the week is stored.
       if (before.is_null()) before = after;

@@ -729,18 +729,5 @@ TEST_F(Competition, CountersOfEveryKindNeverUpsetThePlaces) {
   EXPECT_EQ(competition::places(c, League::Group).size(), 16u);
 }
 
-TEST_F(Competition, MoneyInWholeTenths) {
-  const struct {
-    double amount;
-    int units;
-    double after;
-  } cases[] = {{25, 10, 35},   {2.3, 30, 32.3},    {25.37, 10, 35.3},
-               {-1.5, 2, 0.5}, {1e300, 10, 1e300}, {INFINITY, 5, INFINITY}};
-  for (const auto& k : cases) {
-    EXPECT_DOUBLE_EQ(competition::plusUnits(k.amount, k.units), k.after) << k.amount;
-  }
-  EXPECT_TRUE(std::isnan(competition::plusUnits(std::nan(""), 1)));
-}
-
 }  // namespace
 }  // namespace fs

@@ -1,7 +1,6 @@
 // The rules of the transfer market and of the card grade upgrade, on a
-// career and a store in memory, without any screen: money in tenths, the
-// upgrade payment, the grade table, the sale, the buy list, the purchase and
-// the league pool.
+// career and a store in memory, without any screen: the upgrade payment, the
+// grade table, the sale, the buy list, the purchase and the league pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/store/Store.h"
+#include "rules/career/Money.h"
 #include "rules/career/Random.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
@@ -76,29 +76,6 @@ class Market : public ::testing::Test {
   Career c{store};
 };
 
-TEST(MarketMoney, SumsAndDifferencesComeOutInTenths) {
-  struct Case {
-    double a, b, sum, difference;
-  };
-  const Case cases[] = {
-      {25, 3, 28, 22},      {5, 0.8, 5.8, 4.2},
-      {4.2, 0.8, 5, 3.4},  // the wage budget comes back whole
-      {2.3, 0.1, 2.4, 2.2}, {0.3, 0.3, 0.6, 0},
-      {1.25, 0, 1.2, 1.2},  // a second decimal is cut
-      {0, 0.5, 0.5, -0.5},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.a) + " and " + std::to_string(k.b));
-    EXPECT_DOUBLE_EQ(market::plus(k.a, k.b), k.sum);
-    EXPECT_DOUBLE_EQ(market::minus(k.a, k.b), k.difference);
-  }
-  // Amounts that are no number or far beyond any price stay countable.
-  EXPECT_EQ(market::tenths(std::numeric_limits<double>::quiet_NaN()), 0);
-  EXPECT_EQ(market::tenths(std::numeric_limits<double>::infinity()), market::kMostTenths);
-  EXPECT_EQ(market::tenths(-1e300), -market::kMostTenths);
-  EXPECT_TRUE(std::isfinite(market::plus(1e300, 1e300)));
-}
-
 TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
   Random rng;
   struct Case {
@@ -144,7 +121,7 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
     const Career back = reloaded();
     EXPECT_EQ(back.herodjArr[1], k.stepped ? grade::next(k.grade) : k.grade);
     EXPECT_EQ(back.heroArr[1].gank, c.heroArr[1].gank);
-    EXPECT_EQ(market::tenths(back.heroArr[1].zhf), market::tenths(c.heroArr[1].zhf));
+    EXPECT_EQ(money::tenths(back.heroArr[1].zhf), money::tenths(c.heroArr[1].zhf));
   }
   // No player at the index: nothing charged, nothing drawn.
   c.zhiji = 15;
@@ -389,11 +366,11 @@ TEST_F(Market, AnUpgradedPlayerSellsDearerAndComesBackAtHisDatabaseValues) {
   const double funds = c.zhiji;
   const auto sale = market::sell(c, 1);
   ASSERT_TRUE(sale);
-  EXPECT_DOUBLE_EQ(c.zhiji, market::plus(funds, database.zhf + 4)) << "2 K for every step";
+  EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, database.zhf + 4)) << "2 K for every step";
 
   const market::Purchase got = market::buy(c, *sale, fromDatabase(database.IDa));
   ASSERT_EQ(got.outcome, market::Buy::Bought);
-  EXPECT_DOUBLE_EQ(c.zhiji, market::plus(funds, 4));
+  EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, 4));
   EXPECT_EQ(c.heroArr[4], database) << "his database values, not his upgraded ones";
   EXPECT_EQ(c.herodjArr[4], "Copper");
   // Bought back, he left no place in the pool to fill: the pool is as it was.
@@ -437,8 +414,8 @@ TEST_F(Market, ExchangesKeepEveryPlayerInOnePlaceAndTheMoneyWhole) {
   // the squad or in one place of the pool, and the funds plus the squad's
   // transfer values do not change.
   auto worth = [this] {
-    std::int64_t t = market::tenths(c.zhiji);
-    for (const Player& p : c.heroArr) t += market::tenths(p.zhf);
+    std::int64_t t = money::tenths(c.zhiji);
+    for (const Player& p : c.heroArr) t += money::tenths(p.zhf);
     return t;
   };
   const std::int64_t start = worth();

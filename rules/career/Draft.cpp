@@ -1,8 +1,8 @@
 #include "rules/career/Draft.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
 #include "rules/players/PlayerDatabase.h"
 
@@ -14,12 +14,6 @@ constexpr double kFeeLimit = 25, kWageLimit = 5;
 constexpr double kStartFunds = 25, kStartWages = 5;
 constexpr std::int32_t kFirstLegendId = 151;  // the legends 151 to 155 fill the places left
 }  // namespace
-
-std::int64_t tenths(double amount) {
-  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
-  // in binary; a tiny nudge keeps the cut from losing a tenth.
-  return static_cast<std::int64_t>(std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7)));
-}
 
 std::vector<std::int32_t> candidates() {
   std::vector<std::int32_t> ids;
@@ -52,8 +46,8 @@ Purchase buy(Career& c, const Player& record) {
     out.outcome = Outcome::NoBalance;
     return out;
   }
-  out.funds = static_cast<double>(tenths(c.zhiji) - tenths(record.zhf)) / 10;
-  out.wages = static_cast<double>(tenths(c.gongzi) - tenths(record.yux)) / 10;
+  out.funds = money::minus(c.zhiji, record.zhf);
+  out.wages = money::minus(c.gongzi, record.yux);
   if (out.funds < 0 || out.wages < 0) {
     reset(c);
     out.outcome = Outcome::Failure;

@@ -12,9 +12,6 @@ namespace fs::draft {
 
 inline constexpr int kSquadSize = 5;
 
-// Whole tenths: an amount times ten, cut to an integer.
-std::int64_t tenths(double amount);
-
 // The ids on sale: 1 to 120, in order, whose fee is at most 10000 and whose
 // wage is at most 5000 (the legends' rows are not on sale).
 std::vector<std::int32_t> candidates();

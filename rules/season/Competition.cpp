@@ -7,7 +7,7 @@
 #include "content/CompetitionTexts.h"
 #include "content/Pairings.h"
 #include "platform/Cat.h"
-#include "rules/career/Draft.h"
+#include "rules/career/Money.h"
 #include "rules/season/League.h"
 
 namespace fs::competition {
@@ -70,9 +70,9 @@ constexpr std::array<Round, 7> kRounds{{
 
 // Both prizes of a close or a round, and the season's prize money.
 void payPrize(Career& c, SeasonStory& story, int funds, int wage) {
-  c.zhiji = plusUnits(c.zhiji, funds);
-  c.gongzi = plusUnits(c.gongzi, wage);
-  story.prize = plusUnits(story.prize, funds);
+  c.zhiji = money::plusUnits(c.zhiji, funds);
+  c.gongzi = money::plusUnits(c.gongzi, wage);
+  story.prize = money::plusUnits(story.prize, funds);
 }
 
 }  // namespace
@@ -289,12 +289,6 @@ void tijsFun(Career& c, Changes& changed) {
   c.dsint = 0;
   changed.write(Field::dsint);
   changed.remove(Field::tidsArr);
-}
-
-double plusUnits(double amount, int units) {
-  // Amounts beyond whole tenths (only a damaged store holds them) take the units as they are.
-  if (!std::isfinite(amount) || std::fabs(amount) >= 9e14) return amount + units;
-  return static_cast<double>(draft::tenths(amount) + std::int64_t{units} * 10) / 10;
 }
 
 SeasonStory& thisSeason(Career& c) {

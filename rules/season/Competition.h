@@ -139,9 +139,6 @@ PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& cha
 // the run goes on.
 void tijsFun(Career& c, Changes& changed);
 
-// Money in whole tenths: an amount plus a prize of whole units.
-double plusUnits(double amount, int units);
-
 // The season history: the entry of the season being played (the career's
 // `season`), made when this season has none yet.
 SeasonStory& thisSeason(Career& c);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "rules/career/Money.h"
+
 namespace fs::grade {
 
 namespace {
@@ -57,7 +59,7 @@ Player stepped(const Player& p, int by) {
     std::int32_t* v = out.attr(k);
     *v = raised(*v, by);
   }
-  out.zhf = market::plus(out.zhf, kValueStep);
+  out.zhf = money::plus(out.zhf, kValueStep);
   return out;
 }
 
@@ -72,7 +74,7 @@ Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
   // The grade paid for has no step ("Diamonds" or any other text): no payment, no draw.
   if (out.paid() && s == nullptr) out.payment = market::Pay::TopGrade;
   if (!out.paid()) return out;
-  c.zhiji = market::minus(c.zhiji, quote.price);
+  c.zhiji = money::minus(c.zhiji, quote.price);
   if (rng.wholeNumber(s->odds) != 1) {
     save(c, {Field::zhiji});
     return out;

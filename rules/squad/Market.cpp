@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/career/Draft.h"
+#include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
@@ -16,23 +17,7 @@ bool validIndex(const Career& c, int index) {
   return index >= 0 && index < static_cast<int>(c.heroArr.size());
 }
 
-std::int64_t bounded(std::int64_t t) { return std::clamp(t, -kMostTenths, kMostTenths); }
-
 }  // namespace
-
-std::int64_t tenths(double amount) {
-  if (std::isnan(amount)) return 0;
-  const double bound = static_cast<double>(kMostTenths);
-  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
-  // in binary; a tiny nudge keeps the cut from losing a tenth.
-  const double scaled = std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7));
-  return static_cast<std::int64_t>(std::clamp(scaled, -bound, bound));
-}
-
-double fromTenths(std::int64_t t) { return static_cast<double>(bounded(t)) / 10; }
-
-double plus(double a, double b) { return fromTenths(tenths(a) + tenths(b)); }
-double minus(double a, double b) { return fromTenths(tenths(a) - tenths(b)); }
 
 std::string gradeOf(const Career& c, int index) {
   if (index >= 0 && index < static_cast<int>(c.herodjArr.size())) {
@@ -46,10 +31,10 @@ Payment upgradePrice(const Career& c, int index) {
   if (!validIndex(c, index)) return out;
   const Player& p = c.heroArr[static_cast<std::size_t>(index)];
   out.grade = gradeOf(c, index);
-  out.price = fromTenths(tenths(p.zhf));
+  out.price = money::cut(p.zhf);
   if (grade::odds(out.grade) == 0) {
     out.outcome = Pay::TopGrade;
-  } else if (std::isnan(p.zhf) || tenths(p.zhf) > tenths(c.zhiji)) {
+  } else if (std::isnan(p.zhf) || money::tenths(p.zhf) > money::tenths(c.zhiji)) {
     // A value that is no number is no price the funds can pay.
     out.outcome = Pay::NotEnough;
   } else {
@@ -65,14 +50,14 @@ std::optional<Sale> sell(Career& c, int index) {
   sale.index = index;
   sale.sold = c.heroArr[at];
   sale.grade = gradeOf(c, index);
-  sale.funds = fromTenths(tenths(sale.sold.zhf));
-  sale.wages = fromTenths(tenths(sale.sold.yux));
+  sale.funds = money::cut(sale.sold.zhf);
+  sale.wages = money::cut(sale.sold.yux);
   c.heroArr.erase(c.heroArr.begin() + index);
   // The grades move up with their players; a grade list shorter than the
   // squad has nothing at the sold index to remove.
   if (at < c.herodjArr.size()) c.herodjArr.erase(c.herodjArr.begin() + index);
-  c.zhiji = plus(c.zhiji, sale.sold.zhf);
-  c.gongzi = plus(c.gongzi, sale.sold.yux);
+  c.zhiji = money::plus(c.zhiji, sale.sold.zhf);
+  c.gongzi = money::plus(c.gongzi, sale.sold.yux);
   return sale;
 }
 
@@ -88,10 +73,10 @@ bool inSquad(const Career& c, std::int32_t id) { return draft::inSquad(c, id); }
 
 Shortfall shortfall(const Career& c, const Player& p) {
   Shortfall out;
-  const std::int64_t funds = tenths(p.zhf) - tenths(c.zhiji);
-  const std::int64_t wages = tenths(p.yux) - tenths(c.gongzi);
-  if (funds > 0) out.funds = fromTenths(funds);
-  if (wages > 0) out.wages = fromTenths(wages);
+  const std::int64_t funds = money::tenths(p.zhf) - money::tenths(c.zhiji);
+  const std::int64_t wages = money::tenths(p.yux) - money::tenths(c.gongzi);
+  if (funds > 0) out.funds = money::fromTenths(funds);
+  if (wages > 0) out.wages = money::fromTenths(wages);
   return out;
 }
 
@@ -126,8 +111,8 @@ Purchase buy(Career& c, const Sale& sale, const Player& record) {
     out.outcome = Buy::NotEnough;
     return out;
   }
-  c.zhiji = minus(c.zhiji, record.zhf);
-  c.gongzi = minus(c.gongzi, record.yux);
+  c.zhiji = money::minus(c.zhiji, record.zhf);
+  c.gongzi = money::minus(c.gongzi, record.yux);
   // The new player is a record of his own with the user's team as his team.
   out.joined = record;
   out.joined.zd = c.ZDMC;

@@ -3,9 +3,8 @@
 // squad player, the buy list, and buying a player in his place. No display:
 // the market screen `ZHUI` shows what these say.
 //
-// Money is counted in whole tenths: every amount is multiplied by ten and cut
-// to an integer, the integers are added or subtracted, and the result is
-// divided by ten, so the funds keep one decimal.
+// Money is counted in whole tenths (rules/career/Money.h), so the funds keep
+// one decimal.
 //
 // An exchange lands in the store whole or not at all. The sale changes the
 // career in memory only; the purchase that must follow it writes the squad,
@@ -25,19 +24,6 @@ inline constexpr int kSquadSize = 5;
 inline constexpr std::int32_t kLastIdOnSale = 120;
 // The buy list: database ids 1 to 120 whose fee and wage are within these.
 inline constexpr double kFeeLimit = 10000, kWageLimit = 5000;
-// The most tenths an amount may hold (10^14 money units): within it every sum
-// of two amounts is exact in a real, and beyond it a stored amount stops.
-inline constexpr std::int64_t kMostTenths = 1'000'000'000'000'000;
-
-// Whole tenths of an amount, cut toward zero; an amount that is no number
-// counts as none, one beyond the bound stops at it.
-std::int64_t tenths(double amount);
-// The amount of a count of tenths (within the bound).
-double fromTenths(std::int64_t t);
-// a + b and a - b by the tenths rule.
-double plus(double a, double b);
-double minus(double a, double b);
-
 // The card grade of squad index 0..4; "Copper" where the grade list is
 // shorter than the squad, as a store without grades loads them.
 std::string gradeOf(const Career& c, int index);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Cat.h"
+#include "rules/career/Money.h"
 #include "rules/players/PlayerDatabase.h"
 #include "screens/squad/GradeUpgradeScreen.h"
 
@@ -276,7 +277,7 @@ void MarketScreen::upgradedFun(const grade::Result& result) {
   showChanges(opened_, now,
               cat(openedGrade_, "->", grade, ": every attribute +",
                   static_cast<std::int64_t>(now.gank) - opened_.gank, ", transfer value +",
-                  num(market::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
+                  num(money::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
 }
 
 // ---- New-players branch ----

@@ -132,24 +132,27 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
   EXPECT_EQ(c.zhiji, 15);
 }
 
-TEST(GradeTable, EveryGradeHasItsOddsStepAndBonus) {
+TEST(GradeTable, EveryGradeHasItsRungOddsStepAndBonus) {
   struct Case {
     const char* grade;
+    int rung;
     int odds;
     const char* next;
     int bonus;
   };
   const Case cases[] = {
-      {"Copper", 1, "Silver", 1},
-      {"Silver", 2, "Gold", 2},
-      {"Gold", 4, "Titanium", 4},
-      {"Titanium", 10, "Diamonds", 8},
-      {"Diamonds", 0, "", 0},
-      {"copper", 0, "", 0},
-      {"", 0, "", 0},
+      {"Copper", 1, 1, "Silver", 1},
+      {"Silver", 2, 2, "Gold", 2},
+      {"Gold", 3, 4, "Titanium", 4},
+      {"Titanium", 4, 10, "Diamonds", 8},
+      {"Diamonds", 5, 0, "", 0},
+      {"copper", 0, 0, "", 0},
+      {"", 0, 0, "", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.grade);
+    EXPECT_EQ(gradeRung(k.grade), k.rung);
+    EXPECT_EQ(gradeAbove(k.grade), k.next);
     EXPECT_EQ(grade::odds(k.grade), k.odds);
     EXPECT_EQ(grade::next(k.grade), k.next);
     EXPECT_EQ(grade::bonus(k.grade), k.bonus);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/Store.h"
+#include "rules/players/CardGrade.h"
 #include "rules/players/Player.h"
 
 namespace fs {
@@ -20,7 +21,6 @@ namespace fs {
 inline constexpr const char* kMoodGeneralAtStart =
     "Status: General";                                     // mood text before any new game
 inline constexpr const char* kMoodGeneral = "状态：一般";  // mood text after a new game
-inline constexpr const char* kCopper = "Copper";           // the lowest card grade
 inline constexpr int kPoolSize = 249;                      // entries of a fresh league player pool
 
 // One season of the career as the Ranking List tells it: the final places of

@@ -19,7 +19,6 @@ constexpr float kBackW = 120, kBackH = 44;  // "Back", smaller than a screen's b
 constexpr const char* kChoice =
     "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
     "side. Please choose your way now.";
-constexpr const char* kTopGrade = "Diamonds";
 constexpr const char* kCannotBuyCard = "Your money can not buy this card.";
 constexpr const char* kSureToSell = "Are you sure to sell this card?";
 constexpr const char* kBuyNew = "Buy a new player!";

@@ -8,8 +8,10 @@
 #include "platform/store/Store.h"
 #include "rules/career/Draft.h"
 #include "rules/career/Random.h"
+#include "rules/players/BuyList.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/season/League.h"
+#include "rules/squad/Market.h"
 #include "rules/squad/Training.h"
 
 namespace fs {
@@ -108,9 +110,11 @@ TEST_F(Rules, DraftCompletionWritesTheWholeCareerInOneFlush) {
   EXPECT_EQ(store.readTexts("xxArr")->front(), draft::joinMessage(c, c.heroArr[0]));
 }
 
-TEST(DraftCandidates, OnlyPlayersOnSaleWithinTheLimits) {
-  const auto ids = draft::candidates();
+TEST(BuyList, TheDraftAndTheMarketSellThePlayersWithinTheLimits) {
+  const auto ids = buylist::ids();
   ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(draft::candidates(), ids);
+  EXPECT_EQ(market::buyList(), ids);
   for (auto id : ids) {
     EXPECT_GE(id, 1);
     EXPECT_LE(id, 120);
@@ -118,6 +122,31 @@ TEST(DraftCandidates, OnlyPlayersOnSaleWithinTheLimits) {
     FUZHI(p, id);
     EXPECT_LE(p.zhf, 10000);
     EXPECT_LE(p.yux, 5000);
+    EXPECT_TRUE(market::onBuyList(id));
+  }
+  for (std::int32_t id : {0, -1, 121, 151, 155, 156, 1000}) {
+    EXPECT_FALSE(buylist::onList(id)) << "not a player on sale: " << id;
+  }
+}
+
+// What a card says of a player out of reach, in the draft and in the market.
+TEST(BuyList, ShortfallInTenthsAndItsText) {
+  struct Case {
+    double funds, wages, fee, wage;
+    std::string text;
+  };
+  const Case cases[] = {
+      {25, 5, 3, 0.5, ""},
+      {2.5, 5, 3, 0.5, "Transfer short\n0.5  K"},
+      {25, 0.3, 3, 0.5, "Wage short\n0.2  K"},
+      {1, 0.3, 3.8, 0.8, "Transfer short\n2.8  K\nWage short\n0.5  K"},
+      {3, 0.5, 3, 0.5, ""},  // exactly what is left
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const buylist::Shortfall lack = buylist::shortfall(k.funds, k.wages, priced(7, k.fee, k.wage));
+    EXPECT_EQ(lack.any(), !k.text.empty());
+    EXPECT_EQ(buylist::shortfallText(lack), k.text);
   }
 }
 

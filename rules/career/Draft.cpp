@@ -4,26 +4,17 @@
 
 #include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
-#include "rules/players/PlayerDatabase.h"
+#include "rules/players/BuyList.h"
 
 namespace fs::draft {
 
 namespace {
-constexpr int kFirstId = 1, kLastId = 120;
-constexpr double kFeeLimit = 25, kWageLimit = 5;
+constexpr double kFeeNever = 25, kWageNever = 5;  // never affordable from the start money
 constexpr double kStartFunds = 25, kStartWages = 5;
 constexpr std::int32_t kFirstLegendId = 151;  // the legends 151 to 155 fill the places left
 }  // namespace
 
-std::vector<std::int32_t> candidates() {
-  std::vector<std::int32_t> ids;
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    Player probe;
-    FUZHI(probe, id);
-    if (probe.zhf <= 10000 && probe.yux <= 5000) ids.push_back(id);
-  }
-  return ids;
-}
+std::vector<std::int32_t> candidates() { return buylist::ids(); }
 
 bool inSquad(const Career& c, std::int32_t id) {
   return std::any_of(c.heroArr.begin(), c.heroArr.end(),
@@ -35,7 +26,7 @@ Purchase buy(Career& c, const Player& record) {
   // The squad is whole once five are bought; a sixth record would keep the
   // name entry from ever handing over to the hub.
   if (c.heroArr.size() >= kSquadSize) return out;
-  const bool feeNever = record.zhf >= kFeeLimit, wageNever = record.yux >= kWageLimit;
+  const bool feeNever = record.zhf >= kFeeNever, wageNever = record.yux >= kWageNever;
   if (feeNever || wageNever) {
     out.outcome = feeNever && wageNever ? Outcome::BothTooHigh
                   : feeNever            ? Outcome::FeeTooHigh

@@ -12,8 +12,7 @@ namespace fs::draft {
 
 inline constexpr int kSquadSize = 5;
 
-// The ids on sale: 1 to 120, in order, whose fee is at most 10000 and whose
-// wage is at most 5000 (the legends' rows are not on sale).
+// The ids on sale: the buy list (rules/players/BuyList.h), as the market has it.
 std::vector<std::int32_t> candidates();
 
 bool inSquad(const Career& c, std::int32_t id);

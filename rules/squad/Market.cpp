@@ -5,7 +5,6 @@
 
 #include "rules/career/Draft.h"
 #include "rules/career/Money.h"
-#include "rules/career/Numbers.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
 
@@ -61,33 +60,14 @@ std::optional<Sale> sell(Career& c, int index) {
   return sale;
 }
 
-std::vector<std::int32_t> buyList() { return draft::candidates(); }
+std::vector<std::int32_t> buyList() { return buylist::ids(); }
 
-bool onBuyList(std::int32_t id) {
-  const Player* row = databaseRow(id);
-  return id >= 1 && id <= kLastIdOnSale && row != nullptr && rowSetsId(id) &&
-         row->zhf <= kFeeLimit && row->yux <= kWageLimit;
-}
+bool onBuyList(std::int32_t id) { return buylist::onList(id); }
 
 bool inSquad(const Career& c, std::int32_t id) { return draft::inSquad(c, id); }
 
 Shortfall shortfall(const Career& c, const Player& p) {
-  Shortfall out;
-  const std::int64_t funds = money::tenths(p.zhf) - money::tenths(c.zhiji);
-  const std::int64_t wages = money::tenths(p.yux) - money::tenths(c.gongzi);
-  if (funds > 0) out.funds = money::fromTenths(funds);
-  if (wages > 0) out.wages = money::fromTenths(wages);
-  return out;
-}
-
-std::string shortfallText(const Shortfall& lack) {
-  std::string text;
-  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
-  if (lack.wages > 0) {
-    if (!text.empty()) text += "\n";
-    text += "Wage short\n" + num(lack.wages) + "  K";
-  }
-  return text;
+  return buylist::shortfall(c.zhiji, c.gongzi, p);
 }
 
 void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t bought) {

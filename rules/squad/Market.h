@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "rules/career/Career.h"
+#include "rules/players/BuyList.h"
 
 namespace fs::market {
 
 inline constexpr int kSquadSize = 5;
-inline constexpr std::int32_t kLastIdOnSale = 120;
-// The buy list: database ids 1 to 120 whose fee and wage are within these.
-inline constexpr double kFeeLimit = 10000, kWageLimit = 5000;
 // The card grade of squad index 0..4; "Copper" where the grade list is
 // shorter than the squad, as a store without grades loads them.
 std::string gradeOf(const Career& c, int index);
@@ -65,7 +63,7 @@ struct Sale {
 // only: the purchase stores the exchange. Null when no player is at the index.
 std::optional<Sale> sell(Career& c, int index);
 
-// The buy list: ids 1 to 120 in order whose fee and wage are within the limits.
+// The buy list (rules/players/BuyList.h): the players on sale, as in the draft.
 std::vector<std::int32_t> buyList();
 // Whether an id is on the buy list.
 bool onBuyList(std::int32_t id);
@@ -74,15 +72,8 @@ bool inSquad(const Career& c, std::int32_t id);
 
 // What the funds and the wage budget lack to buy a player now; both 0 when he
 // can be afforded.
-struct Shortfall {
-  double funds = 0;
-  double wages = 0;
-  bool any() const { return funds > 0 || wages > 0; }
-};
+using buylist::Shortfall;
 Shortfall shortfall(const Career& c, const Player& p);
-// What a card says of a player out of reach: "Transfer short", "Wage short"
-// and the amounts, one below the other; empty when he can be afforded.
-std::string shortfallText(const Shortfall& lack);
 
 enum class Buy {
   Bought,     // he joined as slot 5 at "Copper"; the exchange is stored

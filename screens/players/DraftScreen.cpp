@@ -4,7 +4,7 @@
 
 #include "platform/Cat.h"
 #include "rules/career/Draft.h"
-#include "rules/squad/Market.h"
+#include "rules/players/BuyList.h"
 
 namespace fs {
 
@@ -88,7 +88,7 @@ std::string DraftScreen::leftText() const {
 
 std::string DraftScreen::markFun(const PlayerCard& card) const {
   if (draft::inSquad(career_, card.dh)) return "Signed";
-  return market::shortfallText(market::shortfall(career_, card.record()));
+  return buylist::shortfallText(buylist::shortfall(career_.zhiji, career_.gongzi, card.record()));
 }
 
 void DraftScreen::cardFun(const PlayerCard& card) {

@@ -316,7 +316,7 @@ void MarketScreen::buildList() {
 
 std::string MarketScreen::markCard(const PlayerCard& card) const {
   if (market::inSquad(career_, card.dh)) return "In your squad";
-  return market::shortfallText(market::shortfall(career_, card.record()));
+  return buylist::shortfallText(market::shortfall(career_, card.record()));
 }
 
 void MarketScreen::listFun(const PlayerCard& card) {

@@ -39,6 +39,23 @@ Player squadPlayer(std::int32_t id, double fee, double wage, std::int32_t attrib
   return p;
 }
 
+// The rules note what they change; these save it in one flush, as the market
+// and upgrade screens do, so the tests can read the store.
+namespace saved {
+grade::Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
+  Changes changed;
+  const grade::Result out = grade::attempt(c, rng, index, grade, changed);
+  save(c, changed);
+  return out;
+}
+market::Purchase buy(Career& c, const market::Sale& sale, const Player& record) {
+  Changes changed;
+  const market::Purchase out = market::buy(c, sale, record, changed);
+  save(c, changed);
+  return out;
+}
+}  // namespace saved
+
 class Market : public ::testing::Test {
  protected:
   // A career as the draft leaves it: five database players, five "Copper",
@@ -111,7 +128,7 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
 
     const int flushes = store.flushes;
     if (k.draw >= 0) rng.queue(k.draw);
-    const grade::Result got = grade::attempt(c, rng, 1, k.grade);
+    const grade::Result got = saved::attempt(c, rng, 1, k.grade);
     EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
     EXPECT_EQ(got.payment, k.outcome);
     EXPECT_EQ(got.success, k.stepped);
@@ -127,7 +144,7 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
   c.zhiji = 15;
   for (int index : {-1, 5, 99}) {
     EXPECT_EQ(market::upgradePrice(c, index).outcome, P::NoPlayer) << index;
-    EXPECT_EQ(grade::attempt(c, rng, index, "Copper").payment, P::NoPlayer) << index;
+    EXPECT_EQ(saved::attempt(c, rng, index, "Copper").payment, P::NoPlayer) << index;
   }
   EXPECT_EQ(c.zhiji, 15);
 }
@@ -181,7 +198,7 @@ TEST_F(Market, GradeAttemptSucceedsWhenTheDrawIsOne) {
     const Player before = c.heroArr[2];
     const int flushes = store.flushes;
     if (k.draw >= 0) rng.queue(k.draw);
-    const grade::Result got = grade::attempt(c, rng, 2, k.grade);
+    const grade::Result got = saved::attempt(c, rng, 2, k.grade);
     EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
     EXPECT_EQ(got.success, k.success);
     if (k.success) {
@@ -206,7 +223,7 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
   for (const char* expected : {"Silver", "Gold", "Titanium", "Diamonds"}) {
     rng.queue(0);
     const std::string before = c.herodjArr[0];
-    ASSERT_TRUE(grade::attempt(c, rng, 0, before).success) << before;
+    ASSERT_TRUE(saved::attempt(c, rng, 0, before).success) << before;
     EXPECT_EQ(c.herodjArr[0], expected);
   }
   const Player& now = c.heroArr[0];
@@ -215,7 +232,7 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
   EXPECT_DOUBLE_EQ(now.zhf, start.zhf + 8);
   EXPECT_EQ(now.pzz, start.pzz) << "the ability is not recomputed";
   EXPECT_EQ(now.namea, start.namea);
-  EXPECT_FALSE(grade::attempt(c, rng, 0, "Diamonds").success);
+  EXPECT_FALSE(saved::attempt(c, rng, 0, "Diamonds").success);
 
   const Career back = reloaded();
   EXPECT_EQ(back.heroArr[0], now);
@@ -225,16 +242,16 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
 TEST_F(Market, GradeAttemptOutsideTheSquadOrItsGradesDoesNoHarm) {
   Random rng;
   for (int index : {-1, 5, 40}) {
-    EXPECT_FALSE(grade::attempt(c, rng, index, "Copper").success) << index;
+    EXPECT_FALSE(saved::attempt(c, rng, index, "Copper").success) << index;
   }
   // Grades stored for fewer slots than the squad: the missing ones are Copper.
   c.herodjArr.resize(2);
   EXPECT_EQ(market::gradeOf(c, 3), "Copper");
-  ASSERT_TRUE(grade::attempt(c, rng, 3, market::gradeOf(c, 3)).success);
+  ASSERT_TRUE(saved::attempt(c, rng, 3, market::gradeOf(c, 3)).success);
   EXPECT_EQ(c.herodjArr, (std::vector<std::string>{"Copper", "Copper", "Copper", "Silver"}));
   // A squad shorter than five.
   c.heroArr.resize(2);
-  EXPECT_FALSE(grade::attempt(c, rng, 3, "Copper").success);
+  EXPECT_FALSE(saved::attempt(c, rng, 3, "Copper").success);
   EXPECT_EQ(rng.queued(), 0u);
 }
 
@@ -278,7 +295,14 @@ TEST_F(Market, PurchaseAfterASaleStoresTheWholeExchangeInOneFlush) {
   const Player seven = fromDatabase(7);
   ASSERT_EQ(seven.zhf, 3);
   ASSERT_EQ(seven.yux, 0.8);
-  const market::Purchase got = market::buy(c, *sale, seven);
+  Changes changed;
+  const market::Purchase got = market::buy(c, *sale, seven, changed);
+  EXPECT_EQ(store.flushes, flushes) << "the rule only notes the exchange";
+  EXPECT_EQ(std::set<Field>(changed.written.begin(), changed.written.end()),
+            (std::set<Field>{Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi,
+                             Field::heroArr}));
+  EXPECT_TRUE(changed.removed.empty());
+  save(c, changed);
 
   ASSERT_EQ(got.outcome, market::Buy::Bought);
   EXPECT_DOUBLE_EQ(c.zhiji, 22);
@@ -326,7 +350,7 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
       {0, B::NotOnList},    //
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(market::buy(c, *sale, fromDatabase(k.id)).outcome, k.outcome) << k.id;
+    EXPECT_EQ(saved::buy(c, *sale, fromDatabase(k.id)).outcome, k.outcome) << k.id;
   }
   // Too dear in fee, in wage, or in both.
   Player dear = fromDatabase(7);
@@ -334,7 +358,7 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
     dear.zhf = fee;
     dear.yux = wage;
     EXPECT_TRUE(market::shortfall(c, dear).any());
-    EXPECT_EQ(market::buy(c, *sale, dear).outcome, B::NotEnough) << fee << "/" << wage;
+    EXPECT_EQ(saved::buy(c, *sale, dear).outcome, B::NotEnough) << fee << "/" << wage;
   }
   dear.zhf = 9;
   dear.yux = 0.7;
@@ -350,10 +374,10 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
   // Exactly what is left buys him; a sixth player is never taken.
   dear.zhf = 2;
   dear.yux = 0.5;
-  EXPECT_EQ(market::buy(c, *sale, dear).outcome, B::Bought);
+  EXPECT_EQ(saved::buy(c, *sale, dear).outcome, B::Bought);
   EXPECT_EQ(c.zhiji, 0);
   EXPECT_EQ(c.gongzi, 0);
-  EXPECT_EQ(market::buy(c, *sale, fromDatabase(9)).outcome, B::NoSale);
+  EXPECT_EQ(saved::buy(c, *sale, fromDatabase(9)).outcome, B::NoSale);
   EXPECT_EQ(c.heroArr.size(), 5u);
 }
 
@@ -363,7 +387,7 @@ TEST_F(Market, AnUpgradedPlayerSellsDearerAndComesBackAtHisDatabaseValues) {
   const Player database = c.heroArr[1];
   for (int k = 0; k < 2; ++k) {
     rng.queue(0);
-    ASSERT_TRUE(grade::attempt(c, rng, 1, c.herodjArr[1]).success);
+    ASSERT_TRUE(saved::attempt(c, rng, 1, c.herodjArr[1]).success);
   }
   ASSERT_EQ(c.herodjArr[1], "Gold");
   const double funds = c.zhiji;
@@ -371,7 +395,7 @@ TEST_F(Market, AnUpgradedPlayerSellsDearerAndComesBackAtHisDatabaseValues) {
   ASSERT_TRUE(sale);
   EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, database.zhf + 4)) << "2 K for every step";
 
-  const market::Purchase got = market::buy(c, *sale, fromDatabase(database.IDa));
+  const market::Purchase got = saved::buy(c, *sale, fromDatabase(database.IDa));
   ASSERT_EQ(got.outcome, market::Buy::Bought);
   EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, 4));
   EXPECT_EQ(c.heroArr[4], database) << "his database values, not his upgraded ones";
@@ -437,7 +461,7 @@ TEST_F(Market, ExchangesKeepEveryPlayerInOnePlaceAndTheMoneyWhole) {
         break;
       }
     }
-    ASSERT_EQ(market::buy(c, *sale, fromDatabase(pick)).outcome, market::Buy::Bought);
+    ASSERT_EQ(saved::buy(c, *sale, fromDatabase(pick)).outcome, market::Buy::Bought);
     std::multiset<std::int32_t> seen(c.zdArr.begin(), c.zdArr.begin() + 120);
     for (const Player& p : c.heroArr) seen.insert(p.IDa);
     for (std::int32_t id = 1; id <= 120; ++id) ASSERT_EQ(seen.count(id), 1u) << "id " << id;

@@ -27,6 +27,22 @@ Player priced(std::int32_t id, double fee, double wage) {
   return p;
 }
 
+// The rules note what they change; these save it in one flush, as the draft
+// and training screens do, so the tests can read the store.
+namespace saved {
+draft::Purchase buy(Career& c, const Player& record) {
+  Changes changed;
+  const draft::Purchase out = draft::buy(c, record, changed);
+  save(c, changed);
+  return out;
+}
+void reset(Career& c) {
+  Changes changed;
+  draft::reset(c, changed);
+  save(c, changed);
+}
+}  // namespace saved
+
 class Rules : public ::testing::Test {
  protected:
   MemoryStore store;
@@ -54,25 +70,26 @@ TEST_F(Rules, DraftPurchaseRefusesOrPaysInTenths) {
     c.heroArr.clear();
     c.zhiji = k.funds;
     c.gongzi = k.wages;
-    const draft::Purchase got = draft::buy(c, priced(7, k.fee, k.wage));
+    const draft::Purchase got = saved::buy(c, priced(7, k.fee, k.wage));
     EXPECT_EQ(got.outcome, k.outcome);
     EXPECT_DOUBLE_EQ(c.zhiji, k.fundsAfter);
     EXPECT_DOUBLE_EQ(c.gongzi, k.wagesAfter);
     EXPECT_EQ(c.heroArr.size(), k.outcome == O::Bought ? 1u : 0u);
+    EXPECT_EQ(store.flushes, 0) << "nothing of the squad is stored before the completion";
   }
 }
 
 TEST_F(Rules, DraftTakesNoSixthPlayerAndResetRemovesTheStoredSquad) {
-  for (int id = 1; id <= 5; ++id) draft::buy(c, priced(id, 1, 0.5));
+  for (int id = 1; id <= 5; ++id) saved::buy(c, priced(id, 1, 0.5));
   ASSERT_EQ(c.heroArr.size(), 5u);
-  EXPECT_EQ(draft::buy(c, priced(6, 1, 0.5)).outcome, draft::Outcome::SquadFull);
+  EXPECT_EQ(saved::buy(c, priced(6, 1, 0.5)).outcome, draft::Outcome::SquadFull);
   EXPECT_EQ(c.heroArr.size(), 5u);
   EXPECT_TRUE(draft::inSquad(c, 3));
   EXPECT_FALSE(draft::inSquad(c, 6));
 
   store.write("heroarr", toJson(c.heroArr));
   store.flush(kMinRoom);
-  draft::reset(c);
+  saved::reset(c);
   EXPECT_TRUE(c.heroArr.empty());
   EXPECT_EQ(c.zhiji, 25);
   EXPECT_EQ(c.gongzi, 5);
@@ -85,11 +102,15 @@ TEST_F(Rules, DraftCompletionWritesTheWholeCareerInOneFlush) {
   c.ZDMC = "Ember Owls";
   c.zdArr.resize(kPoolSize);
   for (int s = 0; s < kPoolSize; ++s) c.zdArr[static_cast<std::size_t>(s)] = s + 1;
-  for (int id : {4, 9, 17, 30, 248}) draft::buy(c, priced(id, 1, 0.5));
+  for (int id : {4, 9, 17, 30, 248}) saved::buy(c, priced(id, 1, 0.5));
   store.flush(kMinRoom);
   const int before = store.flushes;
 
-  draft::complete(c);
+  Changes changed;
+  draft::complete(c, changed);
+  EXPECT_EQ(store.flushes, before) << "the rule only notes the new career";
+  EXPECT_TRUE(changed.removed.empty());
+  save(c, changed);
 
   EXPECT_EQ(store.flushes, before + 1);
   EXPECT_EQ(store.writesCommitted, 7) << "squad, funds, wages, fans, messages, pool and name";

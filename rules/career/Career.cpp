@@ -233,6 +233,7 @@ bool saveFields(Career& c, const std::vector<Field>& written,
 }
 
 bool save(Career& c, const Changes& changes) {
+  if (changes.empty()) return true;
   return saveAll(c, changes.written, changes.removed);
 }
 

@@ -21,7 +21,7 @@ bool inSquad(const Career& c, std::int32_t id) {
                      [id](const Player& p) { return p.IDa == id; });
 }
 
-Purchase buy(Career& c, const Player& record) {
+Purchase buy(Career& c, const Player& record, Changes& changed) {
   Purchase out;
   // The squad is whole once five are bought; a sixth record would keep the
   // name entry from ever handing over to the hub.
@@ -40,7 +40,7 @@ Purchase buy(Career& c, const Player& record) {
   out.funds = money::minus(c.zhiji, record.zhf);
   out.wages = money::minus(c.gongzi, record.yux);
   if (out.funds < 0 || out.wages < 0) {
-    reset(c);
+    reset(c, changed);
     out.outcome = Outcome::Failure;
     return out;
   }
@@ -51,11 +51,11 @@ Purchase buy(Career& c, const Player& record) {
   return out;
 }
 
-void reset(Career& c) {
+void reset(Career& c, Changes& changed) {
   c.zhiji = kStartFunds;
   c.gongzi = kStartWages;
   c.heroArr.clear();
-  save(c, {}, {Field::heroArr});
+  changed.remove(Field::heroArr);
 }
 
 std::string joinMessage(const Career& c, const Player& p) {
@@ -63,7 +63,7 @@ std::string joinMessage(const Career& c, const Player& p) {
          "because" + p.namea + "Join in, team fans increased" + std::to_string(p.fssl) + ".";
 }
 
-void complete(Career& c) {
+void complete(Career& c, Changes& changed) {
   for (const Player& p : c.heroArr) c.xxArr.push_back(joinMessage(c, p));
   // The legends take the bought players' places in their former teams.
   for (std::size_t k = 0; k < c.heroArr.size(); ++k) {
@@ -75,8 +75,10 @@ void complete(Career& c) {
   std::int64_t fans = c.fssl;
   for (const Player& p : c.heroArr) fans += p.fssl;
   c.fssl = static_cast<std::int32_t>(std::clamp<std::int64_t>(fans, 0, INT32_MAX));
-  save(c, {Field::zdArr, Field::xxArr, Field::heroArr, Field::gongzi, Field::zhiji, Field::fssl,
-           Field::ZDMC});
+  for (Field f : {Field::zdArr, Field::xxArr, Field::heroArr, Field::gongzi, Field::zhiji,
+                  Field::fssl, Field::ZDMC}) {
+    changed.write(f);
+  }
 }
 
 }  // namespace fs::draft

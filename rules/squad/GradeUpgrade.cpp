@@ -60,7 +60,7 @@ Player stepped(const Player& p, int by) {
   return out;
 }
 
-Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
+Result attempt(Career& c, Random& rng, int index, const std::string& grade, Changes& changed) {
   Result out;
   out.before = grade;
   out.after = grade;
@@ -72,10 +72,8 @@ Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
   if (out.paid() && s == nullptr) out.payment = market::Pay::TopGrade;
   if (!out.paid()) return out;
   c.zhiji = money::minus(c.zhiji, quote.price);
-  if (rng.wholeNumber(s->odds) != 1) {
-    save(c, {Field::zhiji});
-    return out;
-  }
+  changed.write(Field::zhiji);
+  if (rng.wholeNumber(s->odds) != 1) return out;
   const auto at = static_cast<std::size_t>(index);
   c.heroArr[at] = stepped(c.heroArr[at], s->bonus);
   // The grade list reaches the slot: missing grades are "Copper", as a store
@@ -83,7 +81,8 @@ Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
   if (c.herodjArr.size() <= at) c.herodjArr.resize(at + 1, kCopper);
   c.herodjArr[at] = gradeAbove(grade);
   // The payment and the step land together.
-  save(c, {Field::zhiji, Field::heroArr, Field::herodjArr});
+  changed.write(Field::heroArr);
+  changed.write(Field::herodjArr);
   out.success = true;
   out.after = c.herodjArr[at];
   out.bonus = s->bonus;

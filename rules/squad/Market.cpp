@@ -76,7 +76,7 @@ void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t 
   if (place != pool.end()) *place = sold;
 }
 
-Purchase buy(Career& c, const Sale& sale, const Player& record) {
+Purchase buy(Career& c, const Sale& sale, const Player& record, Changes& changed) {
   Purchase out;
   if (c.heroArr.size() >= static_cast<std::size_t>(kSquadSize)) return out;
   if (!onBuyList(record.IDa)) {
@@ -102,9 +102,11 @@ Purchase buy(Career& c, const Sale& sale, const Player& record) {
   c.heroArr.push_back(out.joined);
   c.herodjArr.push_back(kCopper);
   takePlace(c.zdArr, sale.sold.IDa, record.IDa);
-  // The whole exchange in one flush: the sale's refund, the payment, the new
+  // The whole exchange for one flush: the sale's refund, the payment, the new
   // squad with its grades, and the pool.
-  save(c, {Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi, Field::heroArr});
+  for (Field f : {Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi, Field::heroArr}) {
+    changed.write(f);
+  }
   out.outcome = Buy::Bought;
   return out;
 }

@@ -7,8 +7,9 @@
 // one decimal.
 //
 // An exchange lands in the store whole or not at all. The sale changes the
-// career in memory only; the purchase that must follow it writes the squad,
-// the grades, the money and the league pool in one flush. A game stopped
+// career in memory only; the purchase that must follow it notes the squad,
+// the grades, the money and the league pool, and the market screen saves
+// them in one flush. A game stopped
 // between the two comes back as it was before the sale: the refund is never
 // kept without the sale, and the squad is never stored one short.
 #include <cstdint>
@@ -92,8 +93,9 @@ struct Purchase {
 // sale: the funds and wages lose his fee and wage (tenths rule), a copy of the
 // record with the user's team name joins as the last slot at "Copper", the
 // sold player takes his place in the league pool, and the squad, grades,
-// funds, wages and pool are written in one flush.
-Purchase buy(Career& c, const Sale& sale, const Player& record);
+// funds, wages and pool are noted in `changed`: with the sale's refund, the
+// whole exchange for one flush. A refusal notes nothing.
+Purchase buy(Career& c, const Sale& sale, const Player& record, Changes& changed);
 
 // The league pool after a transfer: the sold player takes the place where the
 // bought player plays, so each database player plays in one place only. The

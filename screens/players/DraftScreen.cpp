@@ -112,7 +112,9 @@ void DraftScreen::buyFun() {
   scratch = fresh.record();
   scratch.zd = career_.ZDMC;
 
-  const draft::Purchase bought = draft::buy(career_, scratch);
+  Changes changed;
+  const draft::Purchase bought = draft::buy(career_, scratch, changed);
+  save(career_, changed);
   switch (bought.outcome) {
     case draft::Outcome::Bought:
       ggb.notice("      " + scratch.namea +
@@ -151,13 +153,17 @@ void DraftScreen::resetFun() {
   ggb.a1.visible = false;
   ggb.close();
   nxuan->hide();
-  draft::reset(career_);
+  Changes changed;
+  draft::reset(career_, changed);
+  save(career_, changed);
   if (pages_) pages_->remark();
 }
 
 void DraftScreen::complete() {
   completed_ = true;
-  draft::complete(career_);
+  Changes changed;
+  draft::complete(career_, changed);
+  save(career_, changed);
   // The draft has handed over: nothing on it takes a tap while it goes.
   mouseChildren = false;
   if (onCompleted) onCompleted();

@@ -348,7 +348,9 @@ void MarketScreen::buyFun() {
   fresh.dh = lsNum;
   fresh.FUZHI();
   const Player record = sjFun(fresh, app_.cls.heroSJ);
-  const market::Purchase bought = market::buy(career_, *sale_, record);
+  Changes changed;
+  const market::Purchase bought = market::buy(career_, *sale_, record, changed);
+  save(career_, changed);
   switch (bought.outcome) {
     case market::Buy::Bought:
       state_ = State::Bought;

@@ -69,6 +69,11 @@ void tijsFun(Career& c) {
   competition::tijsFun(c, ch);
   flush(c, ch);
 }
+void seasonTurnover(Career& c) {
+  Changes ch;
+  fs::seasonTurnover(c, ch);
+  flush(c, ch);
+}
 }  // namespace saved
 
 // A pair of teams without its order, to count meetings.
@@ -629,7 +634,7 @@ TEST_F(Competition, AWholeSeasonsStoryAndTheNextOne) {
   EXPECT_EQ(competition::seasonNumber(c), 1);
 
   // After the turnover the next season has no entry until its qualifier close.
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   EXPECT_EQ(competition::currentStory(c), nullptr);
   EXPECT_EQ(competition::seasonNumber(c), 2);
   c.dqz = 19;
@@ -661,7 +666,7 @@ TEST_F(Competition, AnEntryBelongsToItsSeasonWhateverItsWeek) {
   // alone it would read as last season's entry.
   c.seasonHistory = {SeasonStory{1, 19, 4, 0, 0, 0, 0}};
   c.season = 1;
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   c.dqz = 20;
   points({{9, 9}});
   saved::scjs(c);
@@ -710,7 +715,7 @@ TEST_F(Competition, StoredHistoryOfTheWrongShapeReadsWhatItCan) {
   EXPECT_EQ(c.seasonHistory[1].prize, 0);
   // A season count at the top of its range is not pushed past it.
   c.season = std::numeric_limits<std::int32_t>::max();
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   EXPECT_EQ(c.season, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(competition::thisSeason(c).season, std::numeric_limits<std::int32_t>::max());
 }

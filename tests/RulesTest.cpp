@@ -11,6 +11,7 @@
 #include "rules/players/BuyList.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/season/League.h"
+#include "rules/season/Turnover.h"
 #include "rules/squad/Market.h"
 #include "rules/squad/Training.h"
 
@@ -40,6 +41,12 @@ void reset(Career& c) {
   Changes changed;
   draft::reset(c, changed);
   save(c, changed);
+}
+training::Attempt attempt(Career& c, Random& rng, std::int32_t& rises) {
+  Changes changed;
+  const training::Attempt out = training::attempt(c, rng, rises, changed);
+  save(c, changed);
+  return out;
 }
 }  // namespace saved
 
@@ -198,7 +205,7 @@ TEST_F(Rules, TrainingAttemptsFollowTheLevelsChances) {
     SCOPED_TRACE(k.level);
     if (k.draw >= 0) rng.queue(k.draw);
     std::int32_t level = k.level;
-    const auto got = training::attempt(c, rng, level);
+    const auto got = saved::attempt(c, rng, level);
     EXPECT_EQ(got.result, k.result);
     EXPECT_EQ(level, k.levelAfter);
     EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
@@ -208,9 +215,14 @@ TEST_F(Rules, TrainingAttemptsFollowTheLevelsChances) {
 TEST_F(Rules, FirstTrainingSuccessOfTheCareerRemindsOnceAndIsStored) {
   Random rng;
   std::int32_t level = 1;
-  EXPECT_TRUE(training::attempt(c, rng, level).remind);
+  Changes changed;
+  EXPECT_TRUE(training::attempt(c, rng, level, changed).remind);
+  EXPECT_EQ(changed.written, std::vector<Field>{Field::xlcs});
+  save(c, changed);
   EXPECT_EQ(store.readInt("xlcs"), 1);
-  EXPECT_FALSE(training::attempt(c, rng, level = 1).remind);
+  Changes again;
+  EXPECT_FALSE(training::attempt(c, rng, level = 1, again).remind);
+  EXPECT_TRUE(again.empty());
 }
 
 TEST_F(Rules, AppliedCardRaisesTheFirstRisesAndDropsTheNext) {
@@ -231,22 +243,53 @@ TEST_F(Rules, AppliedCardRaisesTheFirstRisesAndDropsTheNext) {
   EXPECT_NE(text.find("Attributes are reduced."), std::string::npos);
 
   c.heroArr.assign(2, p);
-  EXPECT_FALSE(training::apply(c, 3, up)) << "a slot outside the squad";
-  EXPECT_TRUE(training::apply(c, 2, up));
+  Changes changed;
+  EXPECT_FALSE(training::apply(c, 3, up, changed)) << "a slot outside the squad";
+  EXPECT_TRUE(changed.empty());
+  EXPECT_TRUE(training::apply(c, 2, up, changed));
   EXPECT_EQ(c.heroArr[1], up);
+  EXPECT_EQ(changed.written, std::vector<Field>{Field::heroArr});
+  save(c, changed);
   EXPECT_EQ(playersFromJson(*store.readRecords("heroarr")), c.heroArr);
 }
 
-TEST_F(Rules, EndOfATrainingWeekAdvancesOrTurnsTheSeasonOver) {
-  c.dqz = 51;
-  training::endWeek(c);
-  EXPECT_EQ(c.dqz, 52);
-  EXPECT_EQ(store.readInt("dqz"), 52);
-  c.sj = 3;
-  training::endWeek(c);
-  EXPECT_EQ(c.dqz, 1);
-  EXPECT_EQ(c.sj, 0);
-  EXPECT_EQ(store.readInt("sj"), 0);
+// The card applied and the week ended are one change: one flush holds the
+// trained squad and the next week, or after week 52 the next season.
+TEST_F(Rules, AppliedCardAndTheEndOfTheWeekLandInOneFlush) {
+  struct Case {
+    std::int32_t week, weekAfter, seasonAfter, stageAfter;
+  };
+  for (const Case k : {Case{1, 2, 1, 3}, Case{51, 52, 1, 3}, Case{52, 1, 2, 0}}) {
+    SCOPED_TRACE(k.week);
+    MemoryStore disk;
+    Career career{disk};
+    career.heroArr.assign(5, Player{});
+    career.dqz = k.week;
+    career.sj = 3;
+    Player trained;
+    trained.namea = "Rook";
+    trained.gank = 51;
+    save(career, {Field::heroArr, Field::dqz, Field::sj});
+    const int before = disk.flushes;
+
+    Changes changed;
+    ASSERT_TRUE(training::apply(career, 4, trained, changed));
+    endTrainingWeek(career, changed);
+    EXPECT_EQ(disk.flushes, before) << "the rules only note";
+    save(career, changed);
+
+    EXPECT_EQ(disk.flushes, before + 1);
+    EXPECT_EQ(career.dqz, k.weekAfter);
+    EXPECT_EQ(career.season, k.seasonAfter);
+    EXPECT_EQ(career.sj, k.stageAfter);
+    Career back{disk};
+    kaishi(back);
+    EXPECT_EQ(back.dqz, k.weekAfter);
+    EXPECT_EQ(back.season, k.seasonAfter);
+    EXPECT_EQ(back.sj, k.stageAfter);
+    ASSERT_EQ(back.heroArr.size(), 5u);
+    EXPECT_EQ(back.heroArr[3], trained);
+  }
 }
 
 TEST_F(Rules, CompetitionByStageAndWeek) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -295,6 +296,42 @@ TEST_F(Competition, PlayedWeekIsTheWeekBeforeTheCounter) {
   for (auto [counter, week] : cases) {
     c.dqz = counter;
     EXPECT_EQ(competition::playedWeek(c), week) << counter;
+  }
+}
+
+// The hub's "The next match:" by week: the qualifier team of this week or, in
+// an odd week, of the next; the first group team before the group; the group
+// team of the week; after the group the next playoff opponent while the run
+// goes on; nobody when no match is left this season.
+TEST_F(Competition, TheNextOpponentByWeek) {
+  const auto& qualifier = c.lsJBa;
+  const auto& group = c.lsJBb;
+  struct Case {
+    std::int32_t week;
+    std::vector<std::string> playoffList;
+    std::int32_t runEnded;
+    std::optional<std::string> named;
+  };
+  const std::vector<std::string> list{"KZ", "Lumora"};
+  const Case cases[] = {
+      {1, {}, 0, qualifier[0]},    {2, {}, 0, qualifier[0]},
+      {3, {}, 0, qualifier[1]},    {10, {}, 0, qualifier[4]},
+      {17, {}, 0, qualifier[8]},   {18, {}, 0, qualifier[8]},
+      {19, list, 0, group[0]},     {21, {}, 0, group[0]},
+      {22, {}, 0, group[0]},       {29, {}, 0, group[7]},
+      {36, list, 0, group[14]},    {37, list, 0, "KZ"},
+      {44, list, 0, "KZ"},         {50, {"Lumora"}, 0, "Lumora"},
+      {45, list, 1, std::nullopt},  // the run has ended
+      {40, {}, 0, std::nullopt},    // no playoff place
+      {52, {}, 0, std::nullopt},   {0, list, 0, std::nullopt},
+      {-4, list, 0, std::nullopt}, {std::numeric_limits<std::int32_t>::min(), {}, 0, std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.week);
+    c.dqz = k.week;
+    c.tidsArr = k.playoffList;
+    c.tijs = k.runEnded;
+    EXPECT_EQ(competition::nextOpponent(c), k.named);
   }
 }
 

@@ -2,6 +2,7 @@
 // tested on a career and a store in memory, without any screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,41 @@ TEST_F(Rules, AppliedCardAndTheEndOfTheWeekLandInOneFlush) {
     EXPECT_EQ(back.sj, k.stageAfter);
     ASSERT_EQ(back.heroArr.size(), 5u);
     EXPECT_EQ(back.heroArr[3], trained);
+  }
+}
+
+// From week 38 the point counters stay at zero: counters that hold points (or
+// no number) are cleared and stored with the group rank in one flush; zero
+// counters, and every week up to 37, change and store nothing.
+TEST_F(Rules, CountersAfterTheGroupStayAtZero) {
+  struct Case {
+    std::int32_t week;
+    double points;  // of counter 7, the others at 0
+    bool cleared;
+  };
+  const Case cases[] = {
+      {38, 3, true},  {52, 0.5, true}, {45, -2, true}, {40, NAN, true}, {38, 0, false},
+      {37, 3, false}, {36, 3, false},  {1, 3, false},  {-5, 3, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.week) + " with " + std::to_string(k.points));
+    MemoryStore disk;
+    Career career{disk};
+    career.dqz = k.week;
+    career.jhspm = 4;
+    career.zdjf[6] = k.points;
+    Changes changed;
+    EXPECT_EQ(league::clearCountersAfterTheGroup(career, changed), k.cleared);
+    save(career, changed);
+    EXPECT_EQ(disk.flushes, k.cleared ? 1 : 0);
+    if (k.cleared) {
+      for (double p : career.zdjf) EXPECT_EQ(p, 0);
+      EXPECT_EQ(disk.readReal("zdjf7"), 0.0);
+      EXPECT_EQ(disk.readInt("jhspm"), 4);
+    } else {
+      EXPECT_TRUE(changed.empty());
+      EXPECT_EQ(career.zdjf[6], k.points);
+    }
   }
 }
 

@@ -54,6 +54,8 @@ std::int32_t dsjlFun(Career& c) {
   return s;
 }
 
+void releaseOpponent(Career& c) { c.dsArr.clear(); }
+
 Cards ourCards(const Career& c) {
   Cards cards;
   for (std::size_t p = 0; p < cards.size() && p < c.zrArr.size(); ++p) {

@@ -8,6 +8,7 @@
 #include "content/Pairings.h"
 #include "platform/Cat.h"
 #include "rules/career/Money.h"
+#include "rules/season/Calendar.h"
 #include "rules/season/League.h"
 
 namespace fs::competition {
@@ -15,7 +16,6 @@ namespace fs::competition {
 namespace {
 
 constexpr int kFirstQualifierWeek = 2;
-constexpr int kFirstGroupWeek = 22;
 constexpr int kQualifierRows = 10, kGroupRows = 16;
 constexpr int kLastPlayoffPlace = 10;
 constexpr int kChampionFunds = 500, kChampionWage = 50;
@@ -125,6 +125,19 @@ std::vector<Pair> openWeek(Career& c) {
   std::vector<Pair> out = pairs(c, c.dqz);
   if (!out.empty()) c.dsmc = out.front().right;
   return out;
+}
+
+std::optional<std::string> nextOpponent(const Career& c) {
+  const std::int32_t w = c.dqz;
+  if (w >= 1 && w <= kLastQualifierWeek) {
+    return c.lsJBa[static_cast<std::size_t>((w + 1) / 2 - 1)];  // W / 2 rounded up, minus 1
+  }
+  if (w > kLastQualifierWeek && w < kFirstGroupWeek) return c.lsJBb[0];
+  if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
+    return c.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
+  }
+  if (w > kLastGroupWeek && c.tijs == 0 && !c.tidsArr.empty()) return c.tidsArr.front();
+  return std::nullopt;
 }
 
 int playedWeek(const Career& c) {

@@ -10,6 +10,7 @@
 // changes nothing, it never reads outside one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ std::vector<Pair> pairs(const Career& c, std::int64_t week);
 // The pairings board of the week being opened: the pairs, with `dsmc` set to
 // the week's opponent. Empty (and `dsmc` as it was) outside the league weeks.
 std::vector<Pair> openWeek(Career& c);
+
+// The team the hub names for the next match: in qualifier weeks this week's
+// opponent or, in an odd week, next week's (week 1 the first); in weeks 19 to
+// 21 the first group opponent; in group weeks this week's; after the group
+// the next playoff opponent while the run goes on. None when no match is left
+// this season, or for a week outside the season.
+std::optional<std::string> nextOpponent(const Career& c);
 
 // The week whose result the hub applies: the week counter has already moved
 // on, so it is the week before. 0 for a counter at 1 or outside the season.

@@ -176,9 +176,6 @@ struct Changes {
 // writes of one change land together or not at all. Returns the flush's result.
 bool save(Career& c, std::initializer_list<Field> written,
           std::initializer_list<Field> removed = {});
-// The same for a list of fields a rule returned.
-bool saveFields(Career& c, const std::vector<Field>& written,
-                std::initializer_list<Field> removed = {});
 // The same for the changes the rules of one change gathered. A change that
 // wrote and removed nothing has nothing to flush: true, and the store is not
 // touched.

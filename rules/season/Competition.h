@@ -116,7 +116,8 @@ GroupClose scjs2(Career& c, Changes& changed);
 const std::vector<int>& seedingOf(int place);
 // Seeding for group place P: the playoff opponent list from the ranking names
 // by the seeding table, and the group rank P. A place outside 1 to 10 seeds
-// nothing. Returns the fields it changed, for the caller's one flush.
+// nothing and gives false. The group close notes the list and the rank with
+// the rest of its change.
 bool tidsFun(Career& c, int place);
 
 // A playoff round: its week, its name, the notices and the prize of a loss.

@@ -1,6 +1,8 @@
 #include "screens/season/HubScreen.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/BuildSettings.h"

@@ -90,7 +90,9 @@ bool exchange(Career& c, int round, Clock::duration& spent) {
   if (!sale) return false;
   const Player chosen = pick(c, round);
   const auto t2 = Clock::now();
-  const bool bought = market::buy(c, *sale, chosen).outcome == market::Buy::Bought;
+  Changes changed;
+  const bool bought = market::buy(c, *sale, chosen, changed).outcome == market::Buy::Bought;
+  save(c, changed);
   spent += (t1 - t0) + (Clock::now() - t2);
   return bought;
 }

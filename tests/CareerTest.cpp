@@ -153,6 +153,32 @@ TEST_F(CareerTest, NewGameResetsFieldsAndRemovesKeysButKeepsSquadHubFlagAndTotal
   EXPECT_EQ(later.scshu, 42);
 }
 
+// The changes of one rule land in one flush; a later note on the same field
+// takes back an earlier one; a change that noted nothing touches nothing.
+TEST_F(CareerTest, ChangesAreSavedInOneFlushAndNothingIsNoFlush) {
+  Changes changed;
+  EXPECT_TRUE(changed.empty());
+  EXPECT_TRUE(save(career, changed));
+  EXPECT_EQ(store.flushes, 0);
+
+  career.dqz = 9;
+  career.fssl = 77;
+  changed.write(Field::dqz);
+  changed.remove(Field::fssl);
+  changed.write(Field::fssl);  // takes back its removal
+  changed.remove(Field::tidsArr);
+  changed.write(Field::dqz);  // noted once
+  EXPECT_EQ(changed.written, (std::vector<Field>{Field::dqz, Field::fssl}));
+  EXPECT_EQ(changed.removed, (std::vector<Field>{Field::tidsArr}));
+  store.write("tidsarr", std::vector<std::string>{"A"});
+  ASSERT_TRUE(store.flush(kMinRoom));
+  EXPECT_TRUE(save(career, changed));
+  EXPECT_EQ(store.flushes, 2);
+  EXPECT_EQ(store.readInt("dqz"), 9);
+  EXPECT_EQ(store.readInt("fssl"), 77);
+  EXPECT_FALSE(store.has("tidsarr"));
+}
+
 TEST_F(CareerTest, RemovedPlayoffListLoadsAsEmpty) {
   store.write("tidsarr", std::vector<std::string>{"A"});
   store.flush(kMinRoom);

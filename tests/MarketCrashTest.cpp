@@ -34,6 +34,7 @@
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "rules/career/Career.h"
+#include "rules/career/Money.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
 #include "rules/squad/Market.h"
@@ -56,10 +57,10 @@ using testing::startChild;
 // in tenths: what an exchange of database players at their database values
 // keeps as it is.
 std::pair<std::int64_t, std::int64_t> worth(const Career& c) {
-  std::int64_t funds = market::tenths(c.zhiji), wages = market::tenths(c.gongzi);
+  std::int64_t funds = money::tenths(c.zhiji), wages = money::tenths(c.gongzi);
   for (const Player& p : c.heroArr) {
-    funds += market::tenths(p.zhf);
-    wages += market::tenths(p.yux);
+    funds += money::tenths(p.zhf);
+    wages += money::tenths(p.yux);
   }
   return {funds, wages};
 }
@@ -211,14 +212,14 @@ TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
       SCOPED_TRACE(start[k].namea);
       if (c.herodjArr[k] == "Silver") {
         EXPECT_EQ(c.heroArr[k], grade::stepped(start[k], 1));
-        spent = market::plus(spent, start[k].zhf);
+        spent = money::plus(spent, start[k].zhf);
         ++upgraded;
       } else {
         EXPECT_EQ(c.herodjArr[k], "Copper");
         EXPECT_EQ(c.heroArr[k], start[k]);
       }
     }
-    EXPECT_DOUBLE_EQ(c.zhiji, market::minus(kFunds, spent))
+    EXPECT_DOUBLE_EQ(c.zhiji, money::minus(kFunds, spent))
         << "funds paid for an attempt that left no outcome, or an outcome nobody paid for";
     s.close();
     if (HasFatalFailure() || HasNonfatalFailure()) break;

@@ -142,7 +142,9 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
   // The panel's record came back through the scratch record before the card
   // changed it.
   EXPECT_EQ(career()["heroOBJ.heroSJ"], before[1]);
-  EXPECT_EQ(store()["dqz"], nullptr) << "the week ends only with the summary's button";
+  // The week ended with the card, in the same flush; the summary stays up.
+  EXPECT_EQ(store()["dqz"], 2);
+  EXPECT_TRUE(exists(kScreen));
 
   okNotice();
   EXPECT_FALSE(exists(kScreen));
@@ -358,6 +360,41 @@ TEST_F(Training, ApplyingFromTheDrawPanelWaitsForTheAttempt) {
   EXPECT_EQ(storedSquad()[2]["ysl"], 74);
   okNotice();
   EXPECT_EQ(career()["dqz"], 2);
+}
+
+// A stop while the summary of an applied card is up: the relaunched game has
+// the card applied once and the week ended once, so the week cannot be
+// trained again; after week 52 the stop finds the next season begun.
+TEST_F(Training, AStopAfterTheCardIsAppliedFindsTheWeekEndedOnce) {
+  struct Case {
+    int week, weekAfter, seasonAfter;
+  };
+  for (const Case k : {Case{1, 2, 1}, Case{19, 20, 1}, Case{52, 1, 2}}) {
+    SCOPED_TRACE(k.week);
+    freshGame();
+    openHub({{"dqz", k.week}, {"xlcs", 1}, {"sj", 3}});
+    openTraining();
+    attempt();
+    run("tap " + at("A2"));
+    json expected = storedSquad();
+    run("tap " + at("nxuan/upgrade"));
+    ASSERT_TRUE(shown("ggb")) << "the summary is up";
+    expected[1]["gank"] = 71;
+    expected[1]["zl"] = 71;
+    expected[1]["lsl"] = 69;
+
+    run("restart");
+    run("tap index/dq");
+    run("wait 200");
+    ASSERT_TRUE(exists("index/GAME"));
+    EXPECT_FALSE(exists(kScreen));
+    const json after = career();
+    EXPECT_EQ(after["dqz"], k.weekAfter) << "the week ended once";
+    EXPECT_EQ(after["season"], k.seasonAfter);
+    EXPECT_EQ(after["heroArr"], expected) << "the card applied once";
+    EXPECT_EQ(storedSquad(), expected);
+    EXPECT_EQ(store()["dqz"], k.weekAfter);
+  }
 }
 
 // The reminder comes once per career: the next training week of the same run

@@ -21,7 +21,7 @@ std::set<std::string> turnoverKeys() {
   return keys;
 }
 
-TEST(Turnover, WritesTheSeasonKeysInOneFlushAndNothingElse) {
+TEST(Turnover, NotesTheSeasonKeysForOneFlushAndNothingElse) {
   MemoryStore store;
   Career c{store};
   c.dqz = 52;
@@ -40,7 +40,10 @@ TEST(Turnover, WritesTheSeasonKeysInOneFlushAndNothingElse) {
   c.heroArr[2].gank = 101;
   const Career before = c;
 
-  seasonTurnover(c);
+  Changes changed;
+  seasonTurnover(c, changed);
+  EXPECT_EQ(store.flushes, 0) << "the rule only notes";
+  save(c, changed);
 
   EXPECT_EQ(store.flushes, 1);
   const auto keys = store.keys();

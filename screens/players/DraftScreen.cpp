@@ -4,7 +4,7 @@
 
 #include "platform/Cat.h"
 #include "rules/career/Draft.h"
-#include "rules/squad/Market.h"
+#include "rules/players/BuyList.h"
 
 namespace fs {
 
@@ -81,7 +81,7 @@ std::string DraftScreen::leftText() const {
 
 std::string DraftScreen::markFun(const PlayerCard& card) const {
   if (draft::inSquad(career_, card.dh)) return "Signed";
-  return market::shortfallText(market::shortfall(career_, card.record()));
+  return buylist::shortfallText(buylist::shortfall(career_.zhiji, career_.gongzi, card.record()));
 }
 
 void DraftScreen::cardFun(const PlayerCard& card) {
@@ -105,7 +105,9 @@ void DraftScreen::buyFun() {
   scratch = fresh.record();
   scratch.zd = career_.ZDMC;
 
-  const draft::Purchase bought = draft::buy(career_, scratch);
+  Changes changed;
+  const draft::Purchase bought = draft::buy(career_, scratch, changed);
+  save(career_, changed);
   switch (bought.outcome) {
     case draft::Outcome::Bought:
       ggb.notice("      " + scratch.namea +
@@ -144,13 +146,17 @@ void DraftScreen::resetFun() {
   ggb.a1.visible = false;
   ggb.close();
   nxuan->hide();
-  draft::reset(career_);
+  Changes changed;
+  draft::reset(career_, changed);
+  save(career_, changed);
   pages_->remark();
 }
 
 void DraftScreen::complete() {
   completed_ = true;
-  draft::complete(career_);
+  Changes changed;
+  draft::complete(career_, changed);
+  save(career_, changed);
   // The draft has handed over: nothing on it takes a tap while it goes.
   mouseChildren = false;
   if (onCompleted) onCompleted();

@@ -2,7 +2,8 @@
 # Builds the browser build into build-web/site (index.html, the game and its
 # font) and, with --serve, serves it on a local port for phones on the same
 # network (README: "On a phone"). Installs what it needs from Debian's
-# packages when missing: Emscripten, nlohmann-json and the game's font.
+# packages when missing: Emscripten, nlohmann-json, the game's font and
+# fonttools with Brotli, which cut it to the game's texts.
 #   scripts/web.sh [--serve] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-scripts/deps.sh emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei
+scripts/deps.sh emscripten cmake make python3 nlohmann-json3-dev fonts-wqy-microhei \
+  python3-fonttools python3-brotli
 # Debian's python3 and node for Emscripten's tools, before any from elsewhere on the PATH.
 export PATH="/usr/bin:/bin${PATH:+:$PATH}"
 

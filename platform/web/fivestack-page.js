@@ -1,6 +1,6 @@
 'use strict';
-// The page of the browser build. It loads the game's font, takes the store's
-// lock, sizes the canvas to the screen, turns pointer, key and text input
+// The page of the browser build. It loads the game and its font, takes the
+// store's lock, sizes the canvas to the screen, turns pointer, key and text input
 // events into the game's input, draws what the game asks for on the canvas,
 // keeps the pictures the game drew into pixels, plays the click, shows the
 // page's dialog and runs the game's loop: a pass whenever the game has work,
@@ -24,6 +24,9 @@ const FivestackPage = (() => {
   let raf = 0;
   let firstFrameAt = null;
 
+  // The game's font holds the glyphs of the game's own texts only; a
+  // character it lacks (a team name typed in other characters) is written in
+  // the phone's own font, the next in the list.
   const fontOf = (px, bold) => (bold ? 'bold ' : '') + px + 'px "' + FONT + '", sans-serif';
   const cssColor = (rgba) =>
     'rgba(' + (rgba >>> 24) + ',' + ((rgba >>> 16) & 255) + ',' + ((rgba >>> 8) & 255) + ',' +
@@ -340,15 +343,29 @@ const FivestackPage = (() => {
       maskCtx = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
       input = document.getElementById('name');
       window.fivestack = { ready: false };
-      try {
-        const font = new FontFace(FONT, 'url(wqy-microhei.ttf)');
-        await font.load();
-        document.fonts.add(font);
-      } catch (e) {
-        console.error('fivestack: the game font did not load; writing with the system font', e);
-      }
+      // The game, its font and the store's lock come at once: the font and
+      // the game were asked for by the page's preload links already, under
+      // the names the build gave them.
+      const linked = (as, name) => {
+        const link = document.querySelector('link[rel="preload"][as="' + as + '"]');
+        return link ? link.href : name;
+      };
+      const fontLoaded = (async () => {
+        try {
+          const font = new FontFace(FONT, 'url(' + linked('font', 'fivestack-text.woff2') + ')');
+          await font.load();
+          document.fonts.add(font);
+        } catch (e) {
+          console.error('fivestack: the game font did not load; writing with the system font', e);
+        }
+      })();
+      const wasm = linked('fetch', 'fivestack.wasm');
+      const game = createFivestack({
+        locateFile: (name, folder) => (name.endsWith('.wasm') ? wasm : folder + name),
+      });
       const lockHeld = await takeLock();
-      Module = await createFivestack();
+      Module = await game;
+      await fontLoaded;  // the game measures its texts in it from its first frame
       const params = new URLSearchParams(location.search);
       const seed = params.has('seed') ? Number(params.get('seed')) : Math.floor(Math.random() * 2 ** 32);
       const [w, h, ratio] = size();

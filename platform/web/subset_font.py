@@ -21,7 +21,8 @@ def main() -> int:
     source, chars_file, out = sys.argv[1:]
     with open(chars_file, encoding="utf-8") as f:
         chars = {ch for ch in f.read() if ch >= " "}
-    font = TTFont(source, fontNumber=0)
+    # The source font's own time stamp is kept, so the same glyphs make the same file.
+    font = TTFont(source, fontNumber=0, recalcTimestamp=False)
     have = {chr(c) for c in font.getBestCmap()}
     for ch in sorted(chars - have):
         print(f"subset_font: {source} has no glyph for U+{ord(ch):04X} {ch!r}", file=sys.stderr)

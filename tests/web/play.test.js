@@ -6,6 +6,7 @@
 // second tab that is told it plays without saving. Every tap is a touch on
 // the canvas at the node's place; the page's driver function only reads the
 // game's state and moves its clock past animations, as the desktop tests do.
+// The first load's files are named by their contents and come compressed.
 // Screenshots of the start menu, the draft, the hub and a running match go
 // to the build folder (FIVESTACK_SHOTS).
 //   FIVESTACK_SITE   the built page (default build-web/site)
@@ -21,7 +22,7 @@ const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-w
 const shots = path.resolve(process.env.FIVESTACK_SHOTS || path.join(site, '..', 'screens'));
 
 const chromium = findChromium();
-const built = fs.existsSync(path.join(site, 'fivestack.wasm'));
+const built = fs.existsSync(path.join(site, 'index.html'));
 
 test('a career by touch in the browser build, continued after a reload', {
   skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
@@ -31,7 +32,7 @@ test('a career by touch in the browser build, continued after a reload', {
   const { chromium: browserType } = require('playwright-core');
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
+  const url = 'http://127.0.0.1:' + server.port + '/?seed=7';
   const browser = await browserType.launch({
     executablePath: chromium,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -59,7 +60,27 @@ test('a career by touch in the browser build, continued after a reload', {
         window.fivestack.state().frames > 0, null, { timeout: 60000 });
       return page;
     };
+    // The first load: the game's files under the names of their contents,
+    // kept by the browser for good, and the game itself sent compressed.
+    const responses = [];
+    context.on('response', (r) => responses.push(r));
     let page = await open();
+    for (const r of responses) {
+      const name = new URL(r.url()).pathname;
+      const h = r.headers();
+      if (/\.[0-9a-f]{12}\./.test(name)) {
+        assert.match(h['cache-control'] || '', /immutable/, name + ' is kept for good');
+      } else {
+        assert.strictEqual(h['cache-control'], 'no-cache', name + ' is asked again');
+      }
+      if (name.endsWith('.wasm') || name.endsWith('.js')) {
+        assert.match(h['content-encoding'] || '', /^(br|gzip)$/, name + ' comes compressed');
+      }
+    }
+    assert.ok(responses.some((r) => r.url().endsWith('.wasm')), 'the game was loaded');
+    assert.deepStrictEqual(await page.evaluate(() => [...document.fonts]
+      .filter((f) => f.family.replace(/"/g, '') === 'Fivestack Hei').map((f) => f.status)),
+    ['loaded'], 'the game\'s font is loaded');
 
     const drive = async (line) => {
       const answer = await page.evaluate((l) => window.fivestack.drive(l), line);

@@ -55,6 +55,10 @@ def accepted(header: str) -> set:
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests: a phone on a slow network pays
+    # its latency once, not once a file. Every answer says its length.
+    protocol_version = "HTTP/1.1"
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):

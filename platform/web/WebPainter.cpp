@@ -24,10 +24,14 @@ void WebPainter::clear() {
 }
 
 void WebPainter::frame(const rt::DrawList& list, const render::Transform& t) {
+  // On a phone wider (or taller) than the stage the bars beside it are the
+  // stage's own night arena, so the game fills the whole screen; the stage
+  // stays where the letterbox puts it, at its size, and taps land as before.
   page::beginFrame(static_cast<int>(t.x), static_cast<int>(t.y),
                    static_cast<int>(std::lround(rt::kStageWidth * t.scale)),
                    static_cast<int>(std::lround(rt::kStageHeight * t.scale)),
-                   packColor(render::palette::kLetterbox), packColor(render::palette::kBackground));
+                   packColor(render::palette::kBackground),
+                   packColor(render::palette::kBackground));
   for (const rt::DrawCmd& cmd : list) draw(cmd, t);
   page::endFrame();
 }

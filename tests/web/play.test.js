@@ -7,8 +7,9 @@
 // the canvas at the node's place; the page's driver function only reads the
 // game's state and moves its clock past animations, as the desktop tests do.
 // The first load's files are named by their contents and come compressed.
-// Screenshots of the start menu, the draft, the hub and a running match go
-// to the build folder (FIVESTACK_SHOTS).
+// A second test opens the page on a phone wider than the stage. Screenshots
+// of the start menu, the draft, the hub, a running match and the wide phone
+// go to the build folder (FIVESTACK_SHOTS).
 //   FIVESTACK_SITE   the built page (default build-web/site)
 //   CHROMIUM         the browser (default: chromium on PATH)
 const test = require('node:test');
@@ -330,6 +331,65 @@ test('a career by touch in the browser build, continued after a reload', {
     assert.strictEqual((await page.evaluate(() => window.fivestack.state())).store, 'recovered');
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('zanbrel.damaged-1')), damaged);
     assert.deepStrictEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// A phone wider than the stage's 16:9 (915 x 412 CSS pixels): the bars beside
+// the stage are the game's own background, the stage stays where the
+// letterbox puts it, and a tap on "New game" there opens the name entry.
+test('the whole screen of a wide phone', {
+  skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
+    : !built ? 'the browser build is missing (scripts/web.sh builds it)' : false,
+  timeout: 60000,
+}, async () => {
+  const { chromium: browserType } = require('playwright-core');
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(site);
+  const browser = await browserType.launch({ executablePath: chromium, args: ['--disable-gpu'] });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, hasTouch: true,
+      isMobile: true,
+    });
+    const page = await context.newPage();
+    await page.goto('http://127.0.0.1:' + server.port + '/?seed=7');
+    await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+      window.fivestack.state().frames > 0, null, { timeout: 30000 });
+    await page.screenshot({ path: path.join(shots, 'wide-phone.png') });
+    // The canvas's pixels: in both bars, and on the stage's own background
+    // just inside its corners.
+    const seen = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      const ctx = c.getContext('2d');
+      const s = Math.min(c.width / 960, c.height / 540);
+      const ox = Math.floor((c.width - 960 * s) / 2);
+      const px = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3));
+      const mid = Math.floor(c.height / 2);
+      return { bars: ox, left: [px(2, 2), px(2, mid), px(ox - 2, c.height - 2)],
+        right: [px(c.width - 3, 2), px(c.width - 3, mid), px(c.width - ox + 1, c.height - 2)],
+        stage: [px(ox + 4, 4), px(c.width - ox - 5, 4)] };
+    });
+    assert.ok(seen.bars > 100, 'the phone is wider than the stage: ' + seen.bars + ' px bars');
+    const background = [0x0E, 0x13, 0x20];
+    for (const p of [...seen.left, ...seen.right, ...seen.stage]) {
+      assert.deepStrictEqual(p, background, 'the bars and the stage share the background');
+    }
+    // "New game" where the letterbox puts it on this screen.
+    const bounds = (await page.evaluate(() => window.fivestack.drive('get index/newa'))).node.bounds;
+    const [x, y] = await page.evaluate(([bx, by, bw, bh]) => {
+      const r = window.devicePixelRatio || 1;
+      const w = Math.round(window.innerWidth * r);
+      const h = Math.round(window.innerHeight * r);
+      const s = Math.min(w / 960, h / 540);
+      return [(Math.floor((w - 960 * s) / 2) + (bx + bw / 2) * s) / r,
+        (Math.floor((h - 540 * s) / 2) + (by + bh / 2) * s) / r];
+    }, bounds);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => window.fivestack.drive('wait 200') &&
+      window.fivestack.drive('get index/BEGIN').ok, null, { timeout: 10000 });
   } finally {
     await browser.close();
     server.close();

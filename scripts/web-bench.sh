@@ -24,7 +24,9 @@ if [ "$(cat "$before/commit" 2>/dev/null)" != "$before_commit" ]; then
   git archive "$before_commit" | tar -x -C "$before/src"
   (
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-    if [ ! -w /usr/share/emscripten/cache ]; then export EM_CACHE="$PWD/build-web/emscripten-cache"; fi
+    if [ ! -w /usr/share/emscripten/cache ]; then
+      export EM_CACHE="$PWD/build-web/emscripten-cache"
+    fi
     emcmake cmake -S "$before/src" -B "$before/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$before/build" -j"$jobs" >/dev/null
   )

@@ -101,6 +101,10 @@ void WebPainter::draw(const rt::DrawCmd& cmd, const render::Transform& t) {
         y = std::round(y);
       }
       page::drawImage(p.image, x, y, p.w * s, p.h * s, cmd.alpha);
+      // The veil over the whole stage dims the bars beside it too.
+      if (cmd.picture == "veil" && cmd.rect.x <= 0 && cmd.rect.y <= 0 &&
+          cmd.rect.x + cmd.rect.w >= rt::kStageWidth && cmd.rect.y + cmd.rect.h >= rt::kStageHeight)
+        page::drawImageOverBars(p.image, cmd.alpha);
       break;
     }
     case rt::DrawKind::Text: {

@@ -23,6 +23,7 @@ const FivestackPage = (() => {
   let timer = 0;
   let raf = 0;
   let firstFrameAt = null;
+  let stage = [0, 0, 0, 0];  // the stage on the canvas this frame: x, y, w, h
 
   // The game's font holds the glyphs of the game's own texts only; a
   // character it lacks (a team name typed in other characters) is written in
@@ -162,6 +163,7 @@ const FivestackPage = (() => {
       return out;
     },
     beginFrame(x, y, w, h, bars, background) {
+      stage = [x, y, w, h];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = cssColor(bars);
@@ -176,6 +178,27 @@ const FivestackPage = (() => {
     },
     endFrame() {
       ctx.restore();
+    },
+    drawImageOverBars(id, alpha) {
+      const c = images.get(id);
+      if (!c) return;
+      const [x, y, w, h] = stage;
+      const W = canvas.width;
+      const H = canvas.height;
+      ctx.restore();  // out of the stage's clip for the bars
+      ctx.globalAlpha = alpha;
+      const sx = Math.floor(c.width / 2);
+      const sy = Math.floor(c.height / 2);
+      for (const [bx, by, bw, bh] of [[0, 0, x, H], [x + w, 0, W - x - w, H], [x, 0, w, y],
+        [x, y + h, w, H - y - h]]) {
+        if (bw > 0 && bh > 0) ctx.drawImage(c, sx, sy, 1, 1, bx, by, bw, bh);
+      }
+      ctx.globalAlpha = 1;
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.textBaseline = 'alphabetic';
     },
     panel(x, y, w, h, r, fill, borderWidth, border) {
       if (w <= 0 || h <= 0) return;

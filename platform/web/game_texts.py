@@ -222,7 +222,8 @@ def check(font: str, sources) -> list:
     faults = []
     for ch in ASCII:
         if ch not in have:
-            faults.append(f"{font}: no glyph for U+{ord(ch):04X} {ch!r}, which numbers and names need")
+            faults.append(f"{font}: no glyph for U+{ord(ch):04X} {ch!r}, "
+                          "which numbers and names need")
     for text, where in texts(sources):
         missing = sorted({ch for ch in text if shown(ch) and ch not in have})
         if missing:

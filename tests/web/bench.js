@@ -90,7 +90,9 @@ async function slowLoad(browser, url) {
       window.fivestack.state().firstFrameAt !== null, null, { timeout: 180000, polling: 50 });
     const at = (await page.evaluate(() => window.fivestack.state())).firstFrameAt;
     const menu = await page.evaluate(() => window.fivestack.drive('get index/newa'));
-    if (!menu.ok || !menu.node.visible) throw new Error(url + ': the first frame is not the start menu');
+    if (!menu.ok || !menu.node.visible) {
+      throw new Error(url + ': the first frame is not the start menu');
+    }
     return { bytes, ms: at };
   } finally {
     await context.close();

@@ -163,7 +163,13 @@ test('a career by touch in the browser build, continued after a reload', {
       await until('a button "' + label + '"', async () => (p = await buttonPath(label)) !== null);
       await tap(p);
     };
-    const shot = async (name) => page.screenshot({ path: path.join(shots, name + '.png') });
+    // A screenshot once the page has drawn what the game has to show: the
+    // game's pass waits for the next animation frame, and so does this.
+    const shot = async (name) => {
+      await page.evaluate(() =>
+        new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await page.screenshot({ path: path.join(shots, name + '.png') });
+    };
 
     // The start menu, and a new career's name typed on the keyboard.
     await shot('start-menu');
@@ -377,8 +383,35 @@ test('the whole screen of a wide phone', {
     for (const p of [...seen.left, ...seen.right, ...seen.stage]) {
       assert.deepStrictEqual(p, background, 'the bars and the stage share the background');
     }
+    // The quit dialog's veil dims the bars as it dims the stage; the back key
+    // on it answers "NO!".
+    // Escape, then a frame drawn with the dialog shown (or gone).
+    const back = async (shown) => {
+      const before = (await page.evaluate(() => window.fivestack.state())).frames;
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(([n, want]) => {
+        const quit = window.fivestack.drive('get index/quit');
+        return window.fivestack.state().frames > n && (quit.ok && quit.node.visible) === want;
+      }, [before, shown]);
+    };
+    await back(true);
+    await page.screenshot({ path: path.join(shots, 'wide-phone-quit.png') });
+    const dimmed = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      const ctx = c.getContext('2d');
+      const s = Math.min(c.width / 960, c.height / 540);
+      const ox = Math.floor((c.width - 960 * s) / 2);
+      const px = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3));
+      return { bars: [px(2, 2), px(c.width - 3, c.height - 3)], stage: px(ox + 4, 4) };
+    });
+    assert.notDeepStrictEqual(dimmed.stage, background, 'the veil dims the stage');
+    for (const p of dimmed.bars) {
+      assert.deepStrictEqual(p, dimmed.stage, 'the veil dims the bars alike');
+    }
+    await back(false);
     // "New game" where the letterbox puts it on this screen.
-    const bounds = (await page.evaluate(() => window.fivestack.drive('get index/newa'))).node.bounds;
+    const menu = await page.evaluate(() => window.fivestack.drive('get index/newa'));
+    const bounds = menu.node.bounds;
     const [x, y] = await page.evaluate(([bx, by, bw, bh]) => {
       const r = window.devicePixelRatio || 1;
       const w = Math.round(window.innerWidth * r);

@@ -62,8 +62,8 @@ def publish(site: str, page: str, files) -> list:
     with open(page, encoding="utf-8") as f:
         html = f.read()
     out = {}  # name in the site -> content
-    for spec in files:
-        path, _, name = spec.partition("=")
+    for entry in files:
+        path, _, name = entry.partition("=")
         name = name or os.path.basename(path)
         with open(path, "rb") as f:
             data = f.read()
@@ -93,7 +93,7 @@ def publish(site: str, page: str, files) -> list:
     except (OSError, ValueError):
         before = []
     # A file under the plain name of one published here is an older build's.
-    before += [os.path.basename(spec.partition("=")[0]) for spec in files]
+    before += [os.path.basename(entry.partition("=")[0]) for entry in files]
     for name in before:
         if isinstance(name, str) and name not in names and os.sep not in name:
             try:

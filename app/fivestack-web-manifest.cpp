@@ -1,9 +1,10 @@
-// fivestack-web-manifest: writes into the browser build's site folder what a
-// phone needs to install the page: the web app manifest (the game's name,
+// fivestack-web-manifest: writes into a folder of the browser build (from
+// which the site is published, under these names) what a phone needs to
+// install the page: the web app manifest (the game's name,
 // full screen, landscape, the colours of the game's look) and the home-screen
 // icons it names, drawn by the game's own pictures. Built with the browser
 // build and run under Node.js when the site is built:
-//   node fivestack-web-manifest.js SITE
+//   node fivestack-web-manifest.js FOLDER
 #include <emscripten.h>
 
 #include <cstdint>
@@ -72,15 +73,15 @@ bool write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: node fivestack-web-manifest.js SITE\n");
+    std::fprintf(stderr, "usage: node fivestack-web-manifest.js FOLDER\n");
     return 2;
   }
-  const std::string site = argv[1];
+  const std::string folder = argv[1];
   nlohmann::json icons = nlohmann::json::array();
   for (int size : {192, 512}) {
     const std::string name = "icon-" + std::to_string(size) + ".png";
     const std::vector<std::uint8_t> png = icon(size);
-    if (png.empty() || !write(site + "/" + name, std::string(png.begin(), png.end()))) {
+    if (png.empty() || !write(folder + "/" + name, std::string(png.begin(), png.end()))) {
       std::fprintf(stderr, "fivestack-web-manifest: could not write %s\n", name.c_str());
       return 1;
     }
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
       {"categories", {"games"}},
       {"icons", icons},
   };
-  if (!write(site + "/manifest.webmanifest", manifest.dump(2) + "\n")) {
+  if (!write(folder + "/manifest.webmanifest", manifest.dump(2) + "\n")) {
     std::fprintf(stderr, "fivestack-web-manifest: could not write manifest.webmanifest\n");
     return 1;
   }

@@ -29,7 +29,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-using bench::TempFolder;
+using testing::TempDir;
 
 // A store that forwards to a store on disk but stages one changing value
 // before every flush, so every flush commits a transaction.
@@ -87,9 +87,9 @@ std::unique_ptr<Game> hubGame(HeadlessPlatform& platform, OpenedStore opened) {
 }
 
 void BM_HubTickWeek40(benchmark::State& state) {
-  TempFolder dir;
+  TempDir dir;
   HeadlessPlatform platform;
-  auto game = hubGame(platform, openSaveStore(dir.path().string()));
+  auto game = hubGame(platform, openSaveStore(dir.path));
   if (!game) return state.SkipWithError("the hub did not open");
   auto* disk = dynamic_cast<SqliteStore*>(game->store.get());
   if (disk == nullptr) return state.SkipWithError("the store is not on disk");
@@ -104,11 +104,11 @@ BENCHMARK(BM_HubTickWeek40)->Unit(benchmark::kMicrosecond);
 
 // Both hubs in one run, tick for tick. The benchmark's time is the two together.
 void BM_HubTickWeek40CommitEveryFlushVsOurs(benchmark::State& state) {
-  TempFolder oursDir, naiveDir;
+  TempDir oursDir, naiveDir;
   HeadlessPlatform oursPlatform, naivePlatform;
-  auto ours = hubGame(oursPlatform, openSaveStore(oursDir.path().string()));
+  auto ours = hubGame(oursPlatform, openSaveStore(oursDir.path));
   auto disk = std::make_unique<SqliteStore>();
-  if (disk->open(naiveDir.path()) != OpenResult::Opened)
+  if (disk->open(naiveDir.path) != OpenResult::Opened)
     return state.SkipWithError("store did not open");
   OpenedStore naiveStore;
   naiveStore.store = std::make_unique<CommitEveryFlush>(std::move(disk));

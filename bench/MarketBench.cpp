@@ -23,7 +23,7 @@
 namespace fs {
 namespace {
 
-using bench::TempFolder;
+using testing::TempDir;
 
 // A store on disk that commits every write and removal at once, each in a
 // transaction of its own.
@@ -90,16 +90,18 @@ bool exchange(Career& c, int round, Clock::duration& spent) {
   if (!sale) return false;
   const Player chosen = pick(c, round);
   const auto t2 = Clock::now();
-  const bool bought = market::buy(c, *sale, chosen).outcome == market::Buy::Bought;
+  Changes changed;
+  const bool bought = market::buy(c, *sale, chosen, changed).outcome == market::Buy::Bought;
+  save(c, changed);
   spent += (t1 - t0) + (Clock::now() - t2);
   return bought;
 }
 
 void BM_ExchangeOneFlushVsKeyByKey(benchmark::State& state) {
-  TempFolder oursDir, naiveDir;
+  TempDir oursDir, naiveDir;
   SqliteStore oursDisk, naiveDisk;
-  if (oursDisk.open(oursDir.path()) != OpenResult::Opened ||
-      naiveDisk.open(naiveDir.path()) != OpenResult::Opened) {
+  if (oursDisk.open(oursDir.path) != OpenResult::Opened ||
+      naiveDisk.open(naiveDir.path) != OpenResult::Opened) {
     return state.SkipWithError("store did not open");
   }
   CommitEachKey naiveStore(naiveDisk);

@@ -9,21 +9,12 @@
 #include "bench/Support.h"
 #include "driver/Driver.h"
 #include "platform/store/SqliteStore.h"
+#include "tests/SamplePlayers.h"
 
 namespace fs {
 namespace {
 
 using nlohmann::json;
-
-json player(int id) {
-  json p{{"IDa", id},    {"namea", "Player" + std::to_string(id)},
-         {"zd", "Team"}, {"gj", "Norland"},
-         {"yux", 0.5},   {"scyx", json::array({"A", "B"})},
-         {"zhf", 3},     {"pzz", 70},
-         {"fssl", 100},  {"dazhao", "游走"}};
-  for (const auto& a : attributes()) p[a.field] = 70;
-  return p;
-}
 
 bool ok(Driver& d, const std::string& line) { return d.handle(line).value("ok", false); }
 
@@ -46,11 +37,9 @@ bool playWeek(Driver& d) {
 }
 
 void BM_MatchWeekByTaps(benchmark::State& state) {
-  bench::TempFolder dir;
-  Driver d(dir.path().string(), 3);
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(player(i));
-  ok(d, "put heroarr " + squad.dump());
+  testing::TempDir dir;
+  Driver d(dir.path, 3);
+  ok(d, "put heroarr " + testing::evenSquadJson(70).dump());
   ok(d, "put gamedyc 1");
   ok(d, R"(put zrArr ["Player1","Player2","Player3","Player4","Player5"])");
   auto* disk = dynamic_cast<SqliteStore*>(d.game().store.get());

@@ -16,6 +16,7 @@
 #include "driver/Driver.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
+#include "tests/TrainingWeek.h"
 
 namespace fs {
 namespace {
@@ -82,19 +83,11 @@ class Season {
     cmd("press Close");
   }
 
+  // A week that loses its card (tests/TrainingWeek.h).
   void train() {
-    cmd("press Training");
-    cmd("wait 250");
-    cmd("tap index/GAME/nxiao");
-    cmd("wait 500");
-    cmd("press Upgrade");
-    cmd("wait 2000");
-    if (shown("index/GAME/XLZR/ggb")) cmd("tap index/GAME/XLZR/ggb/box/a2");
-    cmd("rng 0.9999");
-    cmd("press Upgrade");
-    cmd("wait 2000");
-    cmd("tap index/GAME/XLZR/ggb/box/a2");
-    cmd("tick");
+    testing::TrainingWeek{[this](const std::string& line) { cmd(line); },
+                          [this](const std::string& path) { return shown(path); }}
+        .loseCard();
   }
 
   void play() {
@@ -131,8 +124,8 @@ void BM_SeasonByTaps(benchmark::State& state) {
   Clock::duration seasons{};
   for (auto _ : state) {
     state.PauseTiming();
-    bench::TempFolder dir;
-    Driver d(dir.path().string(), 7);
+    testing::TempDir dir;
+    Driver d(dir.path, 7);
     Season s(d);
     state.ResumeTiming();
     const auto start = Clock::now();

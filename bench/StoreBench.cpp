@@ -28,7 +28,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-using bench::TempFolder;
+using testing::TempDir;
 using Clock = std::chrono::steady_clock;
 
 const std::vector<std::string>& counterKeys() {
@@ -106,9 +106,9 @@ class JsonSaveFile : public Store {
 };
 
 void BM_FlushUnchanged17(benchmark::State& state) {
-  TempFolder dir;
+  TempDir dir;
   SqliteStore s;
-  if (!openFilled(s, dir.path())) return state.SkipWithError("store did not open");
+  if (!openFilled(s, dir.path)) return state.SkipWithError("store did not open");
   const auto before = s.commits();
   for (auto _ : state) {
     writeTick(s, 0);
@@ -121,9 +121,9 @@ BENCHMARK(BM_FlushUnchanged17);
 // Every flush timed on its own, for the tail; the log's size at the end shows
 // that the checkpoints keep it small however long the run.
 void BM_FlushChanged17(benchmark::State& state) {
-  TempFolder dir;
+  TempDir dir;
   SqliteStore s;
-  if (!openFilled(s, dir.path())) return state.SkipWithError("store did not open");
+  if (!openFilled(s, dir.path)) return state.SkipWithError("store did not open");
   bench::Tail tail;
   int round = 0;
   for (auto _ : state) {
@@ -144,9 +144,9 @@ BENCHMARK(BM_FlushChanged17)->Unit(benchmark::kMicrosecond);
 // Ours against a baseline, alternating flush for flush, so the ratio is taken
 // on the same disk at the same moment. The benchmark's time is the two together.
 void compareWith(benchmark::State& state, Store& baseline, const std::string& name) {
-  TempFolder oursDir;
+  TempDir oursDir;
   SqliteStore ours;
-  if (!openFilled(ours, oursDir.path())) return state.SkipWithError("store did not open");
+  if (!openFilled(ours, oursDir.path)) return state.SkipWithError("store did not open");
   bench::Tail oursTail;
   bench::Tail baselineTail;
   Clock::duration oursTime{};
@@ -173,16 +173,16 @@ void compareWith(benchmark::State& state, Store& baseline, const std::string& na
 }
 
 void BM_FlushChanged17NaiveVsOurs(benchmark::State& state) {
-  TempFolder naiveDir;
+  TempDir naiveDir;
   SqliteStore naive(StoreMode::Naive);
-  if (!openFilled(naive, naiveDir.path())) return state.SkipWithError("store did not open");
+  if (!openFilled(naive, naiveDir.path)) return state.SkipWithError("store did not open");
   compareWith(state, naive, "naive");
 }
 BENCHMARK(BM_FlushChanged17NaiveVsOurs)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushChanged17JsonFileVsOurs(benchmark::State& state) {
-  TempFolder jsonDir;
-  JsonSaveFile json(jsonDir.path() / "zanbrel.json");
+  TempDir jsonDir;
+  JsonSaveFile json(sfs::path(jsonDir.path) / "zanbrel.json");
   writeCareer(json);
   if (!json.flush(5000)) return state.SkipWithError("the JSON file could not be written");
   compareWith(state, json, "json_file");

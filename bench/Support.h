@@ -1,37 +1,18 @@
 #pragma once
-// What the benches share: a fresh folder for a store, the report of our time
-// against a naive version measured in the same run, and the tail of a
-// measured operation (its slowest runs, not only its mean).
+// What the benches share: a fresh folder for a store (the tests' TempDir), the
+// report of our time against a naive version measured in the same run, and the
+// tail of a measured operation (its slowest runs, not only its mean).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/TempDir.h"
+
 namespace fs::bench {
-
-class TempFolder {
- public:
-  explicit TempFolder(const char* prefix = "fivestack-bench") {
-    std::string tmpl =
-        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Reports the mean time per iteration of ours and of the naive version, and
 // their ratio, as ours_us, <naive>_us and <naive>_over_ours.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PendingDialog.h"
 #include "platform/runtime/Platform.h"
 
 namespace fs {
@@ -16,20 +17,21 @@ class HeadlessPlatform : public rt::Platform {
   void stopTextInput() override { textInputActive = false; }
   void playSound(const std::string& name) override { sounds.push_back(name); }
   void askDialog(const rt::DialogRequest& request,
-                 std::function<void(const std::string&)> answered) override;
+                 std::function<void(const std::string&)> answered) override {
+    dialog_.open(request, std::move(answered));
+  }
 
   // The open dialog, if any.
-  const std::optional<rt::DialogRequest>& dialog() const { return dialog_; }
+  const std::optional<rt::DialogRequest>& dialog() const { return dialog_.request(); }
   // Answers the open dialog with one of its labels; false when none is open or
   // the label is not one of its buttons.
-  bool answer(const std::string& label);
+  bool answer(const std::string& label) { return dialog_.answer(label); }
 
   std::vector<std::string> sounds;  // every sound played, in order
   bool textInputActive = false;
 
  private:
-  std::optional<rt::DialogRequest> dialog_;
-  std::function<void(const std::string&)> answered_;
+  rt::PendingDialog dialog_;
 };
 
 }  // namespace fs

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
+  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei python3-fonttools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 if [ $# -gt 0 ]; then packages=("$@"); fi

@@ -1,34 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/TeamTables.h"
-#include "platform/Cat.h"
 #include "platform/store/Store.h"
 #include "rules/career/Career.h"
+#include "tests/SamplePlayers.h"
 
 namespace fs {
 namespace {
 
-Player samplePlayer(int id) {
-  Player p;
-  p.IDa = id;
-  p.namea = cat("Player", id);
-  p.zd = "Team";
-  p.gj = "China";
-  for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = 70;
-  p.yux = 0.5;
-  p.zhf = 3;
-  p.scyx = {"Hero A", "Hero B"};
-  p.pzz = 70;
-  p.fssl = 5000;
-  p.dazhao = "游走";
-  return p;
-}
-
-std::vector<Player> squadOf(int n) {
-  std::vector<Player> out;
-  for (int i = 1; i <= n; ++i) out.push_back(samplePlayer(i));
-  return out;
-}
+using testing::sampleSquad;
 
 class CareerTest : public ::testing::Test {
  protected:
@@ -67,7 +47,7 @@ TEST_F(CareerTest, EmptyStoreLoadsStartValuesWithCopperGradesAndFreshPool) {
 
 TEST_F(CareerTest, LoadTakesEveryStoredKeyAndKeepsWhatIsAbsent) {
   store.write("zdmc", std::string("龍騰"));
-  store.write("heroarr", toJson(squadOf(5)));
+  store.write("heroarr", toJson(sampleSquad(5)));
   store.write("herodjArr",
               std::vector<std::string>{"Gold", "Copper", "Copper", "Silver", "Copper"});
   store.write("zhiji", 12.5);
@@ -80,7 +60,7 @@ TEST_F(CareerTest, LoadTakesEveryStoredKeyAndKeepsWhatIsAbsent) {
   store.flush(kMinRoom);
   kaishi(career);
   EXPECT_EQ(career.ZDMC, "龍騰");
-  EXPECT_EQ(career.heroArr, squadOf(5));
+  EXPECT_EQ(career.heroArr, sampleSquad(5));
   EXPECT_EQ(career.herodjArr[0], "Gold");
   EXPECT_EQ(career.zhiji, 12.5);
   EXPECT_EQ(career.gongzi, 5);  // absent: keeps its start value
@@ -113,14 +93,14 @@ TEST_F(CareerTest, KeysOfTheWrongTypeCountAsAbsent) {
 }
 
 TEST_F(CareerTest, IncompleteSquadIsDiscardedUnlessTheHubWasReached) {
-  store.write("heroarr", toJson(squadOf(4)));
+  store.write("heroarr", toJson(sampleSquad(4)));
   store.flush(kMinRoom);
   kaishi(career);
   EXPECT_TRUE(career.heroArr.empty());
   EXPECT_FALSE(store.has("heroarr"));
 
   Career again{store};
-  store.write("heroarr", toJson(squadOf(4)));
+  store.write("heroarr", toJson(sampleSquad(4)));
   store.write("gamedyc", 1);
   store.flush(kMinRoom);
   kaishi(again);
@@ -130,7 +110,7 @@ TEST_F(CareerTest, IncompleteSquadIsDiscardedUnlessTheHubWasReached) {
 
 TEST_F(CareerTest, NewGameResetsFieldsAndRemovesKeysButKeepsSquadHubFlagAndTotalWins) {
   kaishi(career);
-  store.write("heroarr", toJson(squadOf(5)));
+  store.write("heroarr", toJson(sampleSquad(5)));
   store.write("gamedyc", 1);
   store.write("scshu", 42);
   store.write("lxcczg", 6);
@@ -171,6 +151,32 @@ TEST_F(CareerTest, NewGameResetsFieldsAndRemovesKeysButKeepsSquadHubFlagAndTotal
   EXPECT_EQ(later.gongzi, 5);
   EXPECT_EQ(later.dqz, 1);
   EXPECT_EQ(later.scshu, 42);
+}
+
+// The changes of one rule land in one flush; a later note on the same field
+// takes back an earlier one; a change that noted nothing touches nothing.
+TEST_F(CareerTest, ChangesAreSavedInOneFlushAndNothingIsNoFlush) {
+  Changes changed;
+  EXPECT_TRUE(changed.empty());
+  EXPECT_TRUE(save(career, changed));
+  EXPECT_EQ(store.flushes, 0);
+
+  career.dqz = 9;
+  career.fssl = 77;
+  changed.write(Field::dqz);
+  changed.remove(Field::fssl);
+  changed.write(Field::fssl);  // takes back its removal
+  changed.remove(Field::tidsArr);
+  changed.write(Field::dqz);  // noted once
+  EXPECT_EQ(changed.written, (std::vector<Field>{Field::dqz, Field::fssl}));
+  EXPECT_EQ(changed.removed, (std::vector<Field>{Field::tidsArr}));
+  store.write("tidsarr", std::vector<std::string>{"A"});
+  ASSERT_TRUE(store.flush(kMinRoom));
+  EXPECT_TRUE(save(career, changed));
+  EXPECT_EQ(store.flushes, 2);
+  EXPECT_EQ(store.readInt("dqz"), 9);
+  EXPECT_EQ(store.readInt("fssl"), 77);
+  EXPECT_FALSE(store.has("tidsarr"));
 }
 
 TEST_F(CareerTest, RemovedPlayoffListLoadsAsEmpty) {

@@ -35,6 +35,14 @@ foreach(f ${content})
   check(${f} "\"rules/" "content holds tables, not rules")
 endforeach()
 
+# The squad's rules (training, the market, the grade upgrade, the press
+# conference) act on the squad: the end of the week, the season and the match
+# are the season's and the match's, which call them, not the other way round.
+files_of(squad rules/squad)
+foreach(f ${squad})
+  check(${f} "\"rules/(season|match)/" "the squad's rules leave the week and the season to rules/season")
+endforeach()
+
 # The store and the runtime know no game.
 files_of(store platform/store)
 foreach(f ${store})

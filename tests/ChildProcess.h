@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,14 +54,6 @@ inline Child startChild(const std::string& program, const std::filesystem::path&
     return {};
   }
   return {pid, out[0]};
-}
-
-// A new empty folder under the temporary folder, its name beginning with the
-// prefix; empty when none could be made.
-inline std::filesystem::path makeTempFolder(const std::string& prefix) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (::mkdtemp(tmpl.data()) == nullptr) return {};
-  return tmpl;
 }
 
 // Waits for the child to end and returns its status.

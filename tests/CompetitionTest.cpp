@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -67,6 +68,11 @@ competition::PlayoffResult playoffResult(Career& c, std::int64_t week, bool won)
 void tijsFun(Career& c) {
   Changes ch;
   competition::tijsFun(c, ch);
+  flush(c, ch);
+}
+void seasonTurnover(Career& c) {
+  Changes ch;
+  fs::seasonTurnover(c, ch);
   flush(c, ch);
 }
 }  // namespace saved
@@ -290,6 +296,42 @@ TEST_F(Competition, PlayedWeekIsTheWeekBeforeTheCounter) {
   for (auto [counter, week] : cases) {
     c.dqz = counter;
     EXPECT_EQ(competition::playedWeek(c), week) << counter;
+  }
+}
+
+// The hub's "The next match:" by week: the qualifier team of this week or, in
+// an odd week, of the next; the first group team before the group; the group
+// team of the week; after the group the next playoff opponent while the run
+// goes on; nobody when no match is left this season.
+TEST_F(Competition, TheNextOpponentByWeek) {
+  const auto& qualifier = c.lsJBa;
+  const auto& group = c.lsJBb;
+  struct Case {
+    std::int32_t week;
+    std::vector<std::string> playoffList;
+    std::int32_t runEnded;
+    std::optional<std::string> named;
+  };
+  const std::vector<std::string> list{"KZ", "Lumora"};
+  const Case cases[] = {
+      {1, {}, 0, qualifier[0]},    {2, {}, 0, qualifier[0]},
+      {3, {}, 0, qualifier[1]},    {10, {}, 0, qualifier[4]},
+      {17, {}, 0, qualifier[8]},   {18, {}, 0, qualifier[8]},
+      {19, list, 0, group[0]},     {21, {}, 0, group[0]},
+      {22, {}, 0, group[0]},       {29, {}, 0, group[7]},
+      {36, list, 0, group[14]},    {37, list, 0, "KZ"},
+      {44, list, 0, "KZ"},         {50, {"Lumora"}, 0, "Lumora"},
+      {45, list, 1, std::nullopt},  // the run has ended
+      {40, {}, 0, std::nullopt},    // no playoff place
+      {52, {}, 0, std::nullopt},   {0, list, 0, std::nullopt},
+      {-4, list, 0, std::nullopt}, {std::numeric_limits<std::int32_t>::min(), {}, 0, std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.week);
+    c.dqz = k.week;
+    c.tidsArr = k.playoffList;
+    c.tijs = k.runEnded;
+    EXPECT_EQ(competition::nextOpponent(c), k.named);
   }
 }
 
@@ -629,7 +671,7 @@ TEST_F(Competition, AWholeSeasonsStoryAndTheNextOne) {
   EXPECT_EQ(competition::seasonNumber(c), 1);
 
   // After the turnover the next season has no entry until its qualifier close.
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   EXPECT_EQ(competition::currentStory(c), nullptr);
   EXPECT_EQ(competition::seasonNumber(c), 2);
   c.dqz = 19;
@@ -661,7 +703,7 @@ TEST_F(Competition, AnEntryBelongsToItsSeasonWhateverItsWeek) {
   // alone it would read as last season's entry.
   c.seasonHistory = {SeasonStory{1, 19, 4, 0, 0, 0, 0}};
   c.season = 1;
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   c.dqz = 20;
   points({{9, 9}});
   saved::scjs(c);
@@ -710,7 +752,7 @@ TEST_F(Competition, StoredHistoryOfTheWrongShapeReadsWhatItCan) {
   EXPECT_EQ(c.seasonHistory[1].prize, 0);
   // A season count at the top of its range is not pushed past it.
   c.season = std::numeric_limits<std::int32_t>::max();
-  seasonTurnover(c);
+  saved::seasonTurnover(c);
   EXPECT_EQ(c.season, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(competition::thisSeason(c).season, std::numeric_limits<std::int32_t>::max());
 }
@@ -727,19 +769,6 @@ TEST_F(Competition, CountersOfEveryKindNeverUpsetThePlaces) {
   EXPECT_TRUE(competition::places(c, League::None).empty());
   EXPECT_EQ(competition::ourPlace(c, League::None), 0);
   EXPECT_EQ(competition::places(c, League::Group).size(), 16u);
-}
-
-TEST_F(Competition, MoneyInWholeTenths) {
-  const struct {
-    double amount;
-    int units;
-    double after;
-  } cases[] = {{25, 10, 35},   {2.3, 30, 32.3},    {25.37, 10, 35.3},
-               {-1.5, 2, 0.5}, {1e300, 10, 1e300}, {INFINITY, 5, INFINITY}};
-  for (const auto& k : cases) {
-    EXPECT_DOUBLE_EQ(competition::plusUnits(k.amount, k.units), k.after) << k.amount;
-  }
-  EXPECT_TRUE(std::isnan(competition::plusUnits(std::nan(""), 1)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "platform/Cat.h"
 #include "rules/career/Draft.h"
+#include "rules/career/Money.h"
 #include "screens/players/DraftScreen.h"
 
 namespace fs {
@@ -119,8 +120,8 @@ TEST_F(DraftTest, PurchasePaysInWholeTenthsAndBoughtPlayersHaveNoBuyButton) {
   openRecord(id);
   EXPECT_TRUE(node(draft("nxuan/buy"))["visible"]);
   run("press Buy");
-  const double funds = static_cast<double>(250 - draft::tenths(fee)) / 10;
-  const double wages = static_cast<double>(50 - draft::tenths(wage)) / 10;
+  const double funds = money::minus(25, fee);
+  const double wages = money::minus(5, wage);
   EXPECT_EQ(notice(), "      " + row(id)["namea"].get<std::string>() +
                           "Ready to join your team, if successful transfer of funds will decline" +
                           num(funds) + "  K，The amount of wages will fall to" + num(wages) +
@@ -143,19 +144,6 @@ TEST_F(DraftTest, PurchasePaysInWholeTenthsAndBoughtPlayersHaveNoBuyButton) {
   openRecord(id);
   EXPECT_FALSE(node(draft("nxuan/buy"))["visible"]);
   run("press Close");
-}
-
-TEST(DraftTenths, CutsEachAmountToWholeTenths) {
-  struct Case {
-    double amount;
-    std::int64_t tenths;
-  };
-  const Case cases[] = {{25, 250}, {24, 240}, {4.9, 49}, {0.1, 1},    {2.3, 23},
-                        {0.3, 3},  {3.5, 35}, {0, 0},    {21.5, 215}, {0.05, 0}};
-  for (const auto& c : cases) EXPECT_EQ(draft::tenths(c.amount), c.tenths) << c.amount;
-  // Fee 24 and wage 4.9 leave 1 and 0.1.
-  EXPECT_EQ(num(static_cast<double>(draft::tenths(25) - draft::tenths(24)) / 10), "1");
-  EXPECT_EQ(num(static_cast<double>(draft::tenths(5) - draft::tenths(4.9)) / 10), "0.1");
 }
 
 TEST_F(DraftTest, ShortBalanceOffersResetWhichUndoesEveryPurchase) {

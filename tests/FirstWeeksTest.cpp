@@ -43,19 +43,7 @@ TEST_F(FirstWeeks, FromTheStartMenuToTheFirstMatch) {
 
   // Week 1 is a training week; a lost card still ends it.
   EXPECT_EQ(node("index/GAME/riqi/a2")["text"], "No1Week");
-  run("press Training");
-  run("wait 250");
-  run("tap index/GAME/nxiao");
-  ASSERT_TRUE(exists("index/GAME/XLZR"));
-  run("wait 500");
-  run("press Upgrade");  // level 1 always succeeds
-  run("wait 2000");
-  run("tap index/GAME/XLZR/ggb/box/a2");  // the one-time reminder
-  run("tick");
-  run("rng 0.9999");
-  run("press Upgrade");  // a draw at the top of the range fails at level 2
-  run("wait 2000");
-  run("tap index/GAME/XLZR/ggb/box/a2");
+  training().loseCard();
   run("wait 1000");
   EXPECT_FALSE(exists("index/GAME/XLZR"));
   EXPECT_EQ(career()["dqz"], 2);

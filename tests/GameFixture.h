@@ -9,42 +9,11 @@
 
 #include "driver/Driver.h"
 #include "platform/Cat.h"
+#include "tests/SamplePlayers.h"
+#include "tests/TempDir.h"
+#include "tests/TrainingWeek.h"
 
 namespace fs::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string path;
-};
-
-// A player record in its stored form; every attribute is `value` and the name
-// is "Player<id>".
-inline nlohmann::json samplePlayerJson(int id, int value = 70) {
-  nlohmann::json p{{"IDa", id},    {"namea", fs::cat("Player", id)},
-                   {"zd", "Team"}, {"gj", "China"},
-                   {"yux", 0.5},   {"scyx", {"Hero A", "Hero B"}},
-                   {"zhf", 3},     {"pzz", value},
-                   {"fssl", 5000}, {"dazhao", "游走"}};
-  for (const auto& a : attributes()) p[a.field] = value;
-  return p;
-}
-
-inline nlohmann::json sampleSquadJson(int n = 5) {
-  nlohmann::json a = nlohmann::json::array();
-  for (int i = 1; i <= n; ++i) a.push_back(samplePlayerJson(i, 60 + i * 5));
-  return a;
-}
 
 class GameTest : public ::testing::Test {
  protected:
@@ -64,6 +33,14 @@ class GameTest : public ::testing::Test {
   nlohmann::json store() { return run("store")["store"]; }
   void put(const std::string& key, const nlohmann::json& value) {
     run("put " + key + " " + value.dump());
+  }
+
+  // The taps of a training week (tests/TrainingWeek.h), played through run().
+  TrainingWeek training() {
+    return {[this](const std::string& line) { run(line); },
+            [this](const std::string& path) {
+              return exists(path) && node(path)["visible"].get<bool>();
+            }};
   }
 
   // Saves a career with a whole squad (plus any keys given), relaunches and

@@ -34,9 +34,11 @@
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "rules/career/Career.h"
+#include "rules/career/Money.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
 #include "rules/squad/Market.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
@@ -55,10 +57,10 @@ using testing::startChild;
 // in tenths: what an exchange of database players at their database values
 // keeps as it is.
 std::pair<std::int64_t, std::int64_t> worth(const Career& c) {
-  std::int64_t funds = market::tenths(c.zhiji), wages = market::tenths(c.gongzi);
+  std::int64_t funds = money::tenths(c.zhiji), wages = money::tenths(c.gongzi);
   for (const Player& p : c.heroArr) {
-    funds += market::tenths(p.zhf);
-    wages += market::tenths(p.yux);
+    funds += money::tenths(p.zhf);
+    wages += money::tenths(p.yux);
   }
   return {funds, wages};
 }
@@ -88,7 +90,8 @@ void expectWholeCareer(const Career& c, std::pair<std::int64_t, std::int64_t> st
 TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/market_crash_child";
   ASSERT_TRUE(sfs::exists(program)) << program;
-  const sfs::path dir = testing::makeTempFolder("fivestack-market-crash");
+  const testing::TempDir folder("fivestack-market-crash");
+  const sfs::path dir = folder.path;
   ASSERT_FALSE(dir.empty());
 
   const unsigned seed = std::random_device{}();
@@ -155,9 +158,6 @@ TEST(MarketCrash, AKilledExchangeNeverCreatesOrLosesMoneyOrAPlayer) {
   EXPECT_GT(purchases, kKills / 2);
   RecordProperty("kills_while_sold", whileSold);
   RecordProperty("purchases", purchases);
-
-  std::error_code ec;
-  sfs::remove_all(dir, ec);
 }
 
 // The squad the upgrade child starts from (tests/tools/upgrade_crash_child.cpp).
@@ -186,7 +186,8 @@ TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
   for (;; ++stop) {
     SCOPED_TRACE(cat("stopped before store change ", stop));
     ASSERT_LT(stop, kMostStops) << "the upgrades never ended";
-    const sfs::path dir = testing::makeTempFolder("fivestack-upgrade-crash");
+    const testing::TempDir folder("fivestack-upgrade-crash");
+    const sfs::path dir = folder.path;
     ASSERT_FALSE(dir.empty());
     const Child child = startChild(program, dir, {std::to_string(stop)});
     ASSERT_GT(child.pid, 0) << "the player did not start";
@@ -211,18 +212,16 @@ TEST(MarketCrash, AnUpgradeStoppedAtAnyWriteOrFlushHasPaidAndDrawnOrNeither) {
       SCOPED_TRACE(start[k].namea);
       if (c.herodjArr[k] == "Silver") {
         EXPECT_EQ(c.heroArr[k], grade::stepped(start[k], 1));
-        spent = market::plus(spent, start[k].zhf);
+        spent = money::plus(spent, start[k].zhf);
         ++upgraded;
       } else {
         EXPECT_EQ(c.herodjArr[k], "Copper");
         EXPECT_EQ(c.heroArr[k], start[k]);
       }
     }
-    EXPECT_DOUBLE_EQ(c.zhiji, market::minus(kFunds, spent))
+    EXPECT_DOUBLE_EQ(c.zhiji, money::minus(kFunds, spent))
         << "funds paid for an attempt that left no outcome, or an outcome nobody paid for";
     s.close();
-    std::error_code ec;
-    sfs::remove_all(dir, ec);
     if (HasFatalFailure() || HasNonfatalFailure()) break;
     if (upgraded > 0 && !finished) ++upgradedAtAStop;
     if (finished) {

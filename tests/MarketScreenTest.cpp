@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "platform/Cat.h"
+#include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
 #include "rules/squad/Market.h"
 #include "screens/career/Game.h"
@@ -476,7 +477,7 @@ TEST_F(MarketScreen, SellOutAndBuyReactOncePerOpeningOfThePanel) {
     if (dbRow(id)["yux"].get<double>() > 0.5 && dbRow(id)["zhf"].get<double>() <= 28) dear = id;
   }
   ASSERT_NE(dear, 0);
-  const std::string lack = num(market::minus(dbRow(dear)["yux"].get<double>(), 0.5));
+  const std::string lack = num(money::minus(dbRow(dear)["yux"].get<double>(), 0.5));
   const std::string listed = cat(kMarket, "/card", dear);
   EXPECT_TRUE(shown(listed + "/short"));
   EXPECT_EQ(text(listed + "/short/wz"), "Wage short\n" + lack + "  K");

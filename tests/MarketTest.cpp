@@ -1,7 +1,6 @@
 // The rules of the transfer market and of the card grade upgrade, on a
-// career and a store in memory, without any screen: money in tenths, the
-// upgrade payment, the grade table, the sale, the buy list, the purchase and
-// the league pool.
+// career and a store in memory, without any screen: the upgrade payment, the
+// grade table, the sale, the buy list, the purchase and the league pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/store/Store.h"
+#include "rules/career/Money.h"
 #include "rules/career/Random.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
@@ -38,6 +38,23 @@ Player squadPlayer(std::int32_t id, double fee, double wage, std::int32_t attrib
   p.yux = wage;
   return p;
 }
+
+// The rules note what they change; these save it in one flush, as the market
+// and upgrade screens do, so the tests can read the store.
+namespace saved {
+grade::Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
+  Changes changed;
+  const grade::Result out = grade::attempt(c, rng, index, grade, changed);
+  save(c, changed);
+  return out;
+}
+market::Purchase buy(Career& c, const market::Sale& sale, const Player& record) {
+  Changes changed;
+  const market::Purchase out = market::buy(c, sale, record, changed);
+  save(c, changed);
+  return out;
+}
+}  // namespace saved
 
 class Market : public ::testing::Test {
  protected:
@@ -76,29 +93,6 @@ class Market : public ::testing::Test {
   Career c{store};
 };
 
-TEST(MarketMoney, SumsAndDifferencesComeOutInTenths) {
-  struct Case {
-    double a, b, sum, difference;
-  };
-  const Case cases[] = {
-      {25, 3, 28, 22},      {5, 0.8, 5.8, 4.2},
-      {4.2, 0.8, 5, 3.4},  // the wage budget comes back whole
-      {2.3, 0.1, 2.4, 2.2}, {0.3, 0.3, 0.6, 0},
-      {1.25, 0, 1.2, 1.2},  // a second decimal is cut
-      {0, 0.5, 0.5, -0.5},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.a) + " and " + std::to_string(k.b));
-    EXPECT_DOUBLE_EQ(market::plus(k.a, k.b), k.sum);
-    EXPECT_DOUBLE_EQ(market::minus(k.a, k.b), k.difference);
-  }
-  // Amounts that are no number or far beyond any price stay countable.
-  EXPECT_EQ(market::tenths(std::numeric_limits<double>::quiet_NaN()), 0);
-  EXPECT_EQ(market::tenths(std::numeric_limits<double>::infinity()), market::kMostTenths);
-  EXPECT_EQ(market::tenths(-1e300), -market::kMostTenths);
-  EXPECT_TRUE(std::isfinite(market::plus(1e300, 1e300)));
-}
-
 TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
   Random rng;
   struct Case {
@@ -134,7 +128,7 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
 
     const int flushes = store.flushes;
     if (k.draw >= 0) rng.queue(k.draw);
-    const grade::Result got = grade::attempt(c, rng, 1, k.grade);
+    const grade::Result got = saved::attempt(c, rng, 1, k.grade);
     EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
     EXPECT_EQ(got.payment, k.outcome);
     EXPECT_EQ(got.success, k.stepped);
@@ -144,35 +138,38 @@ TEST_F(Market, AnAttemptPaysTheTransferValueInTheFlushOfItsOutcomeOrRefuses) {
     const Career back = reloaded();
     EXPECT_EQ(back.herodjArr[1], k.stepped ? grade::next(k.grade) : k.grade);
     EXPECT_EQ(back.heroArr[1].gank, c.heroArr[1].gank);
-    EXPECT_EQ(market::tenths(back.heroArr[1].zhf), market::tenths(c.heroArr[1].zhf));
+    EXPECT_EQ(money::tenths(back.heroArr[1].zhf), money::tenths(c.heroArr[1].zhf));
   }
   // No player at the index: nothing charged, nothing drawn.
   c.zhiji = 15;
   for (int index : {-1, 5, 99}) {
     EXPECT_EQ(market::upgradePrice(c, index).outcome, P::NoPlayer) << index;
-    EXPECT_EQ(grade::attempt(c, rng, index, "Copper").payment, P::NoPlayer) << index;
+    EXPECT_EQ(saved::attempt(c, rng, index, "Copper").payment, P::NoPlayer) << index;
   }
   EXPECT_EQ(c.zhiji, 15);
 }
 
-TEST(GradeTable, EveryGradeHasItsOddsStepAndBonus) {
+TEST(GradeTable, EveryGradeHasItsRungOddsStepAndBonus) {
   struct Case {
     const char* grade;
+    int rung;
     int odds;
     const char* next;
     int bonus;
   };
   const Case cases[] = {
-      {"Copper", 1, "Silver", 1},
-      {"Silver", 2, "Gold", 2},
-      {"Gold", 4, "Titanium", 4},
-      {"Titanium", 10, "Diamonds", 8},
-      {"Diamonds", 0, "", 0},
-      {"copper", 0, "", 0},
-      {"", 0, "", 0},
+      {"Copper", 1, 1, "Silver", 1},
+      {"Silver", 2, 2, "Gold", 2},
+      {"Gold", 3, 4, "Titanium", 4},
+      {"Titanium", 4, 10, "Diamonds", 8},
+      {"Diamonds", 5, 0, "", 0},
+      {"copper", 0, 0, "", 0},
+      {"", 0, 0, "", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.grade);
+    EXPECT_EQ(gradeRung(k.grade), k.rung);
+    EXPECT_EQ(gradeAbove(k.grade), k.next);
     EXPECT_EQ(grade::odds(k.grade), k.odds);
     EXPECT_EQ(grade::next(k.grade), k.next);
     EXPECT_EQ(grade::bonus(k.grade), k.bonus);
@@ -201,7 +198,7 @@ TEST_F(Market, GradeAttemptSucceedsWhenTheDrawIsOne) {
     const Player before = c.heroArr[2];
     const int flushes = store.flushes;
     if (k.draw >= 0) rng.queue(k.draw);
-    const grade::Result got = grade::attempt(c, rng, 2, k.grade);
+    const grade::Result got = saved::attempt(c, rng, 2, k.grade);
     EXPECT_EQ(rng.queued(), 0u) << "a draw was left unused";
     EXPECT_EQ(got.success, k.success);
     if (k.success) {
@@ -226,7 +223,7 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
   for (const char* expected : {"Silver", "Gold", "Titanium", "Diamonds"}) {
     rng.queue(0);
     const std::string before = c.herodjArr[0];
-    ASSERT_TRUE(grade::attempt(c, rng, 0, before).success) << before;
+    ASSERT_TRUE(saved::attempt(c, rng, 0, before).success) << before;
     EXPECT_EQ(c.herodjArr[0], expected);
   }
   const Player& now = c.heroArr[0];
@@ -235,7 +232,7 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
   EXPECT_DOUBLE_EQ(now.zhf, start.zhf + 8);
   EXPECT_EQ(now.pzz, start.pzz) << "the ability is not recomputed";
   EXPECT_EQ(now.namea, start.namea);
-  EXPECT_FALSE(grade::attempt(c, rng, 0, "Diamonds").success);
+  EXPECT_FALSE(saved::attempt(c, rng, 0, "Diamonds").success);
 
   const Career back = reloaded();
   EXPECT_EQ(back.heroArr[0], now);
@@ -245,16 +242,16 @@ TEST_F(Market, FourStepsFromCopperAddFifteenAndEight) {
 TEST_F(Market, GradeAttemptOutsideTheSquadOrItsGradesDoesNoHarm) {
   Random rng;
   for (int index : {-1, 5, 40}) {
-    EXPECT_FALSE(grade::attempt(c, rng, index, "Copper").success) << index;
+    EXPECT_FALSE(saved::attempt(c, rng, index, "Copper").success) << index;
   }
   // Grades stored for fewer slots than the squad: the missing ones are Copper.
   c.herodjArr.resize(2);
   EXPECT_EQ(market::gradeOf(c, 3), "Copper");
-  ASSERT_TRUE(grade::attempt(c, rng, 3, market::gradeOf(c, 3)).success);
+  ASSERT_TRUE(saved::attempt(c, rng, 3, market::gradeOf(c, 3)).success);
   EXPECT_EQ(c.herodjArr, (std::vector<std::string>{"Copper", "Copper", "Copper", "Silver"}));
   // A squad shorter than five.
   c.heroArr.resize(2);
-  EXPECT_FALSE(grade::attempt(c, rng, 3, "Copper").success);
+  EXPECT_FALSE(saved::attempt(c, rng, 3, "Copper").success);
   EXPECT_EQ(rng.queued(), 0u);
 }
 
@@ -298,7 +295,14 @@ TEST_F(Market, PurchaseAfterASaleStoresTheWholeExchangeInOneFlush) {
   const Player seven = fromDatabase(7);
   ASSERT_EQ(seven.zhf, 3);
   ASSERT_EQ(seven.yux, 0.8);
-  const market::Purchase got = market::buy(c, *sale, seven);
+  Changes changed;
+  const market::Purchase got = market::buy(c, *sale, seven, changed);
+  EXPECT_EQ(store.flushes, flushes) << "the rule only notes the exchange";
+  EXPECT_EQ(std::set<Field>(changed.written.begin(), changed.written.end()),
+            (std::set<Field>{Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi,
+                             Field::heroArr}));
+  EXPECT_TRUE(changed.removed.empty());
+  save(c, changed);
 
   ASSERT_EQ(got.outcome, market::Buy::Bought);
   EXPECT_DOUBLE_EQ(c.zhiji, 22);
@@ -346,7 +350,7 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
       {0, B::NotOnList},    //
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(market::buy(c, *sale, fromDatabase(k.id)).outcome, k.outcome) << k.id;
+    EXPECT_EQ(saved::buy(c, *sale, fromDatabase(k.id)).outcome, k.outcome) << k.id;
   }
   // Too dear in fee, in wage, or in both.
   Player dear = fromDatabase(7);
@@ -354,7 +358,7 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
     dear.zhf = fee;
     dear.yux = wage;
     EXPECT_TRUE(market::shortfall(c, dear).any());
-    EXPECT_EQ(market::buy(c, *sale, dear).outcome, B::NotEnough) << fee << "/" << wage;
+    EXPECT_EQ(saved::buy(c, *sale, dear).outcome, B::NotEnough) << fee << "/" << wage;
   }
   dear.zhf = 9;
   dear.yux = 0.7;
@@ -370,10 +374,10 @@ TEST_F(Market, PurchaseRefusalsChangeNothing) {
   // Exactly what is left buys him; a sixth player is never taken.
   dear.zhf = 2;
   dear.yux = 0.5;
-  EXPECT_EQ(market::buy(c, *sale, dear).outcome, B::Bought);
+  EXPECT_EQ(saved::buy(c, *sale, dear).outcome, B::Bought);
   EXPECT_EQ(c.zhiji, 0);
   EXPECT_EQ(c.gongzi, 0);
-  EXPECT_EQ(market::buy(c, *sale, fromDatabase(9)).outcome, B::NoSale);
+  EXPECT_EQ(saved::buy(c, *sale, fromDatabase(9)).outcome, B::NoSale);
   EXPECT_EQ(c.heroArr.size(), 5u);
 }
 
@@ -383,17 +387,17 @@ TEST_F(Market, AnUpgradedPlayerSellsDearerAndComesBackAtHisDatabaseValues) {
   const Player database = c.heroArr[1];
   for (int k = 0; k < 2; ++k) {
     rng.queue(0);
-    ASSERT_TRUE(grade::attempt(c, rng, 1, c.herodjArr[1]).success);
+    ASSERT_TRUE(saved::attempt(c, rng, 1, c.herodjArr[1]).success);
   }
   ASSERT_EQ(c.herodjArr[1], "Gold");
   const double funds = c.zhiji;
   const auto sale = market::sell(c, 1);
   ASSERT_TRUE(sale);
-  EXPECT_DOUBLE_EQ(c.zhiji, market::plus(funds, database.zhf + 4)) << "2 K for every step";
+  EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, database.zhf + 4)) << "2 K for every step";
 
-  const market::Purchase got = market::buy(c, *sale, fromDatabase(database.IDa));
+  const market::Purchase got = saved::buy(c, *sale, fromDatabase(database.IDa));
   ASSERT_EQ(got.outcome, market::Buy::Bought);
-  EXPECT_DOUBLE_EQ(c.zhiji, market::plus(funds, 4));
+  EXPECT_DOUBLE_EQ(c.zhiji, money::plus(funds, 4));
   EXPECT_EQ(c.heroArr[4], database) << "his database values, not his upgraded ones";
   EXPECT_EQ(c.herodjArr[4], "Copper");
   // Bought back, he left no place in the pool to fill: the pool is as it was.
@@ -437,8 +441,8 @@ TEST_F(Market, ExchangesKeepEveryPlayerInOnePlaceAndTheMoneyWhole) {
   // the squad or in one place of the pool, and the funds plus the squad's
   // transfer values do not change.
   auto worth = [this] {
-    std::int64_t t = market::tenths(c.zhiji);
-    for (const Player& p : c.heroArr) t += market::tenths(p.zhf);
+    std::int64_t t = money::tenths(c.zhiji);
+    for (const Player& p : c.heroArr) t += money::tenths(p.zhf);
     return t;
   };
   const std::int64_t start = worth();
@@ -457,7 +461,7 @@ TEST_F(Market, ExchangesKeepEveryPlayerInOnePlaceAndTheMoneyWhole) {
         break;
       }
     }
-    ASSERT_EQ(market::buy(c, *sale, fromDatabase(pick)).outcome, market::Buy::Bought);
+    ASSERT_EQ(saved::buy(c, *sale, fromDatabase(pick)).outcome, market::Buy::Bought);
     std::multiset<std::int32_t> seen(c.zdArr.begin(), c.zdArr.begin() + 120);
     for (const Player& p : c.heroArr) seen.insert(p.IDa);
     for (std::int32_t id = 1; id <= 120; ++id) ASSERT_EQ(seen.count(id), 1u) << "id " << id;

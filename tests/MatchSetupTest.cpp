@@ -136,6 +136,19 @@ TEST(MatchOpponentSlot, FirstMatchMeetsTheFirstQualifierTeamInPoolOrder) {
   }
 }
 
+TEST(MatchOpponentRecords, TheOpponentLeavesTheCareerOnceTheResultShows) {
+  Career c = test::freshCareer();
+  c.zdArr = freshPool();
+  c.dsint = 10;
+  match::dsjlFun(c);
+  ASSERT_EQ(c.dsArr.size(), 5u);
+  const match::Cards cards = match::opponentCards(c.dsArr);
+  match::releaseOpponent(c);
+  EXPECT_TRUE(c.dsArr.empty());
+  EXPECT_EQ(c.dsint, 10) << "the opponent pointer stays";
+  EXPECT_EQ(cards[0].rec, *databaseRow(11)) << "the cards keep their own copies";
+}
+
 TEST(MatchOpponentRecords, EntriesWithoutAPlayerGiveEmptyPlayers) {
   std::vector<std::int32_t> pool = freshPool();
   pool[2] = 151;  // a legend: his row leaves the id 0

@@ -2,15 +2,18 @@
 // the advertising banner's strip, every drawn text at least 16 units on the
 // stage (its card's scale counted), every tap target at least 44 units high,
 // and no text past its box or its frame (the card or panel it sits in), over
-// another text or partly under an element drawn after it. Texts are measured
-// as the painter lays them out, with the game's font. The screens are reached
-// by taps through the driver, with names as long as the database's, then
-// their shown nodes are walked in drawing order.
+// another text or partly under an element drawn after it, and no character
+// without a glyph in the page's font (cut to the game's texts by the build).
+// Texts are measured as the painter lays them out, with the game's font. The
+// screens are reached by taps through the driver, with names as long as the
+// database's, then their shown nodes are walked in drawing order.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -18,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Media.h"
 #include "platform/render/Text.h"
+#include "platform/runtime/Utf8.h"
 #include "screens/career/Game.h"
 #include "screens/ui/Layer.h"
 #include "tests/GameFixture.h"
@@ -41,15 +46,35 @@ class Measure {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_ != nullptr) text_ = std::make_unique<render::TextPainter>(renderer_);
+    if (render::ensureMedia()) pageFont_ = TTF_OpenFont(FIVESTACK_TEXT_FONT, 16);
   }
   ~Measure() {
+    if (pageFont_ != nullptr) TTF_CloseFont(pageFont_);
     text_.reset();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
   }
   Measure(const Measure&) = delete;
   Measure& operator=(const Measure&) = delete;
-  bool ok() const { return text_ != nullptr; }
+  bool ok() const { return text_ != nullptr && pageFont_ != nullptr; }
+  // The characters of `text` the page's font has no glyph for, as "U+XXXX"
+  // (line breaks and other controls draw none).
+  std::string missingGlyphs(const std::string& text) const {
+    std::string missing;
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t len = rt::decodeUtf8(text, i, cp);
+      i += std::max<std::size_t>(len, 1);
+      const bool shown =
+          len > 0 && cp >= 0x20 && !(cp >= 0x7F && cp < 0xA0) && cp != 0x200B && cp != 0xFEFF;
+      if (shown && TTF_GlyphIsProvided32(pageFont_, static_cast<Uint32>(cp)) == 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(cp));
+        missing += code;
+      }
+    }
+    return missing;
+  }
   render::LaidOutText layout(const rt::TextField& t, const rt::Rect& box) {
     render::TextStyle style;
     const float scale = t.stageScale();
@@ -65,6 +90,7 @@ class Measure {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<render::TextPainter> text_;
+  TTF_Font* pageFont_ = nullptr;  // the font the page writes with
 };
 
 bool blank(const std::string& s) {
@@ -224,6 +250,8 @@ class Audit {
     const float size = std::min(t.fontSize * t.stageScale(), l.size);
     if (size < kSmallestText - 0.01f)
       faults.push_back(cat(path, ": text at ", std::to_string(size), " units", quoted));
+    if (const std::string missing = measure_.missingGlyphs(t.text); !missing.empty())
+      faults.push_back(cat(path, ": no glyph in the page's font for", missing, quoted));
     const rt::Rect ink = inked(l, r, t.align);
     if (underStrip(ink)) faults.push_back(cat(path, ": text under the banner"));
     if (r.w > 0 && l.width() > r.w + kSlack)
@@ -378,11 +406,10 @@ TEST_F(PhoneSize, HubAndItsScreens) {
 TEST_F(PhoneSize, Training) {
   hub();
   run("wait 600");
-  run("press Training");
-  run("wait 250");
+  const TrainingWeek week = training();
+  week.showIntro();
   check("training intro");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
+  week.tapIntro();
   check("training");
   const std::string training = "index/GAME/XLZR/";
   run("rng 0");  // the attempt succeeds

@@ -149,11 +149,9 @@ TEST_F(PictureNames, EveryScreenNamesOnlyKnownPictures) {
   step("press Close");
 
   // Week 1: training: an attempt, the drawn card's grid, the record panel, the card applied.
-  step("press Training");
-  step("wait 250");
-  step("tap index/GAME/nxiao");
-  ASSERT_TRUE(exists("index/GAME/XLZR"));
-  step("wait 500");
+  TrainingWeek week = training();
+  week.run = [this](const std::string& line) { step(line); };
+  week.open();
   step("press Upgrade");  // level 1 always succeeds
   step("wait 1000");
   step("wait 1000");

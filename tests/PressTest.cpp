@@ -46,6 +46,29 @@ class PressTest : public ::testing::Test {
     return drawPressQuestion(c, cls, rng);
   }
 
+  // Applies an answer: a mood set notes the five mood texts for the save, and nothing else.
+  bool apply(const PressQuestion& q, int i) {
+    Changes changed;
+    const bool set = applyPressAnswer(c, q, i, changed);
+    EXPECT_EQ(changed.written, set ? std::vector<Field>{Field::dyzt} : std::vector<Field>{});
+    EXPECT_TRUE(changed.removed.empty());
+    return set;
+  }
+
+  // One tap on an answer of a conference: whether it was taken, and whether it noted the mood
+  // texts for the save (nothing else is ever noted).
+  struct Given {
+    bool counted = false;
+    bool moods = false;
+  };
+  static Given give(PressSession& conf, int i) {
+    Changes changed;
+    const bool counted = conf.answer(i, changed);
+    EXPECT_TRUE(changed.removed.empty());
+    EXPECT_TRUE(changed.written.empty() || changed.written == std::vector<Field>{Field::dyzt});
+    return {counted, !changed.written.empty()};
+  }
+
   MemoryStore store;
   Career c{store};
   ClassFields cls;
@@ -147,7 +170,7 @@ TEST_F(PressTest, AnswersSetTheMoodsOfTheTable) {
       SCOPED_TRACE("number " + std::to_string(number) + " answer " + std::to_string(answer));
       c.dyzt.fill(kMoodGeneral);
       const PressQuestion q = ask(number, rule.drawsH ? 1 : -1, rule.drawsG ? 3 : -1);
-      const bool changed = applyPressAnswer(c, q, answer);
+      const bool changed = apply(q, answer);
       std::array<std::string, 5> expected;
       expected.fill(kMoodGeneral);
       const auto it = byNumber.find(number);
@@ -170,18 +193,18 @@ TEST_F(PressTest, AnswersSetTheMoodsOfTheTable) {
 // counts as set, so the screen stores the five texts as after every mood answer.
 TEST_F(PressTest, UnchangedKeepsTheMoodAndAnEqualWordStillCounts) {
   c.dyzt[2] = "愤怒";
-  EXPECT_FALSE(applyPressAnswer(c, ask(5, 2), 4));
-  EXPECT_FALSE(applyPressAnswer(c, ask(11, 2, 0), 3));
+  EXPECT_FALSE(apply(ask(5, 2), 4));
+  EXPECT_FALSE(apply(ask(11, 2, 0), 3));
   EXPECT_EQ(c.dyzt[2], "愤怒");
 
   c.dyzt[0] = "满意";
-  EXPECT_TRUE(applyPressAnswer(c, ask(5, 0), 2));
+  EXPECT_TRUE(apply(ask(5, 0), 2));
   EXPECT_EQ(c.dyzt[0], "满意");
 }
 
 TEST_F(PressTest, AnswersOutsideOneToFourChangeNothing) {
   const PressQuestion q = ask(4, 0);
-  for (int answer : {0, 5, -1}) EXPECT_FALSE(applyPressAnswer(c, q, answer));
+  for (int answer : {0, 5, -1}) EXPECT_FALSE(apply(q, answer));
   for (const auto& mood : c.dyzt) EXPECT_EQ(mood, kMoodGeneral);
 }
 
@@ -267,7 +290,7 @@ TEST_F(PressTest, NamesAreShownAsTheyStandAndShortListsGiveEmptyNames) {
   EXPECT_EQ(q.text.find('{'), std::string::npos) << q.text;
   EXPECT_EQ(q.text.find("Pos"), std::string::npos) << q.text;
   EXPECT_EQ(q.text.find("Rival"), std::string::npos) << q.text;
-  EXPECT_TRUE(applyPressAnswer(c, q, 4));
+  EXPECT_TRUE(apply(q, 4));
   EXPECT_EQ(c.dyzt[4], "沮丧");
   const PressQuestion squad = ask(9, -1, 4);
   EXPECT_EQ(squad.text.find("Slot"), std::string::npos) << squad.text;
@@ -283,13 +306,13 @@ TEST_F(PressTest, ConferenceOfThreeQuestions) {
   EXPECT_EQ(conf.question().set, 4);
   EXPECT_EQ(rng.queued(), 0u);  // only the first question is drawn on opening
 
-  EXPECT_FALSE(conf.answer(0).counted);
+  EXPECT_FALSE(give(conf, 0).counted);
   EXPECT_EQ(conf.answered(), 0);
 
   script(7);
-  PressAnswerOutcome out = conf.answer(1);
+  Given out = give(conf, 1);
   EXPECT_TRUE(out.counted);
-  EXPECT_TRUE(out.moodsChanged);
+  EXPECT_TRUE(out.moods);
   EXPECT_EQ(c.dyzt[2], "感谢你");
   EXPECT_EQ(conf.answered(), 1);
   EXPECT_EQ(conf.question().number, 7);
@@ -297,22 +320,22 @@ TEST_F(PressTest, ConferenceOfThreeQuestions) {
   EXPECT_FALSE(conf.question().moods.has_value());  // cleared for the new question
 
   script(12, 2, 0);
-  out = conf.answer(3);
+  out = give(conf, 3);
   EXPECT_TRUE(out.counted);
-  EXPECT_FALSE(out.moodsChanged);
+  EXPECT_FALSE(out.moods);
   EXPECT_EQ(conf.question().set, 12);
   EXPECT_FALSE(conf.over());
 
-  out = conf.answer(4);
-  EXPECT_TRUE(out.moodsChanged);
+  out = give(conf, 4);
+  EXPECT_TRUE(out.moods);
   EXPECT_EQ(c.dyzt[2], "泄气皮球");
   EXPECT_TRUE(conf.over());
   EXPECT_EQ(conf.answered(), 3);
 
   rng.queue(0.5);
-  out = conf.answer(1);
+  out = give(conf, 1);
   EXPECT_FALSE(out.counted);
-  EXPECT_FALSE(out.moodsChanged);
+  EXPECT_FALSE(out.moods);
   EXPECT_EQ(rng.queued(), 1u);  // no fourth question is drawn
   EXPECT_EQ(c.dyzt[2], "泄气皮球");
   EXPECT_STREQ(content::kPressClosing, "Our teammates seems to be affected by some.");
@@ -324,10 +347,10 @@ TEST_F(PressTest, ConferenceWithoutMoodsChangesNothing) {
   script(1);
   PressSession conf(c, cls, rng);
   script(8);
-  EXPECT_FALSE(conf.answer(1).moodsChanged);
+  EXPECT_FALSE(give(conf, 1).moods);
   script(14);
-  EXPECT_FALSE(conf.answer(2).moodsChanged);
-  EXPECT_FALSE(conf.answer(4).moodsChanged);
+  EXPECT_FALSE(give(conf, 2).moods);
+  EXPECT_FALSE(give(conf, 4).moods);
   EXPECT_TRUE(conf.over());
   EXPECT_EQ(c.dyzt, before);
 }
@@ -341,7 +364,7 @@ TEST_F(PressTest, SeedReplaysTheConference) {
     std::vector<std::string> asked;
     for (int answer : {1, 2, 4}) {
       asked.push_back(std::to_string(conf.question().number) + conf.question().text);
-      conf.answer(answer);
+      give(conf, answer);
     }
     return std::make_pair(asked, career.dyzt);
   };

@@ -74,22 +74,7 @@ class WholeSeason : public Season {
  protected:
   bool shownNow(const std::string& path) { return exists(path) && shown(path); }
   void trainWeek() {
-    run("press Training");
-    run("wait 250");
-    run("tap " + hub("nxiao"));
-    ASSERT_TRUE(exists(hub("XLZR")));
-    run("wait 500");
-    run("press Upgrade");  // level 1 always succeeds
-    run("wait 2000");
-    if (shownNow(hub("XLZR/ggb"))) {  // the career's one reminder after a first success
-      run("tap " + hub("XLZR/ggb/box/a2"));
-      run("tick");
-    }
-    run("rng 0.9999");
-    run("press Upgrade");  // fails at level 2: the week ends
-    run("wait 2000");
-    run("tap " + hub("XLZR/ggb/box/a2"));
-    run("tick");
+    training().loseCard();
     ASSERT_FALSE(exists(hub("XLZR")));
   }
   void matchWeek() {
@@ -222,9 +207,7 @@ TEST_F(WholeSeason, ANewCareerPlaysItsFirstSeasonToTheTurnover) {
 // group place 7 through every playoff week the run lasts, each notice by its
 // round and result, the remaining weeks trained, to the turnover.
 TEST_F(WholeSeason, APlayoffRunByTapsToTheTurnover) {
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, 99));
-  put("heroarr", squad);
+  put("heroarr", testing::evenSquadJson(99));
   const auto& b = content::lsJBb();
   json keys{{"zrArr", layout()}, {"zdmc", "Nightfall"}, {"dqz", 43},    {"sj", 3},
             {"jhspm", 7},        {"dsint", 200},        {"zhiji", 12.5}};

@@ -1,8 +1,8 @@
 // The row of squad cards A1..A5 that the training screen, the tactical layout
 // and the squad panel share: slot order left to right, centred on the stage,
 // and each card opens its own player's record.
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "GameFixture.h"
 
@@ -14,20 +14,26 @@ class SquadRow : public GameTest {};
 TEST_F(SquadRow, CardsInSlotOrderCentredEachOpeningItsPlayer) {
   struct Screen {
     std::string path;
-    std::string panel;               // the record panel a card opens
-    std::vector<const char*> steps;  // from the hub to the screen
+    std::string panel;           // the record panel a card opens
+    std::function<void()> open;  // from the hub to the screen
   };
   const Screen screens[] = {
-      {"index/GAME/MYZR", "XUANS", {"wait 600"}},
-      {"index/GAME/XLZR",
-       "nxuan",
-       {"wait 600", "press Training", "wait 250", "tap index/GAME/nxiao", "wait 500"}},
-      {"index/GAME/BZMV", "XUANS", {"press Tactical layout", "press Ok"}},
+      {"index/GAME/MYZR", "XUANS", [&] { run("wait 600"); }},
+      {"index/GAME/XLZR", "nxuan",
+       [&] {
+         run("wait 600");
+         training().open();
+       }},
+      {"index/GAME/BZMV", "XUANS",
+       [&] {
+         run("press Tactical layout");
+         run("press Ok");
+       }},
   };
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.path);
     openHub();
-    for (const char* step : s.steps) run(step);
+    s.open();
     auto card = [&](int k) { return s.path + "/A" + std::to_string(k); };
     auto x = [&](int k) { return node(card(k))["bounds"][0].get<float>(); };
 

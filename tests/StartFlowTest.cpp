@@ -5,59 +5,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameFixture.h"
 #include "driver/Driver.h"
-#include "platform/Cat.h"
 
 namespace fs {
 namespace {
 
 using nlohmann::json;
+using testing::sampleSquadJson;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fivestack-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::string path;
-};
-
-json samplePlayer(int id) {
-  json p{{"IDa", id},    {"namea", cat("Player", id)},
-         {"zd", "Team"}, {"gj", "China"},
-         {"yux", 0.5},   {"scyx", {"Hero A"}},
-         {"zhf", 3},     {"pzz", 70},
-         {"fssl", 5000}, {"dazhao", "游走"}};
-  for (const auto& a : attributes()) p[a.field] = 70;
-  return p;
-}
-
-json squadJson(int n) {
-  json a = json::array();
-  for (int i = 1; i <= n; ++i) a.push_back(samplePlayer(i));
-  return a;
-}
-
-class StartFlow : public ::testing::Test {
- protected:
-  json run(const std::string& line) {
-    json answer = json::parse(drive->handleLine(line));
-    EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
-    return answer;
-  }
-  json node(const std::string& path) { return run("get " + path)["node"]; }
-  TempDir dir;
-  std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);
-};
+class StartFlow : public testing::GameTest {};
 
 TEST_F(StartFlow, NewGameAsksBeforeWipingASavedCareerAndKeepingItTouchesNothing) {
   run("put zdmc \"Old team\"");
   run("put scshu 12");
   run("put dqz 30");
   run("put zhiji 23.5");
-  run("put heroarr " + squadJson(5).dump());
+  run("put heroarr " + sampleSquadJson(5).dump());
   run("restart");
   const json before = run("store")["store"];
   const json careerBefore = run("career")["career"];
@@ -105,7 +69,7 @@ TEST_F(StartFlow, OnlyACareerContinueWouldOpenIsAskedFor) {
     SCOPED_TRACE(k.name);
     run("del heroarr");
     run("del gamedyc");
-    if (k.squad > 0) run("put heroarr " + squadJson(k.squad).dump());
+    if (k.squad > 0) run("put heroarr " + sampleSquadJson(k.squad).dump());
     if (k.reached) run("put gamedyc 1");
     run("restart");
     run("tap index/newa");
@@ -120,7 +84,7 @@ TEST_F(StartFlow, NewGameWipesTheSavedCareerOnceConfirmedAndOpensNameEntryAfter2
   run("put zdmc \"Old team\"");
   run("put scshu 12");
   run("put dqz 30");
-  run("put heroarr " + squadJson(5).dump());
+  run("put heroarr " + sampleSquadJson(5).dump());
   run("restart");
 
   EXPECT_EQ(run("tap index/newa")["target"], "index/newa");
@@ -194,7 +158,7 @@ TEST_F(StartFlow, NameEntryConfirmCancelAndOk) {
 }
 
 TEST_F(StartFlow, ContinueOpensTheHubOnceWithAFullSquad) {
-  run("put heroarr " + squadJson(5).dump());
+  run("put heroarr " + sampleSquadJson(5).dump());
   run("restart");
   run("tap index/dq");
   EXPECT_EQ(node("index/dq")["alpha"], 0.5);
@@ -217,7 +181,7 @@ TEST_F(StartFlow, ContinueOpensTheHubOnceWithAFullSquad) {
 }
 
 TEST_F(StartFlow, ContinueWithoutAWholeSquadFadesOutAndStays) {
-  run("put heroarr " + squadJson(4).dump());
+  run("put heroarr " + sampleSquadJson(4).dump());
   run("restart");  // the load discards the incomplete squad
   EXPECT_FALSE(run("store")["store"].contains("heroarr"));
   run("tap index/dq");
@@ -228,7 +192,7 @@ TEST_F(StartFlow, ContinueWithoutAWholeSquadFadesOutAndStays) {
 
   // Once the hub was reached on this store the four records stay, yet Continue
   // still needs five.
-  run("put heroarr " + squadJson(4).dump());
+  run("put heroarr " + sampleSquadJson(4).dump());
   run("put gamedyc 1");
   run("restart");
   EXPECT_EQ(run("store")["store"]["heroarr"].size(), 4u);
@@ -248,7 +212,7 @@ TEST_F(StartFlow, NewGameAndContinueTappedTogetherOpenOnlyOneOfThem) {
   };
   for (const Case c :
        {Case{"index/newa", "index/dq", true}, Case{"index/dq", "index/newa", false}}) {
-    run("put heroarr " + squadJson(5).dump());
+    run("put heroarr " + sampleSquadJson(5).dump());
     run("restart");
     run(std::string("tap ") + c.first);
     // New game on a saved career goes on once the player has confirmed it.

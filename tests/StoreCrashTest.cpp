@@ -23,6 +23,7 @@
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
 #include "rules/players/Player.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
@@ -74,7 +75,8 @@ using testing::startChild;
 TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   const std::string program = FIVESTACK_TOOLS_DIR "/store_crash_child";
   ASSERT_TRUE(sfs::exists(program)) << program;
-  const sfs::path dir = testing::makeTempFolder("fivestack-crash");
+  const testing::TempDir folder("fivestack-crash");
+  const sfs::path dir = folder.path;
   ASSERT_FALSE(dir.empty());
 
   const unsigned seed = std::random_device{}();
@@ -132,9 +134,6 @@ TEST(StoreCrash, KilledWriterAlwaysLeavesOneWholeCareer) {
   RecordProperty("largest_log_bytes", cat(largestLog));
   // The long runs wrote far more careers than one log's worth of pages.
   EXPECT_GT(lastGeneration, 4 * SqliteStore::kCheckpointFrames);
-
-  std::error_code ec;
-  sfs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // What the start menu says about a save store that came up read-only: the
 // saved career is played, and the user is told that nothing will be saved.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "driver/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
 #include "screens/career/StoreOpen.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
@@ -18,16 +18,9 @@ namespace sfs = std::filesystem;
 
 class StoreNotice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (sfs::temp_directory_path() / "fivestack-notice-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    sfs::remove_all(dir, ec);
-  }
-  sfs::path dir;
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
+  testing::TempDir folder{"fivestack-notice"};
+  const sfs::path dir = folder.path;
 };
 
 TEST_F(StoreNotice, StartMenuSaysWhenTheSaveCannotBeWritten) {

@@ -28,28 +28,15 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "rules/players/Player.h"
+#include "tests/SamplePlayers.h"
+#include "tests/TempDir.h"
 
 namespace fs {
 namespace {
 
 namespace sfs = std::filesystem;
 using nlohmann::json;
-
-Player samplePlayer(int id) {
-  Player p;
-  p.IDa = id;
-  p.namea = cat("Vexa", id);
-  p.zd = "Night Owls";
-  p.gj = "Norland";
-  for (int k = 1; k <= kAttributeCount; ++k) *p.attr(k) = 10 + k + id;
-  p.yux = 0.5;
-  p.scyx = {"Ember Warden", "Tidecaller"};
-  p.zhf = 21.5;
-  p.pzz = p.computeAbility();
-  p.fssl = 1200;
-  p.dazhao = "Falling Star";
-  return p;
-}
+using testing::numberedPlayer;
 
 std::string readFile(const sfs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -101,15 +88,10 @@ void makeWritable(const sfs::path& p) {
 
 class StoreDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (sfs::temp_directory_path() / "fivestack-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
   void TearDown() override {
     std::error_code ec;
     if (sfs::exists(db(), ec)) makeWritable(db());  // a test that stopped half-way
-    sfs::remove_all(dir, ec);
   }
   sfs::path db() const { return dir / SqliteStore::kFileName; }
 
@@ -121,7 +103,8 @@ class StoreDir : public ::testing::Test {
     return out;
   }
 
-  sfs::path dir;
+  testing::TempDir folder{"fivestack-store"};  // removed after TearDown
+  const sfs::path dir = folder.path;
 };
 
 // A disk that takes no file past `bytes`: every write beyond fails inside
@@ -231,7 +214,7 @@ TEST(StoreValue, DecodesOnlyTheRightShape) {
 }
 
 TEST(StoreValue, OneBadRecordMakesTheSquadAbsent) {
-  const std::vector<Player> squad{samplePlayer(1), samplePlayer(2)};
+  const std::vector<Player> squad{numberedPlayer(1), numberedPlayer(2)};
   const Records j = toJson(squad);
   ASSERT_EQ(playersFromJson(j), squad);
 
@@ -276,8 +259,8 @@ TEST(MemoryStore, StagesCommitsAndSkipsUnchangedValues) {
 // ---- SQLite store ----
 
 TEST_F(StoreDir, EveryValueTypeSurvivesAReopen) {
-  const std::vector<Player> squad{samplePlayer(1), samplePlayer(2), samplePlayer(3),
-                                  samplePlayer(4), samplePlayer(5)};
+  const std::vector<Player> squad{numberedPlayer(1), numberedPlayer(2), numberedPlayer(3),
+                                  numberedPlayer(4), numberedPlayer(5)};
   std::vector<std::int32_t> pool;
   for (int i = 1; i <= 249; ++i) pool.push_back(i);
   {
@@ -591,10 +574,10 @@ TEST_F(StoreDir, UnreadableRowsReadAsAbsentAndCanBeReplaced) {
     SqliteStore s;
     ASSERT_EQ(s.open(dir), OpenResult::Opened);
     s.write("dqz", 4);
-    s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2)}));
+    s.write("heroarr", toJson(std::vector<Player>{numberedPlayer(1), numberedPlayer(2)}));
     ASSERT_TRUE(s.flush(5000));
   }
-  json squad = valueToJson(toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2)}));
+  json squad = valueToJson(toJson(std::vector<Player>{numberedPlayer(1), numberedPlayer(2)}));
   squad[1].erase("zhf");
   putRawRow(db(), "heroarr", squad.dump().c_str());
   putRawRow(db(), "zdmc", "{\"unfinished\": ");
@@ -750,8 +733,9 @@ void saveCareer(const sfs::path& dir) {
   ASSERT_EQ(s.open(dir), OpenResult::Opened);
   s.write("dqz", 7);
   s.write("zdmc", std::string("Red Foxes"));
-  s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2), samplePlayer(3),
-                                                samplePlayer(4), samplePlayer(5)}));
+  s.write("heroarr",
+          toJson(std::vector<Player>{numberedPlayer(1), numberedPlayer(2), numberedPlayer(3),
+                                     numberedPlayer(4), numberedPlayer(5)}));
   ASSERT_TRUE(s.flush(5000));
 }
 
@@ -894,8 +878,9 @@ TEST_F(StoreDir, CheckpointsCopyTheLogBackAndKeepItSmallOverALongSession) {
   const sfs::path folder = dir / "store";
   SqliteStore s;
   ASSERT_EQ(s.open(folder), OpenResult::Opened);
-  s.write("heroarr", toJson(std::vector<Player>{samplePlayer(1), samplePlayer(2), samplePlayer(3),
-                                                samplePlayer(4), samplePlayer(5)}));
+  s.write("heroarr",
+          toJson(std::vector<Player>{numberedPlayer(1), numberedPlayer(2), numberedPlayer(3),
+                                     numberedPlayer(4), numberedPlayer(5)}));
   std::uintmax_t largestLog = 0;
   for (int g = 1; g <= kFlushes; ++g) {
     // The hub's seventeen keys from week 38 on, and the week as the generation.

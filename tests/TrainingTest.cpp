@@ -12,6 +12,7 @@ namespace fs {
 namespace {
 
 using nlohmann::json;
+using testing::evenSquadJson;
 using testing::sampleSquadJson;
 
 constexpr const char* kScreen = "index/GAME/XLZR";
@@ -20,13 +21,6 @@ constexpr const char* kReminder =
     "upgrade the risk, the probability of success has been reduced,";
 constexpr const char* kFailed =
     "Upgrade failed, the training results in vain, who also have no ability to get promoted.";
-
-// A squad whose five players have every attribute at `value`.
-json evenSquad(int value) {
-  json squad = json::array();
-  for (int i = 1; i <= 5; ++i) squad.push_back(testing::samplePlayerJson(i, value));
-  return squad;
-}
 
 class Training : public testing::GameTest {
  protected:
@@ -44,17 +38,15 @@ class Training : public testing::GameTest {
   // first, 29 draws, then the five card portraits).
   void openTraining(bool plainOrder = true) {
     run("wait 600");
-    run("press Training");
-    run("wait 250");
+    const testing::TrainingWeek week = training();
+    week.showIntro();
     ASSERT_TRUE(node("index/GAME/nxiao")["visible"]);
     if (plainOrder) {
       std::string draws = "rng";
       for (int i = 0; i < 34; ++i) draws += " 0.9999";
       run(draws);
     }
-    run("tap index/GAME/nxiao");
-    ASSERT_TRUE(exists(kScreen)) << "the training screen did not open";
-    run("wait 500");
+    week.tapIntro();  // fails when the training screen did not open
   }
   // One attempt; `draw` forces the attempt's own draw when given.
   void attempt(double draw = -1) {
@@ -150,7 +142,9 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
   // The panel's record came back through the scratch record before the card
   // changed it.
   EXPECT_EQ(career()["heroOBJ.heroSJ"], before[1]);
-  EXPECT_EQ(store()["dqz"], nullptr) << "the week ends only with the summary's button";
+  // The week ended with the card, in the same flush; the summary stays up.
+  EXPECT_EQ(store()["dqz"], 2);
+  EXPECT_TRUE(exists(kScreen));
 
   okNotice();
   EXPECT_FALSE(exists(kScreen));
@@ -163,8 +157,7 @@ TEST_F(Training, SuccessCompleteAndApplyEndTheWeek) {
 TEST_F(Training, TheDrawPanelAndTheNoticeSlideInFromTheLeft) {
   openHub();
   run("wait 600");
-  run("press Training");
-  run("wait 250");
+  training().showIntro();
   run("tap index/GAME/nxiao");
   run("tick");
   EXPECT_LT(node(at("SJKP"))["bounds"][0].get<double>(), 0);
@@ -226,7 +219,7 @@ TEST_F(Training, HintsAfterEachLevel) {
     SCOPED_TRACE(c.value);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(c.value)}});
+    openHub({{"heroarr", evenSquadJson(c.value)}});
     openTraining();
     attempt();
     const double always = c.value == 200 ? 0.9999 : 0.0;
@@ -262,7 +255,7 @@ TEST_F(Training, NineAndTenRisesFillTheGridWithRisesOnly) {
     SCOPED_TRACE(rises);
     freshGame();
     put("xlcs", 1);
-    openHub({{"heroarr", evenSquad(2000)}});
+    openHub({{"heroarr", evenSquadJson(2000)}});
     openTraining();
     for (int i = 1; i < rises; ++i) attempt();
     EXPECT_EQ(text("SJKP/ss"), cat("Rise:", rises));
@@ -367,6 +360,41 @@ TEST_F(Training, ApplyingFromTheDrawPanelWaitsForTheAttempt) {
   EXPECT_EQ(storedSquad()[2]["ysl"], 74);
   okNotice();
   EXPECT_EQ(career()["dqz"], 2);
+}
+
+// A stop while the summary of an applied card is up: the relaunched game has
+// the card applied once and the week ended once, so the week cannot be
+// trained again; after week 52 the stop finds the next season begun.
+TEST_F(Training, AStopAfterTheCardIsAppliedFindsTheWeekEndedOnce) {
+  struct Case {
+    int week, weekAfter, seasonAfter;
+  };
+  for (const Case k : {Case{1, 2, 1}, Case{19, 20, 1}, Case{52, 1, 2}}) {
+    SCOPED_TRACE(k.week);
+    freshGame();
+    openHub({{"dqz", k.week}, {"xlcs", 1}, {"sj", 3}});
+    openTraining();
+    attempt();
+    run("tap " + at("A2"));
+    json expected = storedSquad();
+    run("tap " + at("nxuan/upgrade"));
+    ASSERT_TRUE(shown("ggb")) << "the summary is up";
+    expected[1]["gank"] = 71;
+    expected[1]["zl"] = 71;
+    expected[1]["lsl"] = 69;
+
+    run("restart");
+    run("tap index/dq");
+    run("wait 200");
+    ASSERT_TRUE(exists("index/GAME"));
+    EXPECT_FALSE(exists(kScreen));
+    const json after = career();
+    EXPECT_EQ(after["dqz"], k.weekAfter) << "the week ended once";
+    EXPECT_EQ(after["season"], k.seasonAfter);
+    EXPECT_EQ(after["heroArr"], expected) << "the card applied once";
+    EXPECT_EQ(storedSquad(), expected);
+    EXPECT_EQ(store()["dqz"], k.weekAfter);
+  }
 }
 
 // The reminder comes once per career: the next training week of the same run

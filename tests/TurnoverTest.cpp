@@ -21,7 +21,7 @@ std::set<std::string> turnoverKeys() {
   return keys;
 }
 
-TEST(Turnover, WritesTheSeasonKeysInOneFlushAndNothingElse) {
+TEST(Turnover, NotesTheSeasonKeysForOneFlushAndNothingElse) {
   MemoryStore store;
   Career c{store};
   c.dqz = 52;
@@ -40,7 +40,10 @@ TEST(Turnover, WritesTheSeasonKeysInOneFlushAndNothingElse) {
   c.heroArr[2].gank = 101;
   const Career before = c;
 
-  seasonTurnover(c);
+  Changes changed;
+  seasonTurnover(c, changed);
+  EXPECT_EQ(store.flushes, 0) << "the rule only notes";
+  save(c, changed);
 
   EXPECT_EQ(store.flushes, 1);
   const auto keys = store.keys();
@@ -92,17 +95,7 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
   const json storeBefore = store();
 
   run("wait 600");
-  run("press Training");
-  run("wait 250");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
-  run("press Upgrade");
-  run("wait 2000");
-  run("rng 0.9999");
-  run("press Upgrade");
-  run("wait 2000");
-  run("tap index/GAME/XLZR/ggb/box/a2");
-  run("tick");
+  training().loseCard();
   ASSERT_FALSE(exists("index/GAME/XLZR"));
 
   json careerAfter = career();
@@ -145,10 +138,7 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
 TEST_F(TurnoverGame, EndingWeek51GivesWeek52) {
   openHub({{"dqz", 51}, {"xlcs", 1}, {"sj", 3}});
   run("wait 600");
-  run("press Training");
-  run("wait 250");
-  run("tap index/GAME/nxiao");
-  run("wait 500");
+  training().open();
   run("press Upgrade");
   run("wait 2000");
   run("tap index/GAME/XLZR/A1");

@@ -160,15 +160,27 @@ void Node::emit(DrawList& out, float ox, float oy, float scale, float alphaAcc,
   for (const auto& c : children_) c->emit(out, sx, sy, s, a, f);
 }
 
+namespace {
+
+// A draw command of one kind where a node stands on the stage, with what it
+// takes from its ancestors: the scale, the opacity and the colour filter.
+DrawCmd placedCmd(DrawKind kind, const Rect& r, float scale, float alphaAcc,
+                  const std::optional<ColorFilter>& filterAcc) {
+  DrawCmd cmd;
+  cmd.kind = kind;
+  cmd.rect = r;
+  cmd.scale = scale;
+  cmd.alpha = alphaAcc;
+  cmd.filter = filterAcc;
+  return cmd;
+}
+
+}  // namespace
+
 void Node::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
                     const std::optional<ColorFilter>& filterAcc) const {
   if (panel) {
-    DrawCmd cmd;
-    cmd.kind = DrawKind::Panel;
-    cmd.rect = r;
-    cmd.scale = scale;
-    cmd.alpha = alphaAcc;
-    cmd.filter = filterAcc;
+    DrawCmd cmd = placedCmd(DrawKind::Panel, r, scale, alphaAcc, filterAcc);
     cmd.fill = panel->fill;
     cmd.border = panel->border;
     cmd.radius = panel->radius;
@@ -177,12 +189,7 @@ void Node::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
     out.push_back(std::move(cmd));
   }
   if (!picture.empty()) {
-    DrawCmd cmd;
-    cmd.kind = DrawKind::Picture;
-    cmd.rect = r;
-    cmd.scale = scale;
-    cmd.alpha = alphaAcc;
-    cmd.filter = filterAcc;
+    DrawCmd cmd = placedCmd(DrawKind::Picture, r, scale, alphaAcc, filterAcc);
     cmd.picture = picture;
     cmd.frame = frame_;
     cmd.pressed = pressed;
@@ -211,12 +218,7 @@ void TextField::backspace() {
 void TextField::emitSelf(DrawList& out, const Rect& r, float scale, float alphaAcc,
                          const std::optional<ColorFilter>& filterAcc) const {
   Node::emitSelf(out, r, scale, alphaAcc, filterAcc);
-  DrawCmd cmd;
-  cmd.kind = DrawKind::Text;
-  cmd.rect = r;
-  cmd.scale = scale;
-  cmd.alpha = alphaAcc;
-  cmd.filter = filterAcc;
+  DrawCmd cmd = placedCmd(DrawKind::Text, r, scale, alphaAcc, filterAcc);
   cmd.text = text;
   cmd.fontSize = fontSize;
   cmd.color = color;

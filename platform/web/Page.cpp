@@ -37,6 +37,8 @@ EM_JS(int, fs_make_image, (const unsigned char* rgba, int w, int h),
 EM_JS(void, fs_drop_image, (int id), { FivestackPage.dropImage(id); });
 EM_JS(void, fs_draw_image, (int id, double x, double y, double w, double h, double alpha),
       { FivestackPage.drawImage(id, x, y, w, h, alpha); });
+EM_JS(void, fs_draw_image_over_bars, (int id, double alpha),
+      { FivestackPage.drawImageOverBars(id, alpha); });
 EM_JS(void, fs_show_input, (double x, double y, double w, double h, const char* s, int n),
       { FivestackPage.showInput(x, y, w, h, UTF8ToString(s, n)); });
 EM_JS(void, fs_hide_input, (), { FivestackPage.hideInput(); });
@@ -120,6 +122,8 @@ void dropImage(int image) { fs_drop_image(image); }
 void drawImage(int image, double x, double y, double w, double h, double alpha) {
   fs_draw_image(image, x, y, w, h, alpha);
 }
+
+void drawImageOverBars(int image, double alpha) { fs_draw_image_over_bars(image, alpha); }
 
 void showInput(double x, double y, double w, double h, std::string_view text) {
   fs_show_input(x, y, w, h, text.data(), len(text));

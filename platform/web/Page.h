@@ -36,6 +36,10 @@ void fillRect(double x, double y, double w, double h, std::uint32_t rgba);
 int makeImage(const std::uint8_t* rgba, int w, int h);
 void dropImage(int image);
 void drawImage(int image, double x, double y, double w, double h, double alpha);
+// A picture of one colour over the whole stage (the veil behind a notice)
+// laid over the bars beside the stage as well: its middle pixel stretched
+// over them, so the whole screen dims alike.
+void drawImageOverBars(int image, double alpha);
 
 // The text input element over a field, in CSS pixels of the page.
 void showInput(double x, double y, double w, double h, std::string_view text);

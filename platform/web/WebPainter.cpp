@@ -24,10 +24,14 @@ void WebPainter::clear() {
 }
 
 void WebPainter::frame(const rt::DrawList& list, const render::Transform& t) {
+  // On a phone wider (or taller) than the stage the bars beside it are the
+  // stage's own night arena, so the game fills the whole screen; the stage
+  // stays where the letterbox puts it, at its size, and taps land as before.
   page::beginFrame(static_cast<int>(t.x), static_cast<int>(t.y),
                    static_cast<int>(std::lround(rt::kStageWidth * t.scale)),
                    static_cast<int>(std::lround(rt::kStageHeight * t.scale)),
-                   packColor(render::palette::kLetterbox), packColor(render::palette::kBackground));
+                   packColor(render::palette::kBackground),
+                   packColor(render::palette::kBackground));
   for (const rt::DrawCmd& cmd : list) draw(cmd, t);
   page::endFrame();
 }
@@ -97,6 +101,10 @@ void WebPainter::draw(const rt::DrawCmd& cmd, const render::Transform& t) {
         y = std::round(y);
       }
       page::drawImage(p.image, x, y, p.w * s, p.h * s, cmd.alpha);
+      // The veil over the whole stage dims the bars beside it too.
+      if (cmd.picture == "veil" && cmd.rect.x <= 0 && cmd.rect.y <= 0 &&
+          cmd.rect.x + cmd.rect.w >= rt::kStageWidth && cmd.rect.y + cmd.rect.h >= rt::kStageHeight)
+        page::drawImageOverBars(p.image, cmd.alpha);
       break;
     }
     case rt::DrawKind::Text: {

@@ -1,6 +1,5 @@
 #include "platform/web/WebPlatform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Click.h"
@@ -89,8 +88,7 @@ void WebPlatform::askDialog(const rt::DialogRequest& request,
     if (answered) answered("");  // nothing to choose: answered at once, as a closed box is
     return;
   }
-  dialog_ = request;
-  answered_ = std::move(answered);
+  dialog_.open(request, std::move(answered));
   std::string buttons;
   for (const std::string& b : request.buttons) {
     if (!buttons.empty()) buttons += '\n';
@@ -100,22 +98,15 @@ void WebPlatform::askDialog(const rt::DialogRequest& request,
 }
 
 bool WebPlatform::answer(const std::string& label) {
-  if (!dialog_) return false;
-  const auto& buttons = dialog_->buttons;
-  if (std::find(buttons.begin(), buttons.end(), label) == buttons.end()) return false;
-  auto reaction = std::move(answered_);
-  dialog_.reset();
-  answered_ = nullptr;
-  page::closeDialog();
-  if (reaction) reaction(label);
+  if (!dialog_.answer(label, [] { page::closeDialog(); })) return false;
   if (runtime_ != nullptr) runtime_->wake();
   return true;
 }
 
 bool WebPlatform::answerIndex(int index) {
-  if (!dialog_ || index < 0 || static_cast<std::size_t>(index) >= dialog_->buttons.size())
-    return false;
-  return answer(dialog_->buttons[static_cast<std::size_t>(index)]);
+  const std::optional<rt::DialogRequest>& open = dialog_.request();
+  if (!open || index < 0 || static_cast<std::size_t>(index) >= open->buttons.size()) return false;
+  return answer(open->buttons[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace fs::web

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/Canvas.h"
+#include "platform/runtime/PendingDialog.h"
 #include "platform/runtime/Platform.h"
 #include "platform/runtime/Runtime.h"
 
@@ -39,7 +40,10 @@ class WebPlatform : public rt::Platform {
   void syncInput();
   bool inputShown() const { return inputRect_.has_value(); }
 
-  const std::optional<rt::DialogRequest>& dialog() const { return dialog_; }
+  // The open dialog, if any.
+  const std::optional<rt::DialogRequest>& dialog() const { return dialog_.request(); }
+  // Answers the open dialog with one of its labels, or with its button of
+  // that index; false when none is open or it has no such button.
   bool answer(const std::string& label);
   bool answerIndex(int index);
 
@@ -52,8 +56,7 @@ class WebPlatform : public rt::Platform {
   std::optional<rt::Rect> inputRect_;  // the focused field on the stage
   std::string shownText_;              // what the element holds: last given or last typed
   std::vector<float> click_;
-  std::optional<rt::DialogRequest> dialog_;
-  std::function<void(const std::string&)> answered_;
+  rt::PendingDialog dialog_;
 };
 
 }  // namespace fs::web

@@ -1,8 +1,10 @@
 # The browser back end and the page (included by CMakeLists.txt after the
 # layers it shares with the desktop). Everything the page needs lands in
 # ${CMAKE_BINARY_DIR}/site: index.html, the page's scripts, the game
-# (fivestack.js and fivestack.wasm), the game's font, the web app manifest
-# with its icons, and the service worker that keeps them all for offline play.
+# (fivestack.js and fivestack.wasm) and the game's font cut to its texts, each
+# file named by a hash of its content and beside its compressed forms; the web
+# app manifest with its icons; and the service worker that keeps them all for
+# offline play.
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(fivestack_web STATIC ${WEB_SOURCES})
@@ -14,37 +16,33 @@ foreach(lib fivestack_runtime fivestack_store fivestack_rules fivestack_ads five
 endforeach()
 
 set(SITE ${CMAKE_BINARY_DIR}/site)
+set(GAME_OUT ${CMAKE_BINARY_DIR}/game)  # the game as Emscripten writes it, before it is published
 add_executable(fivestack-web ${CMAKE_SOURCE_DIR}/app/fivestack-web.cpp)
 target_link_libraries(fivestack-web PRIVATE fivestack_web fivestack_commands fivestack_screens)
 set_target_properties(fivestack-web PROPERTIES OUTPUT_NAME fivestack SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY ${SITE})
+  RUNTIME_OUTPUT_DIRECTORY ${GAME_OUT})
 target_link_options(fivestack-web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createFivestack -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
 
-# The page and its scripts, copied as they are.
-foreach(file index.html fivestack-page.js fivestack-offline.js)
-  configure_file(${CMAKE_SOURCE_DIR}/platform/web/${file} ${SITE}/${file} COPYONLY)
-endforeach()
-
-# The game's font beside the page: the first font of Debian's WenQuanYi Micro
-# Hei collection as a font of its own (browsers load no collections).
-set(FIVESTACK_FONT_FILE /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH
-  "The font collection with Chinese glyphs the page writes with")
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_custom_command(OUTPUT ${SITE}/wqy-microhei.ttf
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/platform/web/ttc_to_ttf.py
-    ${FIVESTACK_FONT_FILE} ${SITE}/wqy-microhei.ttf
-  DEPENDS ${FIVESTACK_FONT_FILE} ${CMAKE_SOURCE_DIR}/platform/web/ttc_to_ttf.py
-  COMMENT "The game's font beside the page")
-add_custom_target(fivestack-web-font ALL DEPENDS ${SITE}/wqy-microhei.ttf)
+# The game's font, cut to the glyphs of the game's texts: WOFF2 where
+# fonttools can write it (with Brotli), a TrueType font (served compressed) else.
+if(FIVESTACK_HAS_BROTLI)
+  set(TEXT_FONT ${CMAKE_BINARY_DIR}/font/fivestack-text.woff2)
+else()
+  set(TEXT_FONT ${CMAKE_BINARY_DIR}/font/fivestack-text.ttf)
+  message(WARNING "python3-brotli is missing: the page's font is a TrueType font, not WOFF2")
+endif()
+fivestack_text_font(fivestack-web-font ${TEXT_FONT})
 
 # The web app manifest and the home-screen icons it names, drawn by the game's
 # own pictures: a program of this build, run under Node.js when the site is
 # built (not through Emscripten's emulator setting, whose node flags a newer
-# Node.js refuses).
+# Node.js refuses). They are written beside the build and published with the
+# site under their own names (the manifest names the icons, the page the
+# manifest).
 find_program(FIVESTACK_NODE NAMES node nodejs REQUIRED)
 add_executable(fivestack-web-manifest ${CMAKE_SOURCE_DIR}/app/fivestack-web-manifest.cpp)
 target_link_libraries(fivestack-web-manifest PRIVATE fivestack_web fivestack_draw)
@@ -54,22 +52,47 @@ set_target_properties(fivestack-web-manifest PROPERTIES SUFFIX ".js"
 # beside it with the fetch of a newer Node.js, which takes no file paths.
 target_link_options(fivestack-web-manifest PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
   -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
-set(MANIFEST_FILES ${SITE}/manifest.webmanifest ${SITE}/icon-192.png ${SITE}/icon-512.png)
+set(MANIFEST_OUT ${CMAKE_BINARY_DIR}/manifest)
+set(MANIFEST_FILES ${MANIFEST_OUT}/manifest.webmanifest ${MANIFEST_OUT}/icon-192.png
+  ${MANIFEST_OUT}/icon-512.png)
 add_custom_command(OUTPUT ${MANIFEST_FILES}
-  COMMAND ${FIVESTACK_NODE} $<TARGET_FILE:fivestack-web-manifest> ${SITE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MANIFEST_OUT}
+  COMMAND ${FIVESTACK_NODE} $<TARGET_FILE:fivestack-web-manifest> ${MANIFEST_OUT}
   DEPENDS fivestack-web-manifest
   COMMENT "The web app manifest and its icons")
 add_custom_target(fivestack-web-manifest-files ALL DEPENDS ${MANIFEST_FILES})
 
-# The service worker, written last from the site as it stands: the build's id
-# and every file with its hash (platform/web/write_worker.py).
-set(WORKER_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js
-  ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py)
+# The site: index.html naming each of the page's scripts, the game and the
+# font by a hash of its content (fivestack.<hash>.wasm, ...), so a browser may
+# keep them for good; the manifest and its icons under their own names; every
+# file beside its gzip and Brotli forms, which serve.py sends to a browser that
+# takes them (platform/web/publish_site.py). The list of what it published
+# (site.published.json) is what the service worker keeps.
+set(PAGE_FILES ${CMAKE_SOURCE_DIR}/platform/web/fivestack-page.js
+  ${CMAKE_SOURCE_DIR}/platform/web/fivestack-offline.js ${GAME_OUT}/fivestack.js
+  ${GAME_OUT}/fivestack.wasm ${TEXT_FONT})
+set(PUBLISHED ${CMAKE_BINARY_DIR}/site.published.json)
+add_custom_command(OUTPUT ${SITE}/index.html ${PUBLISHED}
+  COMMAND ${FIVESTACK_PYTHON} ${CMAKE_SOURCE_DIR}/platform/web/publish_site.py
+    ${SITE} ${CMAKE_SOURCE_DIR}/platform/web/index.html
+    ${CMAKE_SOURCE_DIR}/platform/web/fivestack-page.js
+    ${CMAKE_SOURCE_DIR}/platform/web/fivestack-offline.js ${GAME_OUT}/fivestack.js
+    ${GAME_OUT}/fivestack.wasm ${TEXT_FONT}=fivestack-text.woff2
+    --fixed ${MANIFEST_FILES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/publish_site.py
+    ${CMAKE_SOURCE_DIR}/platform/web/index.html ${PAGE_FILES} ${MANIFEST_FILES} fivestack-web
+  COMMENT "The site: the page and its files by the hashes of their contents, compressed")
+add_custom_target(fivestack-site ALL DEPENDS ${SITE}/index.html)
+add_dependencies(fivestack-site fivestack-web fivestack-web-font fivestack-web-manifest-files)
+
+# The service worker, written last over the published site: the build's id and
+# every file it published with its hash (platform/web/write_worker.py).
 add_custom_command(OUTPUT ${SITE}/service-worker.js
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py
-    ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js ${SITE}
-  DEPENDS ${WORKER_SOURCES} fivestack-web ${SITE}/wqy-microhei.ttf ${MANIFEST_FILES}
-    ${SITE}/index.html ${SITE}/fivestack-page.js ${SITE}/fivestack-offline.js
+  COMMAND ${FIVESTACK_PYTHON} ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py
+    ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js ${SITE} ${PUBLISHED}
+  DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/platform/web/write_worker.py ${CMAKE_SOURCE_DIR}/platform/web/publish_site.py
+    ${SITE}/index.html ${PUBLISHED}
   COMMENT "The service worker of this build")
 add_custom_target(fivestack-web-worker ALL DEPENDS ${SITE}/service-worker.js)
-add_dependencies(fivestack-web-worker fivestack-web fivestack-web-font fivestack-web-manifest-files)
+add_dependencies(fivestack-web-worker fivestack-site)

@@ -1,6 +1,6 @@
 'use strict';
-// The page of the browser build. It loads the game's font, takes the store's
-// lock, sizes the canvas to the screen, turns pointer, key and text input
+// The page of the browser build. It loads the game and its font, takes the
+// store's lock, sizes the canvas to the screen, turns pointer, key and text input
 // events into the game's input, draws what the game asks for on the canvas,
 // keeps the pictures the game drew into pixels, plays the click, shows the
 // page's dialog and runs the game's loop: a pass whenever the game has work,
@@ -23,7 +23,11 @@ const FivestackPage = (() => {
   let timer = 0;
   let raf = 0;
   let firstFrameAt = null;
+  let stage = [0, 0, 0, 0];  // the stage on the canvas this frame: x, y, w, h
 
+  // The game's font holds the glyphs of the game's own texts only; a
+  // character it lacks (a team name typed in other characters) is written in
+  // the phone's own font, the next in the list.
   const fontOf = (px, bold) => (bold ? 'bold ' : '') + px + 'px "' + FONT + '", sans-serif';
   const cssColor = (rgba) =>
     'rgba(' + (rgba >>> 24) + ',' + ((rgba >>> 16) & 255) + ',' + ((rgba >>> 8) & 255) + ',' +
@@ -159,6 +163,7 @@ const FivestackPage = (() => {
       return out;
     },
     beginFrame(x, y, w, h, bars, background) {
+      stage = [x, y, w, h];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = cssColor(bars);
@@ -173,6 +178,27 @@ const FivestackPage = (() => {
     },
     endFrame() {
       ctx.restore();
+    },
+    drawImageOverBars(id, alpha) {
+      const c = images.get(id);
+      if (!c) return;
+      const [x, y, w, h] = stage;
+      const W = canvas.width;
+      const H = canvas.height;
+      ctx.restore();  // out of the stage's clip for the bars
+      ctx.globalAlpha = alpha;
+      const sx = Math.floor(c.width / 2);
+      const sy = Math.floor(c.height / 2);
+      for (const [bx, by, bw, bh] of [[0, 0, x, H], [x + w, 0, W - x - w, H], [x, 0, w, y],
+        [x, y + h, w, H - y - h]]) {
+        if (bw > 0 && bh > 0) ctx.drawImage(c, sx, sy, 1, 1, bx, by, bw, bh);
+      }
+      ctx.globalAlpha = 1;
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.textBaseline = 'alphabetic';
     },
     panel(x, y, w, h, r, fill, borderWidth, border) {
       if (w <= 0 || h <= 0) return;
@@ -340,15 +366,29 @@ const FivestackPage = (() => {
       maskCtx = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
       input = document.getElementById('name');
       window.fivestack = { ready: false };
-      try {
-        const font = new FontFace(FONT, 'url(wqy-microhei.ttf)');
-        await font.load();
-        document.fonts.add(font);
-      } catch (e) {
-        console.error('fivestack: the game font did not load; writing with the system font', e);
-      }
+      // The game, its font and the store's lock come at once: the font and
+      // the game were asked for by the page's preload links already, under
+      // the names the build gave them.
+      const linked = (as, name) => {
+        const link = document.querySelector('link[rel="preload"][as="' + as + '"]');
+        return link ? link.href : name;
+      };
+      const fontLoaded = (async () => {
+        try {
+          const font = new FontFace(FONT, 'url(' + linked('font', 'fivestack-text.woff2') + ')');
+          await font.load();
+          document.fonts.add(font);
+        } catch (e) {
+          console.error('fivestack: the game font did not load; writing with the system font', e);
+        }
+      })();
+      const wasm = linked('fetch', 'fivestack.wasm');
+      const game = createFivestack({
+        locateFile: (name, folder) => (name.endsWith('.wasm') ? wasm : folder + name),
+      });
       const lockHeld = await takeLock();
-      Module = await createFivestack();
+      Module = await game;
+      await fontLoaded;  // the game measures its texts in it from its first frame
       const params = new URLSearchParams(location.search);
       const seed = params.has('seed') ? Number(params.get('seed')) : Math.floor(Math.random() * 2 ** 32);
       const [w, h, ratio] = size();

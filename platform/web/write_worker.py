@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the page's service worker into a built site folder: the worker
+"""Writes the page's service worker into a published site folder: the worker
 (platform/web/service-worker.js) with the build's id and every file of the
-site, each with its SHA-256 as a subresource-integrity hash, written in.
+build, each with its SHA-256 as a subresource-integrity hash, written in,
+and beside it its compressed forms.
 
-The build id is the hash of those files and of the worker itself, so any
-change to the site makes a new worker, which the browser installs and takes
-on the next launch. Run it last, on the folder as it will be served: files
-added after it are not kept for playing offline. Compressed twins of files
-(name.gz, name.br), which a server sends in place of the plain file, are not
-files of their own to the page, and are left out.
+The files of the build are those PUBLISHED lists (the list publish_site.py
+writes), not whatever the folder holds: a file an older build left there is
+not kept. Compressed twins of files (name.gz, name.br), which a server sends
+in place of the plain file, are not files of their own to the page, and are
+left out. The build id is the hash of those files and of the worker itself,
+so any change to the site makes a new worker, which the browser installs and
+takes on the next launch. Run it last, over the site as it will be served.
 
-usage: write_worker.py WORKER_TEMPLATE SITE
+usage: write_worker.py WORKER_TEMPLATE SITE PUBLISHED
 """
 import base64
 import hashlib
@@ -18,19 +20,24 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import publish_site  # noqa: E402  the compressed forms, and whole writes
+
 WORKER = "service-worker.js"
 TWINS = (".gz", ".br")
 
 
-def site_files(site: str) -> list:
-    names = []
-    for folder, _, files in os.walk(site):
-        for name in files:
-            rel = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
-            if rel == WORKER or rel.endswith(TWINS) or rel.endswith(".tmp"):
-                continue
-            names.append(rel)
-    return sorted(names)
+def site_files(site: str, published: str) -> list:
+    """The build's files by the list of what was published, each one there."""
+    with open(published, encoding="utf-8") as f:
+        listed = json.load(f)
+    if not isinstance(listed, list) or not all(isinstance(n, str) for n in listed):
+        raise SystemExit(f"{published} is not a list of the site's files")
+    names = sorted({n for n in listed if n != WORKER and not n.endswith(TWINS)})
+    for name in names:
+        if not os.path.isfile(os.path.join(site, name)):
+            raise SystemExit(f"{site} lacks {name}, which {published} lists")
+    return names
 
 
 def integrity(path: str) -> str:
@@ -40,12 +47,12 @@ def integrity(path: str) -> str:
 
 
 def main() -> None:
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         raise SystemExit(__doc__.split("usage: ")[1])
-    template_path, site = sys.argv[1], sys.argv[2]
+    template_path, site, published = sys.argv[1:4]
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
-    files = [[name, integrity(os.path.join(site, name))] for name in site_files(site)]
+    files = [[name, integrity(os.path.join(site, name))] for name in site_files(site, published)]
     if not any(name == "index.html" for name, _ in files):
         raise SystemExit(f"{site} holds no index.html: not a built site")
     build = hashlib.sha256(json.dumps([template, files]).encode("utf-8")).hexdigest()[:16]
@@ -58,9 +65,14 @@ def main() -> None:
             raise SystemExit(f"{template_path} lacks `{placeholder}`")
         worker = worker.replace(placeholder, value, 1)
     out = os.path.join(site, WORKER)
-    with open(out + ".tmp", "w", encoding="utf-8") as f:
-        f.write(worker)
-    os.replace(out + ".tmp", out)
+    data = worker.encode("utf-8")
+    publish_site.write(out, data)
+    forms = dict(publish_site.compressed_forms(data))
+    for ext in TWINS:  # a form no longer smaller goes
+        if ext in forms:
+            publish_site.write(out + ext, forms[ext])
+        elif os.path.exists(out + ext):
+            os.remove(out + ext)
     print(f"service worker of build {build}: {len(files)} files")
 
 

@@ -227,12 +227,8 @@ bool save(Career& c, std::initializer_list<Field> written, std::initializer_list
   return saveAll(c, written, removed);
 }
 
-bool saveFields(Career& c, const std::vector<Field>& written,
-                std::initializer_list<Field> removed) {
-  return saveAll(c, written, removed);
-}
-
 bool save(Career& c, const Changes& changes) {
+  if (changes.empty()) return true;
   return saveAll(c, changes.written, changes.removed);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/Store.h"
+#include "rules/players/CardGrade.h"
 #include "rules/players/Player.h"
 
 namespace fs {
@@ -20,7 +21,6 @@ namespace fs {
 inline constexpr const char* kMoodGeneralAtStart =
     "Status: General";                                     // mood text before any new game
 inline constexpr const char* kMoodGeneral = "状态：一般";  // mood text after a new game
-inline constexpr const char* kCopper = "Copper";           // the lowest card grade
 inline constexpr int kPoolSize = 249;                      // entries of a fresh league player pool
 
 // One season of the career as the Ranking List tells it: the final places of
@@ -160,12 +160,15 @@ enum class Field {
 };
 
 // What one change of the career wrote and removed, gathered by the rules that
-// make it so that its caller saves all of it in one flush.
+// make it so that its caller saves all of it in one flush. Every rule that
+// changes what the store keeps takes one and notes its fields here; it never
+// saves by itself.
 struct Changes {
   std::vector<Field> written;
   std::vector<Field> removed;
   void write(Field f);   // also takes back an earlier removal of the field
   void remove(Field f);  // also takes back an earlier write of the field
+  bool empty() const { return written.empty() && removed.empty(); }
 };
 
 // Writes the fields' values of this moment under their keys, removes the keys
@@ -173,10 +176,9 @@ struct Changes {
 // writes of one change land together or not at all. Returns the flush's result.
 bool save(Career& c, std::initializer_list<Field> written,
           std::initializer_list<Field> removed = {});
-// The same for a list of fields a rule returned.
-bool saveFields(Career& c, const std::vector<Field>& written,
-                std::initializer_list<Field> removed = {});
-// The same for the changes the rules of one change gathered.
+// The same for the changes the rules of one change gathered. A change that
+// wrote and removed nothing has nothing to flush: true, and the store is not
+// touched.
 bool save(Career& c, const Changes& changes);
 
 // Whether the store holds a value of the field's type under its (first) key.

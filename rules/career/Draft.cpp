@@ -1,47 +1,32 @@
 #include "rules/career/Draft.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
-#include "rules/players/PlayerDatabase.h"
+#include "rules/players/BuyList.h"
 
 namespace fs::draft {
 
 namespace {
-constexpr int kFirstId = 1, kLastId = 120;
-constexpr double kFeeLimit = 25, kWageLimit = 5;
+constexpr double kFeeNever = 25, kWageNever = 5;  // never affordable from the start money
 constexpr double kStartFunds = 25, kStartWages = 5;
 constexpr std::int32_t kFirstLegendId = 151;  // the legends 151 to 155 fill the places left
 }  // namespace
 
-std::int64_t tenths(double amount) {
-  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
-  // in binary; a tiny nudge keeps the cut from losing a tenth.
-  return static_cast<std::int64_t>(std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7)));
-}
-
-std::vector<std::int32_t> candidates() {
-  std::vector<std::int32_t> ids;
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    Player probe;
-    FUZHI(probe, id);
-    if (probe.zhf <= 10000 && probe.yux <= 5000) ids.push_back(id);
-  }
-  return ids;
-}
+std::vector<std::int32_t> candidates() { return buylist::ids(); }
 
 bool inSquad(const Career& c, std::int32_t id) {
   return std::any_of(c.heroArr.begin(), c.heroArr.end(),
                      [id](const Player& p) { return p.IDa == id; });
 }
 
-Purchase buy(Career& c, const Player& record) {
+Purchase buy(Career& c, const Player& record, Changes& changed) {
   Purchase out;
   // The squad is whole once five are bought; a sixth record would keep the
   // name entry from ever handing over to the hub.
   if (c.heroArr.size() >= kSquadSize) return out;
-  const bool feeNever = record.zhf >= kFeeLimit, wageNever = record.yux >= kWageLimit;
+  const bool feeNever = record.zhf >= kFeeNever, wageNever = record.yux >= kWageNever;
   if (feeNever || wageNever) {
     out.outcome = feeNever && wageNever ? Outcome::BothTooHigh
                   : feeNever            ? Outcome::FeeTooHigh
@@ -52,10 +37,10 @@ Purchase buy(Career& c, const Player& record) {
     out.outcome = Outcome::NoBalance;
     return out;
   }
-  out.funds = static_cast<double>(tenths(c.zhiji) - tenths(record.zhf)) / 10;
-  out.wages = static_cast<double>(tenths(c.gongzi) - tenths(record.yux)) / 10;
+  out.funds = money::minus(c.zhiji, record.zhf);
+  out.wages = money::minus(c.gongzi, record.yux);
   if (out.funds < 0 || out.wages < 0) {
-    reset(c);
+    reset(c, changed);
     out.outcome = Outcome::Failure;
     return out;
   }
@@ -66,11 +51,11 @@ Purchase buy(Career& c, const Player& record) {
   return out;
 }
 
-void reset(Career& c) {
+void reset(Career& c, Changes& changed) {
   c.zhiji = kStartFunds;
   c.gongzi = kStartWages;
   c.heroArr.clear();
-  save(c, {}, {Field::heroArr});
+  changed.remove(Field::heroArr);
 }
 
 std::string joinMessage(const Career& c, const Player& p) {
@@ -78,7 +63,7 @@ std::string joinMessage(const Career& c, const Player& p) {
          "because" + p.namea + "Join in, team fans increased" + std::to_string(p.fssl) + ".";
 }
 
-void complete(Career& c) {
+void complete(Career& c, Changes& changed) {
   for (const Player& p : c.heroArr) c.xxArr.push_back(joinMessage(c, p));
   // The legends take the bought players' places in their former teams.
   for (std::size_t k = 0; k < c.heroArr.size(); ++k) {
@@ -90,8 +75,10 @@ void complete(Career& c) {
   std::int64_t fans = c.fssl;
   for (const Player& p : c.heroArr) fans += p.fssl;
   c.fssl = static_cast<std::int32_t>(std::clamp<std::int64_t>(fans, 0, INT32_MAX));
-  save(c, {Field::zdArr, Field::xxArr, Field::heroArr, Field::gongzi, Field::zhiji, Field::fssl,
-           Field::ZDMC});
+  for (Field f : {Field::zdArr, Field::xxArr, Field::heroArr, Field::gongzi, Field::zhiji,
+                  Field::fssl, Field::ZDMC}) {
+    changed.write(f);
+  }
 }
 
 }  // namespace fs::draft

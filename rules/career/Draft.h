@@ -12,11 +12,7 @@ namespace fs::draft {
 
 inline constexpr int kSquadSize = 5;
 
-// Whole tenths: an amount times ten, cut to an integer.
-std::int64_t tenths(double amount);
-
-// The ids on sale: 1 to 120, in order, whose fee is at most 10000 and whose
-// wage is at most 5000 (the legends' rows are not on sale).
+// The ids on sale: the buy list (rules/players/BuyList.h), as the market has it.
 std::vector<std::int32_t> candidates();
 
 bool inSquad(const Career& c, std::int32_t id);
@@ -37,20 +33,25 @@ struct Purchase {
   double wages = 0;  // wage budget after the purchase
 };
 
+// These rules change the career and note in `changed` what the store must
+// take; the draft screen saves it in one flush.
+
 // Buys the player of `record` (his team already set to the user's name). On a
-// purchase the record joins the squad as a copy; on a failure the draft resets.
-Purchase buy(Career& c, const Player& record);
+// purchase the record joins the squad as a copy, in memory only: nothing of
+// the new squad is stored before the completion, so nothing is noted. On a
+// failure the draft resets.
+Purchase buy(Career& c, const Player& record, Changes& changed);
 
 // The draft's reset: funds 25, wages 5, no squad; the stored squad removed.
-void reset(Career& c);
+void reset(Career& c, Changes& changed);
 
 // The text of the message each bought player leaves in the queue.
 std::string joinMessage(const Career& c, const Player& p);
 
 // The completion after the fifth purchase: the messages queued, the legends in
-// the bought players' places of the league pool, the fans of the five added,
-// and the squad, money, fans, messages, pool and name written in one flush,
-// so the new career lands whole or not at all.
-void complete(Career& c);
+// the bought players' places of the league pool, the fans of the five added;
+// notes the squad, money, fans, messages, pool and name, so that the new
+// career lands in one flush, whole or not at all.
+void complete(Career& c, Changes& changed);
 
 }  // namespace fs::draft

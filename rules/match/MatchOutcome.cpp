@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "content/MatchLines.h"
-#include "rules/career/Draft.h"
+#include "rules/career/Money.h"
 
 namespace fs::match {
 
@@ -53,11 +53,7 @@ MatchOutcome resultRule(std::int64_t E, std::int64_t G, std::int64_t ourAbility,
   return {kTeamAbilityLossRow, false};
 }
 
-double winBonus(double zhiji) {
-  // Funds beyond the range of whole tenths (only a damaged store holds them) get the unit alone.
-  if (!std::isfinite(zhiji) || std::fabs(zhiji) >= 9e14) return zhiji + 1;
-  return static_cast<double>(draft::tenths(zhiji) + 10) / 10;
-}
+double winBonus(double zhiji) { return money::plusUnits(zhiji, 1); }
 
 void applyMatchEnd(Career& c, bool won, Changes& changed) {
   if (won) {

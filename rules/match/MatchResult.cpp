@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/match/MatchOutcome.h"
+#include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
 
 namespace fs::match {
@@ -11,8 +12,6 @@ namespace fs::match {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::int32_t kLastLeagueWeek = 37;  // from week 38 no league result is applied
 
 // Readers of a stored record's fields: a field missing or of another type
 // makes the whole record unreadable.

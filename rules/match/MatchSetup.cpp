@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "content/MatchLines.h"
+#include "rules/players/CardGrade.h"
 #include "rules/players/PlayerDatabase.h"
 
 namespace fs::match {
 
 namespace {
-
-constexpr std::array<const char*, 5> kGrades{"Copper", "Silver", "Gold", "Titanium", "Diamonds"};
 
 std::int32_t rating(const Player& p, int position) {
   switch (position) {
@@ -54,6 +53,8 @@ std::int32_t dsjlFun(Career& c) {
   for (int k = 0; k < kLineup; ++k) c.dsArr.push_back(creatds(c.zdArr, std::int64_t{s} + k));
   return s;
 }
+
+void releaseOpponent(Career& c) { c.dsArr.clear(); }
 
 Cards ourCards(const Career& c) {
   Cards cards;
@@ -153,10 +154,7 @@ int gradeFrame(const Career& c, std::string_view name) {
   for (std::size_t slot = 0; slot < c.heroArr.size(); ++slot) {
     if (c.heroArr[slot].namea != name) continue;
     if (slot >= c.herodjArr.size()) return 0;
-    for (std::size_t g = 0; g < kGrades.size(); ++g) {
-      if (c.herodjArr[slot] == kGrades[g]) return static_cast<int>(g) + 1;
-    }
-    return 0;
+    return gradeRung(c.herodjArr[slot]);
   }
   return 0;
 }

@@ -87,6 +87,9 @@ Player creatds(const std::vector<std::int32_t>& zdArr, std::int64_t s);
 // `dsjlFun`: sets `dsint` to the opponent slot (it changes only from week 37 on) and fills `dsArr`
 // with the five records of pool entries s to s+4, in this order, replacing what it held. Returns s.
 std::int32_t dsjlFun(Career& c);
+// The match is over once its result shows: the opponent's five records leave the career
+// (`dsArr` is kept by no store key). A record panel opened after it shows the cards' own copies.
+void releaseOpponent(Career& c);
 
 // --- The cards ----------------------------------------------------------------------------
 

@@ -7,7 +7,8 @@
 #include "content/CompetitionTexts.h"
 #include "content/Pairings.h"
 #include "platform/Cat.h"
-#include "rules/career/Draft.h"
+#include "rules/career/Money.h"
+#include "rules/season/Calendar.h"
 #include "rules/season/League.h"
 
 namespace fs::competition {
@@ -15,7 +16,6 @@ namespace fs::competition {
 namespace {
 
 constexpr int kFirstQualifierWeek = 2;
-constexpr int kFirstGroupWeek = 22;
 constexpr int kQualifierRows = 10, kGroupRows = 16;
 constexpr int kLastPlayoffPlace = 10;
 constexpr int kChampionFunds = 500, kChampionWage = 50;
@@ -70,9 +70,9 @@ constexpr std::array<Round, 7> kRounds{{
 
 // Both prizes of a close or a round, and the season's prize money.
 void payPrize(Career& c, SeasonStory& story, int funds, int wage) {
-  c.zhiji = plusUnits(c.zhiji, funds);
-  c.gongzi = plusUnits(c.gongzi, wage);
-  story.prize = plusUnits(story.prize, funds);
+  c.zhiji = money::plusUnits(c.zhiji, funds);
+  c.gongzi = money::plusUnits(c.gongzi, wage);
+  story.prize = money::plusUnits(story.prize, funds);
 }
 
 }  // namespace
@@ -125,6 +125,19 @@ std::vector<Pair> openWeek(Career& c) {
   std::vector<Pair> out = pairs(c, c.dqz);
   if (!out.empty()) c.dsmc = out.front().right;
   return out;
+}
+
+std::optional<std::string> nextOpponent(const Career& c) {
+  const std::int32_t w = c.dqz;
+  if (w >= 1 && w <= kLastQualifierWeek) {
+    return c.lsJBa[static_cast<std::size_t>((w + 1) / 2 - 1)];  // W / 2 rounded up, minus 1
+  }
+  if (w > kLastQualifierWeek && w < kFirstGroupWeek) return c.lsJBb[0];
+  if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
+    return c.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
+  }
+  if (w > kLastGroupWeek && c.tijs == 0 && !c.tidsArr.empty()) return c.tidsArr.front();
+  return std::nullopt;
 }
 
 int playedWeek(const Career& c) {
@@ -289,12 +302,6 @@ void tijsFun(Career& c, Changes& changed) {
   c.dsint = 0;
   changed.write(Field::dsint);
   changed.remove(Field::tidsArr);
-}
-
-double plusUnits(double amount, int units) {
-  // Amounts beyond whole tenths (only a damaged store holds them) take the units as they are.
-  if (!std::isfinite(amount) || std::fabs(amount) >= 9e14) return amount + units;
-  return static_cast<double>(draft::tenths(amount) + std::int64_t{units} * 10) / 10;
 }
 
 SeasonStory& thisSeason(Career& c) {

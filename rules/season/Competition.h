@@ -10,6 +10,7 @@
 // changes nothing, it never reads outside one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ std::vector<Pair> pairs(const Career& c, std::int64_t week);
 // The pairings board of the week being opened: the pairs, with `dsmc` set to
 // the week's opponent. Empty (and `dsmc` as it was) outside the league weeks.
 std::vector<Pair> openWeek(Career& c);
+
+// The team the hub names for the next match: in qualifier weeks this week's
+// opponent or, in an odd week, next week's (week 1 the first); in weeks 19 to
+// 21 the first group opponent; in group weeks this week's; after the group
+// the next playoff opponent while the run goes on. None when no match is left
+// this season, or for a week outside the season.
+std::optional<std::string> nextOpponent(const Career& c);
 
 // The week whose result the hub applies: the week counter has already moved
 // on, so it is the week before. 0 for a counter at 1 or outside the season.
@@ -108,7 +116,8 @@ GroupClose scjs2(Career& c, Changes& changed);
 const std::vector<int>& seedingOf(int place);
 // Seeding for group place P: the playoff opponent list from the ranking names
 // by the seeding table, and the group rank P. A place outside 1 to 10 seeds
-// nothing. Returns the fields it changed, for the caller's one flush.
+// nothing and gives false. The group close notes the list and the rank with
+// the rest of its change.
 bool tidsFun(Career& c, int place);
 
 // A playoff round: its week, its name, the notices and the prize of a loss.
@@ -138,9 +147,6 @@ PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& cha
 // ("tidsarr" removed) and the opponent index goes to 0. Nothing happens while
 // the run goes on.
 void tijsFun(Career& c, Changes& changed);
-
-// Money in whole tenths: an amount plus a prize of whole units.
-double plusUnits(double amount, int units);
 
 // The season history: the entry of the season being played (the career's
 // `season`), made when this season has none yet.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/season/Calendar.h"
+
 namespace fs::league {
 
 namespace {
 constexpr int kLastQualifierWeek = 18;  // the qualifier's last match week
-constexpr int kLastLeagueWeek = 37;     // from week 38 the counters stay at zero
 
 // A number to sort by: a value that is not a number sorts as the lowest, so a
 // broken counter can never upset the sort.
@@ -25,6 +26,15 @@ Competition counted(const Career& c) {
   if (c.sj == 0) return c.dqz <= kLastQualifierWeek ? Competition::Qualifier : Competition::Group;
   if (c.sj >= 1 && c.sj <= 3) return Competition::Group;
   return Competition::None;
+}
+
+bool clearCountersAfterTheGroup(Career& c, Changes& changed) {
+  if (c.dqz <= kLastLeagueWeek) return false;
+  if (std::all_of(c.zdjf.begin(), c.zdjf.end(), [](double v) { return v == 0; })) return false;
+  c.zdjf.fill(0);
+  changed.write(Field::zdjf);
+  changed.write(Field::jhspm);
+  return true;
 }
 
 Standings standings(const Career& c, Competition which) {

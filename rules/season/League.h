@@ -31,6 +31,13 @@ Competition playing(const Career& c);
 // game does not know.
 Competition counted(const Career& c);
 
+// After the group (from week 38, the week counter past kLastLeagueWeek) the
+// point counters stay at zero: clears any counter that holds points (or no
+// number) and notes the sixteen counters with the group rank. True when it
+// cleared one; false, with nothing changed or noted, before week 38 or when
+// every counter is zero already.
+bool clearCountersAfterTheGroup(Career& c, Changes& changed);
+
 // The teams of a competition in table order and their point counters.
 struct Standings {
   std::span<const std::string> tags;

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "rules/season/Calendar.h"
+
 namespace fs {
 
-void seasonTurnover(Career& c) {
+void seasonTurnover(Career& c, Changes& changed) {
   c.dqz = 1;
   c.sj = 0;
   c.dsint = 0;
@@ -15,8 +17,19 @@ void seasonTurnover(Career& c) {
   c.jhspm = 0;
   if (c.season < std::numeric_limits<std::int32_t>::max()) ++c.season;
 
-  save(c, {Field::tidsArr, Field::zdjf, Field::pm, Field::dsint, Field::sj, Field::dqz, Field::tijs,
-           Field::jhspm, Field::season});
+  for (Field f : {Field::tidsArr, Field::zdjf, Field::pm, Field::dsint, Field::sj, Field::dqz,
+                  Field::tijs, Field::jhspm, Field::season}) {
+    changed.write(f);
+  }
+}
+
+void endTrainingWeek(Career& c, Changes& changed) {
+  if (c.dqz < kSeasonWeeks) {
+    c.dqz += 1;
+    changed.write(Field::dqz);
+  } else {
+    seasonTurnover(c, changed);
+  }
 }
 
 }  // namespace fs

@@ -1,31 +1,33 @@
 #include "rules/squad/GradeUpgrade.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+
+#include "rules/career/Money.h"
+#include "rules/players/CardGrade.h"
 
 namespace fs::grade {
 
 namespace {
 
+// The step up from each rung of the ladder but the top one.
 struct Step {
-  const char* from;
-  const char* to;
   int odds;   // success when ceil(u x odds) is 1
   int bonus;  // added to each attribute
 };
 
-constexpr Step kSteps[] = {
-    {"Copper", "Silver", 1, 1},
-    {"Silver", "Gold", 2, 2},
-    {"Gold", "Titanium", 4, 4},
-    {"Titanium", "Diamonds", 10, 8},
-};
+constexpr std::array<Step, kGradeLadder.size() - 1> kSteps{{
+    {1, 1},   // "Copper" -> "Silver"
+    {2, 2},   // "Silver" -> "Gold"
+    {4, 4},   // "Gold" -> "Titanium"
+    {10, 8},  // "Titanium" -> "Diamonds"
+}};
 
 const Step* stepFrom(const std::string& grade) {
-  for (const Step& s : kSteps) {
-    if (grade == s.from) return &s;
-  }
-  return nullptr;
+  const int rung = gradeRung(grade);
+  if (rung < 1 || rung > static_cast<int>(kSteps.size())) return nullptr;
+  return &kSteps[static_cast<std::size_t>(rung - 1)];
 }
 
 std::int32_t raised(std::int32_t v, int by) {
@@ -41,10 +43,7 @@ int odds(const std::string& grade) {
   return s != nullptr ? s->odds : 0;
 }
 
-std::string next(const std::string& grade) {
-  const Step* s = stepFrom(grade);
-  return s != nullptr ? s->to : std::string();
-}
+std::string next(const std::string& grade) { return gradeAbove(grade); }
 
 int bonus(const std::string& grade) {
   const Step* s = stepFrom(grade);
@@ -57,11 +56,11 @@ Player stepped(const Player& p, int by) {
     std::int32_t* v = out.attr(k);
     *v = raised(*v, by);
   }
-  out.zhf = market::plus(out.zhf, kValueStep);
+  out.zhf = money::plus(out.zhf, kValueStep);
   return out;
 }
 
-Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
+Result attempt(Career& c, Random& rng, int index, const std::string& grade, Changes& changed) {
   Result out;
   out.before = grade;
   out.after = grade;
@@ -72,21 +71,20 @@ Result attempt(Career& c, Random& rng, int index, const std::string& grade) {
   // The grade paid for has no step ("Diamonds" or any other text): no payment, no draw.
   if (out.paid() && s == nullptr) out.payment = market::Pay::TopGrade;
   if (!out.paid()) return out;
-  c.zhiji = market::minus(c.zhiji, quote.price);
-  if (rng.wholeNumber(s->odds) != 1) {
-    save(c, {Field::zhiji});
-    return out;
-  }
+  c.zhiji = money::minus(c.zhiji, quote.price);
+  changed.write(Field::zhiji);
+  if (rng.wholeNumber(s->odds) != 1) return out;
   const auto at = static_cast<std::size_t>(index);
   c.heroArr[at] = stepped(c.heroArr[at], s->bonus);
   // The grade list reaches the slot: missing grades are "Copper", as a store
   // without grades loads them.
   if (c.herodjArr.size() <= at) c.herodjArr.resize(at + 1, kCopper);
-  c.herodjArr[at] = s->to;
+  c.herodjArr[at] = gradeAbove(grade);
   // The payment and the step land together.
-  save(c, {Field::zhiji, Field::heroArr, Field::herodjArr});
+  changed.write(Field::heroArr);
+  changed.write(Field::herodjArr);
   out.success = true;
-  out.after = s->to;
+  out.after = c.herodjArr[at];
   out.bonus = s->bonus;
   return out;
 }

@@ -3,9 +3,9 @@
 // slot's card grade by one step. The attempt costs the player's transfer
 // value; a success adds the step's bonus to all thirty attributes and 2 to the
 // transfer value, a failure changes nothing but the funds. The payment and the
-// outcome are stored in one flush, so a game stopped at any moment has either
-// paid and drawn or done neither. No display: the upgrade screen `HEC` shows
-// what these say.
+// outcome are noted together and the upgrade screen saves them in one flush,
+// so a game stopped at any moment has either paid and drawn or done neither. No display: the
+// upgrade screen `HEC` shows what these say.
 #include <string>
 
 #include "rules/career/Career.h"
@@ -46,9 +46,9 @@ struct Result {
 // lose the player's transfer value (tenths rule), the grade table draws, and
 // on a success the grade step, the bonus on all thirty attributes and the
 // transfer value follow; the funds, and on a success the squad and the
-// grades, are written in one flush. An attempt the funds do not pay for, one
-// at a grade with no step, or one at an index outside the squad pays nothing,
-// draws nothing and fails.
-Result attempt(Career& c, Random& rng, int index, const std::string& grade);
+// grades, are noted in `changed` for one flush. An attempt the funds do not
+// pay for, one at a grade with no step, or one at an index outside the squad
+// pays nothing, draws nothing, notes nothing and fails.
+Result attempt(Career& c, Random& rng, int index, const std::string& grade, Changes& changed);
 
 }  // namespace fs::grade

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "rules/career/Draft.h"
-#include "rules/career/Numbers.h"
+#include "rules/career/Money.h"
 #include "rules/players/PlayerDatabase.h"
 #include "rules/squad/GradeUpgrade.h"
 
@@ -16,23 +16,7 @@ bool validIndex(const Career& c, int index) {
   return index >= 0 && index < static_cast<int>(c.heroArr.size());
 }
 
-std::int64_t bounded(std::int64_t t) { return std::clamp(t, -kMostTenths, kMostTenths); }
-
 }  // namespace
-
-std::int64_t tenths(double amount) {
-  if (std::isnan(amount)) return 0;
-  const double bound = static_cast<double>(kMostTenths);
-  // Amounts keep one decimal, but a decimal such as 2.3 is a hair below itself
-  // in binary; a tiny nudge keeps the cut from losing a tenth.
-  const double scaled = std::trunc(amount * 10 + (amount >= 0 ? 1e-7 : -1e-7));
-  return static_cast<std::int64_t>(std::clamp(scaled, -bound, bound));
-}
-
-double fromTenths(std::int64_t t) { return static_cast<double>(bounded(t)) / 10; }
-
-double plus(double a, double b) { return fromTenths(tenths(a) + tenths(b)); }
-double minus(double a, double b) { return fromTenths(tenths(a) - tenths(b)); }
 
 std::string gradeOf(const Career& c, int index) {
   if (index >= 0 && index < static_cast<int>(c.herodjArr.size())) {
@@ -46,10 +30,10 @@ Payment upgradePrice(const Career& c, int index) {
   if (!validIndex(c, index)) return out;
   const Player& p = c.heroArr[static_cast<std::size_t>(index)];
   out.grade = gradeOf(c, index);
-  out.price = fromTenths(tenths(p.zhf));
+  out.price = money::cut(p.zhf);
   if (grade::odds(out.grade) == 0) {
     out.outcome = Pay::TopGrade;
-  } else if (std::isnan(p.zhf) || tenths(p.zhf) > tenths(c.zhiji)) {
+  } else if (std::isnan(p.zhf) || money::tenths(p.zhf) > money::tenths(c.zhiji)) {
     // A value that is no number is no price the funds can pay.
     out.outcome = Pay::NotEnough;
   } else {
@@ -65,44 +49,25 @@ std::optional<Sale> sell(Career& c, int index) {
   sale.index = index;
   sale.sold = c.heroArr[at];
   sale.grade = gradeOf(c, index);
-  sale.funds = fromTenths(tenths(sale.sold.zhf));
-  sale.wages = fromTenths(tenths(sale.sold.yux));
+  sale.funds = money::cut(sale.sold.zhf);
+  sale.wages = money::cut(sale.sold.yux);
   c.heroArr.erase(c.heroArr.begin() + index);
   // The grades move up with their players; a grade list shorter than the
   // squad has nothing at the sold index to remove.
   if (at < c.herodjArr.size()) c.herodjArr.erase(c.herodjArr.begin() + index);
-  c.zhiji = plus(c.zhiji, sale.sold.zhf);
-  c.gongzi = plus(c.gongzi, sale.sold.yux);
+  c.zhiji = money::plus(c.zhiji, sale.sold.zhf);
+  c.gongzi = money::plus(c.gongzi, sale.sold.yux);
   return sale;
 }
 
-std::vector<std::int32_t> buyList() { return draft::candidates(); }
+std::vector<std::int32_t> buyList() { return buylist::ids(); }
 
-bool onBuyList(std::int32_t id) {
-  const Player* row = databaseRow(id);
-  return id >= 1 && id <= kLastIdOnSale && row != nullptr && rowSetsId(id) &&
-         row->zhf <= kFeeLimit && row->yux <= kWageLimit;
-}
+bool onBuyList(std::int32_t id) { return buylist::onList(id); }
 
 bool inSquad(const Career& c, std::int32_t id) { return draft::inSquad(c, id); }
 
 Shortfall shortfall(const Career& c, const Player& p) {
-  Shortfall out;
-  const std::int64_t funds = tenths(p.zhf) - tenths(c.zhiji);
-  const std::int64_t wages = tenths(p.yux) - tenths(c.gongzi);
-  if (funds > 0) out.funds = fromTenths(funds);
-  if (wages > 0) out.wages = fromTenths(wages);
-  return out;
-}
-
-std::string shortfallText(const Shortfall& lack) {
-  std::string text;
-  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
-  if (lack.wages > 0) {
-    if (!text.empty()) text += "\n";
-    text += "Wage short\n" + num(lack.wages) + "  K";
-  }
-  return text;
+  return buylist::shortfall(c.zhiji, c.gongzi, p);
 }
 
 void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t bought) {
@@ -111,7 +76,7 @@ void takePlace(std::vector<std::int32_t>& pool, std::int32_t sold, std::int32_t 
   if (place != pool.end()) *place = sold;
 }
 
-Purchase buy(Career& c, const Sale& sale, const Player& record) {
+Purchase buy(Career& c, const Sale& sale, const Player& record, Changes& changed) {
   Purchase out;
   if (c.heroArr.size() >= static_cast<std::size_t>(kSquadSize)) return out;
   if (!onBuyList(record.IDa)) {
@@ -126,8 +91,8 @@ Purchase buy(Career& c, const Sale& sale, const Player& record) {
     out.outcome = Buy::NotEnough;
     return out;
   }
-  c.zhiji = minus(c.zhiji, record.zhf);
-  c.gongzi = minus(c.gongzi, record.yux);
+  c.zhiji = money::minus(c.zhiji, record.zhf);
+  c.gongzi = money::minus(c.gongzi, record.yux);
   // The new player is a record of his own with the user's team as his team.
   out.joined = record;
   out.joined.zd = c.ZDMC;
@@ -137,9 +102,11 @@ Purchase buy(Career& c, const Sale& sale, const Player& record) {
   c.heroArr.push_back(out.joined);
   c.herodjArr.push_back(kCopper);
   takePlace(c.zdArr, sale.sold.IDa, record.IDa);
-  // The whole exchange in one flush: the sale's refund, the payment, the new
+  // The whole exchange for one flush: the sale's refund, the payment, the new
   // squad with its grades, and the pool.
-  save(c, {Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi, Field::heroArr});
+  for (Field f : {Field::zdArr, Field::herodjArr, Field::zhiji, Field::gongzi, Field::heroArr}) {
+    changed.write(f);
+  }
   out.outcome = Buy::Bought;
   return out;
 }

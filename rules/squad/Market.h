@@ -3,13 +3,13 @@
 // squad player, the buy list, and buying a player in his place. No display:
 // the market screen `ZHUI` shows what these say.
 //
-// Money is counted in whole tenths: every amount is multiplied by ten and cut
-// to an integer, the integers are added or subtracted, and the result is
-// divided by ten, so the funds keep one decimal.
+// Money is counted in whole tenths (rules/career/Money.h), so the funds keep
+// one decimal.
 //
 // An exchange lands in the store whole or not at all. The sale changes the
-// career in memory only; the purchase that must follow it writes the squad,
-// the grades, the money and the league pool in one flush. A game stopped
+// career in memory only; the purchase that must follow it notes the squad,
+// the grades, the money and the league pool, and the market screen saves
+// them in one flush. A game stopped
 // between the two comes back as it was before the sale: the refund is never
 // kept without the sale, and the squad is never stored one short.
 #include <cstdint>
@@ -18,26 +18,11 @@
 #include <vector>
 
 #include "rules/career/Career.h"
+#include "rules/players/BuyList.h"
 
 namespace fs::market {
 
 inline constexpr int kSquadSize = 5;
-inline constexpr std::int32_t kLastIdOnSale = 120;
-// The buy list: database ids 1 to 120 whose fee and wage are within these.
-inline constexpr double kFeeLimit = 10000, kWageLimit = 5000;
-// The most tenths an amount may hold (10^14 money units): within it every sum
-// of two amounts is exact in a real, and beyond it a stored amount stops.
-inline constexpr std::int64_t kMostTenths = 1'000'000'000'000'000;
-
-// Whole tenths of an amount, cut toward zero; an amount that is no number
-// counts as none, one beyond the bound stops at it.
-std::int64_t tenths(double amount);
-// The amount of a count of tenths (within the bound).
-double fromTenths(std::int64_t t);
-// a + b and a - b by the tenths rule.
-double plus(double a, double b);
-double minus(double a, double b);
-
 // The card grade of squad index 0..4; "Copper" where the grade list is
 // shorter than the squad, as a store without grades loads them.
 std::string gradeOf(const Career& c, int index);
@@ -79,7 +64,7 @@ struct Sale {
 // only: the purchase stores the exchange. Null when no player is at the index.
 std::optional<Sale> sell(Career& c, int index);
 
-// The buy list: ids 1 to 120 in order whose fee and wage are within the limits.
+// The buy list (rules/players/BuyList.h): the players on sale, as in the draft.
 std::vector<std::int32_t> buyList();
 // Whether an id is on the buy list.
 bool onBuyList(std::int32_t id);
@@ -88,15 +73,8 @@ bool inSquad(const Career& c, std::int32_t id);
 
 // What the funds and the wage budget lack to buy a player now; both 0 when he
 // can be afforded.
-struct Shortfall {
-  double funds = 0;
-  double wages = 0;
-  bool any() const { return funds > 0 || wages > 0; }
-};
+using buylist::Shortfall;
 Shortfall shortfall(const Career& c, const Player& p);
-// What a card says of a player out of reach: "Transfer short", "Wage short"
-// and the amounts, one below the other; empty when he can be afforded.
-std::string shortfallText(const Shortfall& lack);
 
 enum class Buy {
   Bought,     // he joined as slot 5 at "Copper"; the exchange is stored
@@ -115,8 +93,9 @@ struct Purchase {
 // sale: the funds and wages lose his fee and wage (tenths rule), a copy of the
 // record with the user's team name joins as the last slot at "Copper", the
 // sold player takes his place in the league pool, and the squad, grades,
-// funds, wages and pool are written in one flush.
-Purchase buy(Career& c, const Sale& sale, const Player& record);
+// funds, wages and pool are noted in `changed`: with the sale's refund, the
+// whole exchange for one flush. A refusal notes nothing.
+Purchase buy(Career& c, const Sale& sale, const Player& record, Changes& changed);
 
 // The league pool after a transfer: the sold player takes the place where the
 // bought player plays, so each database player plays in one place only. The

@@ -116,13 +116,14 @@ PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random&
   return q;
 }
 
-bool applyPressAnswer(Career& c, const PressQuestion& q, int i) {
+bool applyPressAnswer(Career& c, const PressQuestion& q, int i, Changes& changed) {
   if (!q.moods || !q.target || i < 1 || i > 4) return false;
   const int target = *q.target;
   if (target < 0 || static_cast<std::size_t>(target) >= c.dyzt.size()) return false;
   const std::string& mood = (*q.moods)[static_cast<std::size_t>(i - 1)];
   if (mood == kMoodUnchanged) return false;
   c.dyzt[static_cast<std::size_t>(target)] = mood;
+  changed.write(Field::dyzt);
   return true;
 }
 
@@ -131,14 +132,12 @@ const char* pressHeading(std::int32_t /*jd*/) { return content::kPressHeading; }
 PressSession::PressSession(Career& c, const ClassFields& cls, Random& rng)
     : career_(c), cls_(cls), rng_(rng), question_(drawPressQuestion(c, cls, rng)) {}
 
-PressAnswerOutcome PressSession::answer(int i) {
-  PressAnswerOutcome outcome;
-  if (over() || i < 1 || i > 4) return outcome;
-  outcome.counted = true;
-  outcome.moodsChanged = applyPressAnswer(career_, question_, i);
+bool PressSession::answer(int i, Changes& changed) {
+  if (over() || i < 1 || i > 4) return false;
+  applyPressAnswer(career_, question_, i, changed);
   ++Num;
   if (!over()) question_ = drawPressQuestion(career_, cls_, rng_);
-  return outcome;
+  return true;
 }
 
 }  // namespace fs

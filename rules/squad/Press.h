@@ -2,8 +2,8 @@
 // The pre-match press conference `DUIHUA` as rules: three questions, each with four answers.
 // Some questions are about one of our players, and the answer chosen sets that player's mood
 // text, which the match later turns into better or worse play. Nothing here draws or stores:
-// the screen shows what a question says, passes the tapped answer back, and saves the five mood
-// texts in one flush when an answer set one.
+// the screen shows what a question says and passes the tapped answer back; an answer that sets a
+// mood notes the five mood texts in the change, and the screen saves it in one flush.
 //
 // Draws, in this order for each question: the number 1 to 16, then the names the set needs, h
 // before g, each a whole number from 1 to 5 less one. A seed or a queue of draws therefore
@@ -61,20 +61,14 @@ struct PressQuestion {
 PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random& rng);
 
 // Applies answer i (1 to 4) of question q: when q has a mood list and a target and entry i is
-// not "不变", mood text target+1 becomes that entry. True when a mood text was set this way, even
-// to the word it already held: the screen then saves all five mood texts in one flush. False,
-// and nothing changed, for a question without moods, for "不变" and for i outside 1 to 4.
-bool applyPressAnswer(Career& c, const PressQuestion& q, int i);
+// not "不变", mood text target+1 becomes that entry and the five mood texts are noted in
+// `changed`. True when a mood text was set this way, even to the word it already held. False,
+// and nothing changed or noted, for a question without moods, for "不变" and for i outside 1 to 4.
+bool applyPressAnswer(Career& c, const PressQuestion& q, int i, Changes& changed);
 
 // The heading `sm` of the conference for occasion `jd`. The pre-match conference (1) is the only
 // occasion there is, so every value shows its heading.
 const char* pressHeading(std::int32_t jd);
-
-// What one tap on an answer did.
-struct PressAnswerOutcome {
-  bool counted = false;       // the answer was taken (not after the third one, not outside 1..4)
-  bool moodsChanged = false;  // a mood text was set: save dyzt1..dyzt5 in one flush
-};
 
 // One conference: the answers given so far and the current question. Opening it draws the first
 // question; every answer below the third draws the next one. After the third answer the
@@ -92,10 +86,10 @@ class PressSession {
   std::int32_t answered() const { return Num; }
   bool over() const { return Num >= kPressQuestionCount; }
 
-  // Answer i (1 to 4) of the current question: sets a mood if it carries one, counts the answer
-  // and, below three answers, draws the next question. Once the conference is over, or for i
-  // outside 1 to 4, nothing happens.
-  PressAnswerOutcome answer(int i);
+  // Answer i (1 to 4) of the current question: sets a mood if it carries one (noted in
+  // `changed`), counts the answer and, below three answers, draws the next question. True when
+  // the answer was taken; once the conference is over, or for i outside 1 to 4, nothing happens.
+  bool answer(int i, Changes& changed);
 
  private:
   Career& career_;

@@ -5,9 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "rules/season/Calendar.h"
-#include "rules/season/Turnover.h"
-
 namespace fs::training {
 
 namespace {
@@ -26,12 +23,12 @@ void step(Player& p, int number, int by) {
       moved, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-Attempt succeed(Career& c, std::int32_t& rises, std::string hint) {
+Attempt succeed(Career& c, std::int32_t& rises, std::string hint, Changes& changed) {
   Attempt out{Result::Success, std::move(hint), false};
   rises = std::min(rises + 1, kMostRises);
   if (c.xlcs == 0) {
     c.xlcs = 1;
-    save(c, {Field::xlcs});
+    changed.write(Field::xlcs);
     out.remind = true;
   }
   return out;
@@ -89,14 +86,14 @@ std::int64_t total(const Career& c) {
 
 int risesOf(std::int32_t rises) { return std::clamp(rises, 1, kMostRises); }
 
-Attempt attempt(Career& c, Random& rng, std::int32_t& rises) {
+Attempt attempt(Career& c, Random& rng, std::int32_t& rises, Changes& changed) {
   const int level = rises;
-  if (level == 1) return succeed(c, rises, kLevelOneHint);
+  if (level == 1) return succeed(c, rises, kLevelOneHint, changed);
   if (level < 2 || level > 9) return {};
   const std::int64_t sum = total(c);
   const int r = rng.wholeNumber(divisor(level));
   std::string hint = hintFor(sum, level);
-  if (r < sum) return succeed(c, rises, std::move(hint));
+  if (r < sum) return succeed(c, rises, std::move(hint), changed);
   return {Result::Failure, std::move(hint), false};
 }
 
@@ -121,20 +118,11 @@ std::string summary(const Player& p, const Order& order, int rises) {
   return text;
 }
 
-bool apply(Career& c, int slot, Player trained) {
+bool apply(Career& c, int slot, Player trained, Changes& changed) {
   if (slot < 1 || slot > static_cast<int>(c.heroArr.size())) return false;
   c.heroArr[static_cast<std::size_t>(slot - 1)] = std::move(trained);
-  save(c, {Field::heroArr});
+  changed.write(Field::heroArr);
   return true;
-}
-
-void endWeek(Career& c) {
-  if (c.dqz < kSeasonWeeks) {
-    c.dqz += 1;
-    save(c, {Field::dqz});
-  } else {
-    seasonTurnover(c);
-  }
 }
 
 }  // namespace fs::training

@@ -1,8 +1,9 @@
 #pragma once
 // The rules of a training week: the upgrade card's random attribute order,
-// the chain of chance attempts that raises it, applying it to one player, and
-// the end of the week. No display: the training screen `XLZR` shows what
-// these say.
+// the chain of chance attempts that raises it, and applying it to one player.
+// The end of the week is the season's (rules/season/Turnover.h). No display:
+// the training screen `XLZR` shows what these say, and saves what they note
+// in the change.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,8 +44,8 @@ struct Attempt {
 };
 
 // One attempt at level `rises` (the card's rise count, 1 to 10). A success
-// raises `rises`; the first success of the career sets and saves `xlcs`.
-Attempt attempt(Career& c, Random& rng, std::int32_t& rises);
+// raises `rises`; the first success of the career sets `xlcs` and notes it.
+Attempt attempt(Career& c, Random& rng, std::int32_t& rises, Changes& changed);
 
 // The rise count in its range 1 to 10.
 int risesOf(std::int32_t rises);
@@ -54,11 +55,8 @@ int risesOf(std::int32_t rises);
 Player applied(const Player& p, const Order& order, int rises);
 // The summary of an applied card.
 std::string summary(const Player& p, const Order& order, int rises);
-// Puts the trained record in its squad slot (1 to 5) and saves the squad.
-// Returns false for a slot outside the squad.
-bool apply(Career& c, int slot, Player trained);
-
-// The end of the week: the next week, or after week 52 the season turnover.
-void endWeek(Career& c);
+// Puts the trained record in its squad slot (1 to 5) and notes the squad.
+// Returns false, and changes nothing, for a slot outside the squad.
+bool apply(Career& c, int slot, Player trained, Changes& changed);
 
 }  // namespace fs::training

@@ -394,7 +394,7 @@ void MatchScreen::gameover() {
 }
 
 void MatchScreen::jieshu() {
-  career_.dsArr.clear();
+  match::releaseOpponent(career_);
   ggb->notice(std::string(engine_->outcome().text()), kResultButton, [this] { guanbiFun(); });
 }
 

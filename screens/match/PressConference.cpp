@@ -56,9 +56,9 @@ void PressConference::show() {
 
 void PressConference::answerFun(int i) {
   if (conference_.over()) return;
-  const PressAnswerOutcome out = conference_.answer(i);
-  if (!out.counted) return;
-  if (out.moodsChanged) save(career_, {Field::dyzt});
+  Changes changed;
+  if (!conference_.answer(i, changed)) return;
+  save(career_, changed);
   if (conference_.over()) {
     ggb->notice(content::kPressClosing, content::kPressCloseLabel, [this] { closeScreen(); });
     return;

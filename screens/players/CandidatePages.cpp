@@ -10,25 +10,46 @@ namespace fs {
 namespace {
 constexpr int kPerPage = 10;
 constexpr float kPortraitMiddle = 60;  // on the card, in its own units
+// The page buttons, below the grid at either side.
+constexpr float kBackX = 40, kForwardX = 760, kButtonsY = 470;
+
+Button& pageButton(rt::Node& screen, const CandidatePages::PageButton& which, float x) {
+  auto& b = screen.make<Button>(which.name, which.label);
+  b.place(x, kButtonsY);
+  b.visible = false;
+  return b;
+}
+
 }  // namespace
 
-CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, Button& back,
-                               Button& forward, std::function<void(const PlayerCard&)> tapped,
-                               Mark mark)
-    : back_(back), forward_(forward), mark_(std::move(mark)) {
-  const float cardW = PlayerCard::kWidth * layout.scale,
-              cardH = PlayerCard::kFullHeight * layout.scale;
+CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, const PageButton& back,
+                               const PageButton& forward,
+                               std::function<void(const PlayerCard&)> tapped, Mark mark)
+    : screen_(screen),
+      app_(app),
+      layout_(layout),
+      back_(pageButton(screen, back, kBackX)),
+      forward_(pageButton(screen, forward, kForwardX)),
+      tapped_(std::move(tapped)),
+      mark_(std::move(mark)) {
+  back_.bind([this] { backFun(); });
+  forward_.bind([this] { forwardFun(); });
+}
+
+void CandidatePages::buildCards() {
+  const float cardW = PlayerCard::kWidth * layout_.scale,
+              cardH = PlayerCard::kFullHeight * layout_.scale;
   const float left =
-      (rt::kStageWidth - (static_cast<float>(Xint) * cardW + (Xint - 1) * layout.gap)) / 2;
+      (rt::kStageWidth - (static_cast<float>(Xint) * cardW + (Xint - 1) * layout_.gap)) / 2;
   int n = 0;
   for (int col = 0; col < Xint; ++col) {
     for (int row = 0; row < Yint; ++row) {
-      auto& card = screen.make<PlayerCard>(cat("card", ++n), app.rt, app.rng);
-      card.scaleX = card.scaleY = layout.scale;
-      card.readableAt(layout.scale);
-      card.x = left + static_cast<float>(col) * (cardW + layout.gap);
-      card.y = layout.top + static_cast<float>(row) * (cardH + 12);
-      card.onTap([tapped, &card] { tapped(card); });
+      auto& card = screen_.make<PlayerCard>(cat("card", ++n), app_.rt, app_.rng);
+      card.scaleX = card.scaleY = layout_.scale;
+      card.readableAt(layout_.scale);
+      card.x = left + static_cast<float>(col) * (cardW + layout_.gap);
+      card.y = layout_.top + static_cast<float>(row) * (cardH + 12);
+      card.onTap([this, &card] { tapped_(card); });
       // The cover: the card dimmed, with what the screen says about him.
       auto& cover = card.make<rt::Node>("short");
       cover.panel = rt::PanelLook{look::kCover, look::kClear, look::kLargeRadius, 0};
@@ -46,14 +67,13 @@ CandidatePages::CandidatePages(rt::Node& screen, App& app, Layout layout, Button
     }
   }
   // The page line between the two page buttons.
-  page_ = &rt::addText(screen, "page", "", back.x + back.w, back.y + (back.h - 24) / 2,
-                       forward.x - back.x - back.w, 24, look::kBody, rt::Align::Center);
+  page_ = &rt::addText(screen_, "page", "", back_.x + back_.w, back_.y + (back_.h - 24) / 2,
+                       forward_.x - back_.x - back_.w, 24, look::kBody, rt::Align::Center);
   page_->color = look::kSecondary;
-  back_.visible = false;
-  forward_.visible = false;
 }
 
 void CandidatePages::open(std::vector<std::int32_t> ids) {
+  if (page_ == nullptr) buildCards();
   kArr = std::move(ids);
   back_.visible = false;
   forward_.visible = static_cast<std::int32_t>(kArr.size()) > kPerPage;

@@ -4,7 +4,7 @@
 
 #include "platform/Cat.h"
 #include "rules/career/Draft.h"
-#include "rules/squad/Market.h"
+#include "rules/players/BuyList.h"
 
 namespace fs {
 
@@ -37,17 +37,14 @@ DraftScreen::DraftScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   zhsx = &text("zhsx", "", 24, 12, 300, 30, look::kHeading);
   gzsx = &text("gzsx", "", 340, 12, 280, 30, look::kHeading);
   ygrdy = &text("ygrdy", "", 640, 12, 300, 30, look::kHeading);
-  // The grid of candidates comes with the intro's Ok; its page buttons below it.
-  previous = &button("previous", "Previous", 40, 470);
-  next = &button("next", "Next", 760, 470);
-  previous->visible = false;
-  next->visible = false;
-  previous->bind([this] {
-    if (pages_) pages_->backFun();
-  });
-  next->bind([this] {
-    if (pages_) pages_->forwardFun();
-  });
+  // The page buttons of the grid of candidates; the grid comes with the intro's Ok.
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap},
+      CandidatePages::PageButton{"previous", "Previous"},
+      CandidatePages::PageButton{"next", "Next"}, [this](const PlayerCard& card) { cardFun(card); },
+      [this](const PlayerCard& card) { return markFun(card); });
+  previous = &pages_->backButton();
+  next = &pages_->forwardButton();
 
   // The record panel of the chosen player.
   nxuan = &RecordPanel::add(
@@ -73,10 +70,6 @@ void DraftScreen::frameFun() {
 
 void DraftScreen::buildGrid() {
   // The cards are made (and draw their portraits) once the intro is read.
-  pages_.emplace(
-      *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap}, *previous, *next,
-      [this](const PlayerCard& card) { cardFun(card); },
-      [this](const PlayerCard& card) { return markFun(card); });
   pages_->open(draft::candidates());
   // What is left stays in sight while a record panel is open.
   setText(*left_, leftText());
@@ -88,7 +81,7 @@ std::string DraftScreen::leftText() const {
 
 std::string DraftScreen::markFun(const PlayerCard& card) const {
   if (draft::inSquad(career_, card.dh)) return "Signed";
-  return market::shortfallText(market::shortfall(career_, card.record()));
+  return buylist::shortfallText(buylist::shortfall(career_.zhiji, career_.gongzi, card.record()));
 }
 
 void DraftScreen::cardFun(const PlayerCard& card) {
@@ -112,7 +105,9 @@ void DraftScreen::buyFun() {
   scratch = fresh.record();
   scratch.zd = career_.ZDMC;
 
-  const draft::Purchase bought = draft::buy(career_, scratch);
+  Changes changed;
+  const draft::Purchase bought = draft::buy(career_, scratch, changed);
+  save(career_, changed);
   switch (bought.outcome) {
     case draft::Outcome::Bought:
       ggb.notice("      " + scratch.namea +
@@ -151,13 +146,17 @@ void DraftScreen::resetFun() {
   ggb.a1.visible = false;
   ggb.close();
   nxuan->hide();
-  draft::reset(career_);
-  if (pages_) pages_->remark();
+  Changes changed;
+  draft::reset(career_, changed);
+  save(career_, changed);
+  pages_->remark();
 }
 
 void DraftScreen::complete() {
   completed_ = true;
-  draft::complete(career_);
+  Changes changed;
+  draft::complete(career_, changed);
+  save(career_, changed);
   // The draft has handed over: nothing on it takes a tap while it goes.
   mouseChildren = false;
   if (onCompleted) onCompleted();

@@ -44,7 +44,8 @@ class DraftScreen : public Screen {
   void complete();
 
   bool completed_ = false;
-  // The grid of players on sale: ten cards a page, from the intro's Ok on.
+  // The grid of players on sale: ten cards a page, from the intro's Ok on,
+  // with the page buttons from the start (made in the constructor, in place).
   std::optional<CandidatePages> pages_;
   rt::TextField* left_ = nullptr;  // what is left to spend, on the record panel
 };

@@ -33,9 +33,9 @@ PlayerCard::PlayerCard(std::string n, rt::Runtime& rt, Random& rng)
       zhtext(line(*this, "zhtext", kTextTop + 28, look::kBody)),
       gztext(line(*this, "gztext", kTextTop + 50, look::kBody)),
       nltext(line(*this, "nltext", kTextTop + 72, look::kBody)),
-      nml(rt::addPicture(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
       tx(rt::addPicture(*this, "tx", "portrait", 13, (kWidth - 100) / 2, 10, 100, 100)),
       grzs(line(*this, "grzs", kTextTop + 94, look::kBody)),
+      nml(rt::addPicture(*this, "nml", "badge", 5, kWidth - 42, 8, 34, 38)),
       rt_(rt) {
   picture = "card";
   totalFrames = 2;
@@ -45,7 +45,6 @@ PlayerCard::PlayerCard(std::string n, rt::Runtime& rt, Random& rng)
   // The portrait is drawn once; a draw of 0 still gives the first portrait.
   ramzb = std::max(1.0, std::ceil(rng.next() * 13));
   tx.gotoAndStop(static_cast<int>(ramzb));
-  nml.bringToFront();
   onTap([this] { djFun(); });
 }
 

@@ -18,10 +18,12 @@ class PlayerCard : public PlayerWidget {
   rt::TextField& zhtext;  // first value line
   rt::TextField& gztext;  // second value line
   rt::TextField& nltext;  // third value line
-  rt::Node& nml;          // grade badge, frames 1 to 5
-  rt::Node& tx;           // portrait, 13 frames
-  rt::TextField& grzs;    // the individual order given in a match; empty otherwise
-  double ramzb = 0;       // the portrait frame chosen for this card
+  // The card's children are made in drawing order, back to front: the lines,
+  // the portrait, the order line, then the badge over them all.
+  rt::Node& tx;         // portrait, 13 frames
+  rt::TextField& grzs;  // the individual order given in a match; empty otherwise
+  rt::Node& nml;        // grade badge, frames 1 to 5
+  double ramzb = 0;     // the portrait frame chosen for this card
 
   static constexpr float kWidth = 168, kFullHeight = 236, kCompactHeight = 136;
 

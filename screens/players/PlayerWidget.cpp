@@ -1,5 +1,6 @@
 #include "screens/players/PlayerWidget.h"
 
+#include "rules/players/CardGrade.h"
 #include "rules/players/PlayerDatabase.h"
 
 namespace fs {
@@ -14,18 +15,6 @@ int bandFrame(std::int32_t value) {
   return 1;
 }
 
-const std::array<const char*, 5>& gradeLadder() {
-  static const std::array<const char*, 5> ladder{"Copper", "Silver", "Gold", "Titanium",
-                                                 "Diamonds"};
-  return ladder;
-}
-
-int gradeFrame(const std::string& grade) {
-  const auto& ladder = gradeLadder();
-  for (std::size_t i = 0; i < ladder.size(); ++i) {
-    if (grade == ladder[i]) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
+int gradeFrame(const std::string& grade) { return gradeRung(grade); }
 
 }  // namespace fs

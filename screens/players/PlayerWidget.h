@@ -27,10 +27,8 @@ int bandFrame(std::int32_t value);
 inline constexpr int kLampRise = 4;
 inline constexpr int kLampDrop = 5;
 
-// The grade badge frame of a card grade, 1 for "Copper" to 5 for "Diamonds";
-// 0 for any other text.
+// The grade badge frame of a card grade: its rung on the ladder, 1 for
+// "Copper" to 5 for "Diamonds"; 0 for any other text.
 int gradeFrame(const std::string& grade);
-// The card grade ladder, lowest first.
-const std::array<const char*, 5>& gradeLadder();
 
 }  // namespace fs

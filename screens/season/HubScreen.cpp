@@ -1,6 +1,8 @@
 #include "screens/season/HubScreen.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/BuildSettings.h"
@@ -198,7 +200,7 @@ void HubScreen::frameFun() {
     jfb2->visible = board == league::Competition::Group;
   }
   // 3. After the group: the counters stay at zero and the boards hidden.
-  if (c.dqz > 37) weekCounters();
+  if (c.dqz > kLastLeagueWeek) weekCounters();
   // 4. The squad panel, once, half a second after the squad is first whole.
   if (c.heroArr.size() >= 5 && jiazt == 0) {
     jiazt = 1;
@@ -283,7 +285,7 @@ void HubScreen::actionFun() {
   }
 }
 
-bool HubScreen::fillPairings() { return career_.dqz < 37 && nsc->creat(); }
+bool HubScreen::fillPairings() { return career_.dqz < kLastLeagueWeek && nsc->creat(); }
 
 void HubScreen::showPairings() {
   // On top of the screens the hub shows: taken off and put back, it is the
@@ -307,32 +309,17 @@ void HubScreen::weekKind() {
 }
 
 void HubScreen::weekCounters() {
-  Career& c = career_;
-  c.zdjf.fill(0);
-  save(c, {Field::zdjf, Field::jhspm});
+  Changes changed;
+  league::clearCountersAfterTheGroup(career_, changed);
+  save(career_, changed);
   jfb1->visible = false;
   jfb2->visible = false;
 }
 
 void HubScreen::nextMatchLabel() {
-  // Qualifier weeks name this week's opponent or, in an odd week, next
-  // week's; group weeks the group opponent; from week 37 the next playoff
-  // opponent while the run goes on. Week 1 names the first qualifier
-  // opponent and weeks 19 to 21 the first group opponent; when no match is
-  // left this season the label says so.
-  const Career& c = career_;
-  const int w = c.dqz;
-  const std::string* tag = nullptr;
-  if (w >= 1 && w <= kLastQualifierWeek) {
-    tag = &c.lsJBa[static_cast<std::size_t>((w + 1) / 2 - 1)];  // W / 2 rounded up, minus 1
-  } else if (w > kLastQualifierWeek && w < kFirstGroupWeek) {
-    tag = &c.lsJBb[0];
-  } else if (w >= kFirstGroupWeek && w <= kLastGroupWeek) {
-    tag = &c.lsJBb[static_cast<std::size_t>(w - kFirstGroupWeek)];
-  } else if (w > kLastGroupWeek && c.tijs == 0 && !c.tidsArr.empty()) {
-    tag = &c.tidsArr.front();
-  }
-  setText(*xldz, kNextMatch + (tag != nullptr ? *tag : std::string(kNoNextMatch)));
+  // When no match is left this season the label says so.
+  const std::optional<std::string> tag = competition::nextOpponent(career_);
+  setText(*xldz, kNextMatch + tag.value_or(kNoNextMatch));
 }
 
 void HubScreen::zhanFun() { make<MarketScreen>(app_); }
@@ -388,7 +375,7 @@ void HubScreen::bsFun() {
 
 void HubScreen::openMatch() {
   career_.dsint = storedInteger(career_, Field::dsint).value_or(0);
-  // Below week 37 the week's pairs come first: they name the opponent that
+  // Up to the group's end the week's pairs come first: they name the opponent that
   // the match screen's opening notice and the press conference read; playoff
   // weeks keep the last one.
   const bool pairings = fillPairings();

@@ -232,7 +232,7 @@ void RankingList::fillStandings() {
   } else if (playing == league::Competition::Group) {
     setText(*standingsHead_, "Championship group: places 1 to 10 go on to the playoffs.");
   } else {
-    setText(*standingsHead_, c.dqz > 37 || c.sj >= 2
+    setText(*standingsHead_, c.dqz > kLastLeagueWeek || c.sj >= 2
                                  ? "The group is over for this season: see Final ranking."
                                  : "No competition is being played.");
   }

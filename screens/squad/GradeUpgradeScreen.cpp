@@ -74,7 +74,9 @@ void GradeUpgradeScreen::startFun() {
     app_.rt.tween(*A2, rt::TweenProp::X, middle + kCardGap / 2, kGlideMs);
   }
   // The draw is made as the cards set off, and the result shows with them.
-  result_ = grade::attempt(career_, app_.rng, index, app_.cls.huanStr);
+  Changes changed;
+  result_ = grade::attempt(career_, app_.rng, index, app_.cls.huanStr, changed);
+  save(career_, changed);
   sjjt->visible = result_.success;
   jjjt->visible = !result_.success;
   switch (result_.payment) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Cat.h"
+#include "rules/career/Money.h"
 #include "rules/players/PlayerDatabase.h"
 #include "screens/squad/GradeUpgradeScreen.h"
 
@@ -18,7 +19,6 @@ constexpr float kBackW = 120, kBackH = 44;  // "Back", smaller than a screen's b
 constexpr const char* kChoice =
     "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
     "side. Please choose your way now.";
-constexpr const char* kTopGrade = "Diamonds";
 constexpr const char* kCannotBuyCard = "Your money can not buy this card.";
 constexpr const char* kSureToSell = "Are you sure to sell this card?";
 constexpr const char* kBuyNew = "Buy a new player!";
@@ -97,16 +97,13 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   }
 
   // The buy list's page buttons, shown once the list is.
-  left = &button("left", "Left", 40, 470);
-  right = &button("right", "Right", 760, 470);
-  left->visible = false;
-  right->visible = false;
-  left->bind([this] {
-    if (pages_) pages_->backFun();
-  });
-  right->bind([this] {
-    if (pages_) pages_->forwardFun();
-  });
+  pages_.emplace(
+      *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap},
+      CandidatePages::PageButton{"left", "Left"}, CandidatePages::PageButton{"right", "Right"},
+      [this](const PlayerCard& card) { listFun(card); },
+      [this](const PlayerCard& card) { return markCard(card); });
+  left = &pages_->backButton();
+  right = &pages_->forwardButton();
 
   frameFun();
   // The choice slides in from the left.
@@ -276,7 +273,7 @@ void MarketScreen::upgradedFun(const grade::Result& result) {
   showChanges(opened_, now,
               cat(openedGrade_, "->", grade, ": every attribute +",
                   static_cast<std::int64_t>(now.gank) - opened_.gank, ", transfer value +",
-                  num(market::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
+                  num(money::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
 }
 
 // ---- New-players branch ----
@@ -307,16 +304,12 @@ void MarketScreen::yewFun() {
 
 void MarketScreen::buildList() {
   // The cards are made (and draw their portraits) when the list first shows.
-  pages_.emplace(
-      *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap}, *left, *right,
-      [this](const PlayerCard& card) { listFun(card); },
-      [this](const PlayerCard& card) { return markCard(card); });
   pages_->open(market::buyList());
 }
 
 std::string MarketScreen::markCard(const PlayerCard& card) const {
   if (market::inSquad(career_, card.dh)) return "In your squad";
-  return market::shortfallText(market::shortfall(career_, card.record()));
+  return buylist::shortfallText(market::shortfall(career_, card.record()));
 }
 
 void MarketScreen::listFun(const PlayerCard& card) {
@@ -348,7 +341,9 @@ void MarketScreen::buyFun() {
   fresh.dh = lsNum;
   fresh.FUZHI();
   const Player record = sjFun(fresh, app_.cls.heroSJ);
-  const market::Purchase bought = market::buy(career_, *sale_, record);
+  Changes changed;
+  const market::Purchase bought = market::buy(career_, *sale_, record, changed);
+  save(career_, changed);
   switch (bought.outcome) {
     case market::Buy::Bought:
       state_ = State::Bought;

@@ -97,7 +97,8 @@ class MarketScreen : public Screen {
   Player opened_;           // the panel's record as it opened, for what changed since
   std::string openedGrade_;
   std::array<rt::TextField*, kAttributeCount> marks_{};  // beside each value of the panel
-  std::optional<CandidatePages> pages_;                  // the buy list: ten cards a page
+  // The buy list: ten cards a page, made with the sale; its page buttons from the start.
+  std::optional<CandidatePages> pages_;
 };
 
 }  // namespace fs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/season/Turnover.h"
 #include "rules/squad/Training.h"
 
 namespace fs {
@@ -125,7 +126,9 @@ void TrainingScreen::attemptFun() {
 }
 
 void TrainingScreen::resolve() {
-  const training::Attempt tried = training::attempt(career_, app_.rng, app_.cls.sjInt);
+  Changes changed;
+  const training::Attempt tried = training::attempt(career_, app_.rng, app_.cls.sjInt, changed);
+  save(career_, changed);
   if (!tried.hint.empty()) sjkp->sjts.text = tried.hint;
   switch (tried.result) {
     case training::Result::Success:
@@ -135,7 +138,7 @@ void TrainingScreen::resolve() {
       sjkp->fqan.visible = true;
       return;
     case training::Result::Failure:
-      showNotice(kFailed, [this] { endWeek(); });
+      showNotice(kFailed, [this] { lostFun(); });
       return;
     case training::Result::NoDraw:
       return;
@@ -177,21 +180,34 @@ void TrainingScreen::upgradeFun() {
   // The panel holds this player's record; it comes back through the scratch
   // record as a copy of its own, and the card is applied to that copy.
   const Player trained = training::applied(sjFun(*nxuan, app_.cls.heroSJ), order, app_.cls.sjInt);
-  if (!training::apply(career_, slot, trained)) return;
+  Changes changed;
+  if (!training::apply(career_, slot, trained, changed)) return;
+  // The applied card and the end of the week are one change in one flush: a
+  // stop while the summary is up finds the week trained once and ended once.
+  endTrainingWeek(career_, changed);
+  save(career_, changed);
   applied_ = true;
   closeFun();
   showCard(slot);
   summary = training::summary(trained, order, app_.cls.sjInt);
-  showNotice(summary, [this] { endWeek(); });
+  showNotice(summary, [this] { leave(); });
 }
 
-void TrainingScreen::endWeek() {
+void TrainingScreen::lostFun() {
+  if (weekEnded_) return;
+  // The lost card ends the week at the notice's OK.
+  Changes changed;
+  endTrainingWeek(career_, changed);
+  save(career_, changed);
+  leave();
+}
+
+void TrainingScreen::leave() {
   if (weekEnded_) return;
   weekEnded_ = true;
   app_.cls.sjInt = 1;
   app_.cls.jjInt = 1;
   closeScreen();
-  training::endWeek(career_);
 }
 
 }  // namespace fs

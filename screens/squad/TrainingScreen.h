@@ -1,9 +1,10 @@
 #pragma once
 // The training screen: the manager raises an upgrade card by a chain of chance
 // attempts on the draw panel, then applies it to one squad player, whose card
-// attributes rise by 1 and one attribute drops by 1. Whatever happens, leaving
-// the screen ends the week: the week counter advances, and after week 52 the
-// season turns over.
+// attributes rise by 1 and one attribute drops by 1. Whatever happens, the
+// training ends the week: the week counter advances, and after week 52 the
+// season turns over. An applied card ends it in the flush of the card itself,
+// a lost card at the OK of its notice; the screen closes at that OK.
 #include <array>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ class TrainingScreen : public Screen {
   void cardFun(int slot);
   void upgradeFun();
   void closeFun();
-  void endWeek();
+  void lostFun();  // the lost card's OK: the week ends, the screen closes
+  void leave();    // the screen closes on a week that has ended
   // Shows a one-answer notice sliding in from the left.
   void showNotice(const std::string& text, std::function<void()> followUp);
   void showCard(int slot);
@@ -50,7 +52,7 @@ class TrainingScreen : public Screen {
 
   bool attempting_ = false;  // an attempt is being decided; the draw buttons wait
   bool applied_ = false;     // the card has been applied to a player
-  bool weekEnded_ = false;
+  bool weekEnded_ = false;   // the screen is closing
 };
 
 }  // namespace fs

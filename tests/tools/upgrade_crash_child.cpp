@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "StoppingStore.h"
 #include "driver/Driver.h"
 #include "platform/Cat.h"
 #include "platform/store/SqliteStore.h"
@@ -32,39 +33,6 @@ constexpr std::int32_t kStartIds[] = {3, 8, 13, 18, 23};
 constexpr const char* kTeam = "Crash Owls";
 
 bool signal(char c) { return ::write(STDOUT_FILENO, &c, 1) == 1; }
-
-// The game's store, with a count of its changes and a stop at one of them.
-class StoppingStore : public fs::Store {
- public:
-  StoppingStore(std::unique_ptr<fs::Store> inner, long stopAt)
-      : inner_(std::move(inner)), stopAt_(stopAt) {}
-  std::optional<nlohmann::json> readJson(const std::string& key) const override {
-    return inner_->readJson(key);
-  }
-  void write(const std::string& key, const fs::Value& value) override {
-    step();
-    inner_->write(key, value);
-  }
-  void remove(const std::string& key) override {
-    step();
-    inner_->remove(key);
-  }
-  bool flush(std::size_t minRoom) override {
-    step();
-    return inner_->flush(minRoom);
-  }
-  std::vector<std::string> keys() const override { return inner_->keys(); }
-
- private:
-  // The game dies here as if the device lost power: whatever was staged and
-  // not flushed is gone.
-  void step() {
-    if (++calls_ == stopAt_) ::kill(::getpid(), SIGKILL);
-  }
-  std::unique_ptr<fs::Store> inner_;
-  long stopAt_;
-  long calls_ = 0;
-};
 
 // The career the founding draft would leave, written in one flush.
 bool startCareer(const std::string& dir) {
@@ -92,7 +60,7 @@ int play(const std::string& dir, long stopAt) {
   if (!signal('r')) return 1;
   if (!startCareer(dir)) return 2;
   fs::Driver drive(dir, 11, [stopAt](std::unique_ptr<fs::Store> inner) {
-    return std::make_unique<StoppingStore>(std::move(inner), stopAt);
+    return std::make_unique<fs::testing::StoppingStore>(std::move(inner), stopAt);
   });
   if (drive.game().app.storeStatus != fs::StoreStatus::Opened) return 2;
   if (!ok(drive, "tap index/dq") || !ok(drive, "wait 200")) return 4;

@@ -72,16 +72,47 @@ const marks = (page) => page.evaluate(() => ({
   script: window.fivestackTestBuild === 'second',
 }));
 
-// A copy of the built site as another build: its page and its script marked,
-// and its worker written again for what it now holds.
+// Another build of the site, published into `folder` as the build publishes
+// one: the game, its font, the manifest and its icons of this build, the page
+// and its script marked, every file under the hash of its content, and the
+// worker written for what it now holds.
 function anotherBuild(folder) {
-  fs.cpSync(site, folder, { recursive: true });
-  const index = path.join(folder, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>',
-    '<meta name="fivestack-test-build" content="second">\n<title>'));
-  fs.appendFileSync(path.join(folder, 'fivestack-page.js'), "\nwindow.fivestackTestBuild = 'second';\n");
-  execFileSync('python3', [path.join(root, 'platform', 'web', 'write_worker.py'),
-    path.join(root, 'platform', 'web', 'service-worker.js'), folder], { stdio: 'ignore' });
+  const sources = folder + '-sources';
+  fs.mkdirSync(sources, { recursive: true });
+  const hashed = [];
+  const fixed = [];
+  for (const name of JSON.parse(fs.readFileSync(site + '.published.json', 'utf8'))) {
+    if (/\.(br|gz)$/.test(name) || name === 'index.html') continue;
+    const m = /^([^.]+)\.[0-9a-f]{12}(\..+)$/.exec(name);
+    if (!m) {
+      fixed.push(path.join(site, name));
+      continue;
+    }
+    const source = path.join(sources, m[1] + m[2]);
+    fs.copyFileSync(path.join(site, name), source);
+    // The page names the font as WOFF2 whatever kind the build cut.
+    hashed.push(m[1] === 'fivestack-text' ? source + '=fivestack-text.woff2' : source);
+  }
+  const script = path.join(sources, 'fivestack-page.js');
+  assert.ok(hashed.includes(script), 'the page script is published: ' + hashed);
+  fs.appendFileSync(script, "\nwindow.fivestackTestBuild = 'second';\n");
+  const page = path.join(sources, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(path.join(root, 'platform', 'web', 'index.html'), 'utf8')
+    .replace('<title>', '<meta name="fivestack-test-build" content="second">\n<title>'));
+  const web = path.join(root, 'platform', 'web');
+  execFileSync('python3', [path.join(web, 'publish_site.py'), folder, page, ...hashed,
+    '--fixed', ...fixed], { stdio: 'inherit' });
+  execFileSync('python3', [path.join(web, 'write_worker.py'), path.join(web, 'service-worker.js'),
+    folder, folder + '.published.json'], { stdio: 'ignore' });
+}
+
+// A copy of a build caught while it is copied: its page script no longer the
+// one its worker names (and only in its plain form, which the server sends).
+function tornBuild(from, folder) {
+  fs.cpSync(from, folder, { recursive: true });
+  const script = fs.readdirSync(folder).find((n) => /^fivestack-page\.[0-9a-f]{12}\.js$/.test(n));
+  fs.appendFileSync(path.join(folder, script), '\n// a later copy\n');
+  for (const twin of ['.br', '.gz']) fs.rmSync(path.join(folder, script + twin), { force: true });
 }
 
 test('installed and offline: the career plays with no network and a new build is taken whole', {
@@ -93,7 +124,7 @@ test('installed and offline: the career plays with no network and a new build is
   fs.mkdirSync(shots, { recursive: true });
   const builds = fs.mkdtempSync(path.join(os.tmpdir(), 'fivestack-builds-'));
   const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
+  const url = 'http://127.0.0.1:' + server.port + '/?seed=7';
   const browser = await browserType.launch({
     executablePath: chromium,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -205,8 +236,7 @@ test('installed and offline: the career plays with no network and a new build is
     const second = path.join(builds, 'second');
     anotherBuild(second);
     const torn = path.join(builds, 'torn');
-    fs.cpSync(second, torn, { recursive: true });
-    fs.appendFileSync(path.join(torn, 'fivestack-page.js'), '\n// a later copy\n');
+    tornBuild(second, torn);
     server.folder = torn;
     p = await launch();
     assert.strictEqual(await servedBy(p.page), first);

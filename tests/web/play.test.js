@@ -6,8 +6,10 @@
 // second tab that is told it plays without saving. Every tap is a touch on
 // the canvas at the node's place; the page's driver function only reads the
 // game's state and moves its clock past animations, as the desktop tests do.
-// Screenshots of the start menu, the draft, the hub and a running match go
-// to the build folder (FIVESTACK_SHOTS).
+// The first load's files are named by their contents and come compressed.
+// A second test opens the page on a phone wider than the stage. Screenshots
+// of the start menu, the draft, the hub, a running match and the wide phone
+// go to the build folder (FIVESTACK_SHOTS).
 //   FIVESTACK_SITE   the built page (default build-web/site)
 //   CHROMIUM         the browser (default: chromium on PATH)
 const test = require('node:test');
@@ -21,7 +23,7 @@ const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-w
 const shots = path.resolve(process.env.FIVESTACK_SHOTS || path.join(site, '..', 'screens'));
 
 const chromium = findChromium();
-const built = fs.existsSync(path.join(site, 'fivestack.wasm'));
+const built = fs.existsSync(path.join(site, 'index.html'));
 
 test('a career by touch in the browser build, continued after a reload', {
   skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
@@ -31,7 +33,7 @@ test('a career by touch in the browser build, continued after a reload', {
   const { chromium: browserType } = require('playwright-core');
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
+  const url = 'http://127.0.0.1:' + server.port + '/?seed=7';
   const browser = await browserType.launch({
     executablePath: chromium,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -59,7 +61,27 @@ test('a career by touch in the browser build, continued after a reload', {
         window.fivestack.state().frames > 0, null, { timeout: 60000 });
       return page;
     };
+    // The first load: the game's files under the names of their contents,
+    // kept by the browser for good, and the game itself sent compressed.
+    const responses = [];
+    context.on('response', (r) => responses.push(r));
     let page = await open();
+    for (const r of responses) {
+      const name = new URL(r.url()).pathname;
+      const h = r.headers();
+      if (/\.[0-9a-f]{12}\./.test(name)) {
+        assert.match(h['cache-control'] || '', /immutable/, name + ' is kept for good');
+      } else {
+        assert.strictEqual(h['cache-control'], 'no-cache', name + ' is asked again');
+      }
+      if (name.endsWith('.wasm') || name.endsWith('.js')) {
+        assert.match(h['content-encoding'] || '', /^(br|gzip)$/, name + ' comes compressed');
+      }
+    }
+    assert.ok(responses.some((r) => r.url().endsWith('.wasm')), 'the game was loaded');
+    assert.deepStrictEqual(await page.evaluate(() => [...document.fonts]
+      .filter((f) => f.family.replace(/"/g, '') === 'Fivestack Hei').map((f) => f.status)),
+    ['loaded'], 'the game\'s font is loaded');
 
     const drive = async (line) => {
       const answer = await page.evaluate((l) => window.fivestack.drive(l), line);
@@ -141,7 +163,13 @@ test('a career by touch in the browser build, continued after a reload', {
       await until('a button "' + label + '"', async () => (p = await buttonPath(label)) !== null);
       await tap(p);
     };
-    const shot = async (name) => page.screenshot({ path: path.join(shots, name + '.png') });
+    // A screenshot once the page has drawn what the game has to show: the
+    // game's pass waits for the next animation frame, and so does this.
+    const shot = async (name) => {
+      await page.evaluate(() =>
+        new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await page.screenshot({ path: path.join(shots, name + '.png') });
+    };
 
     // The start menu, and a new career's name typed on the keyboard.
     await shot('start-menu');
@@ -311,6 +339,92 @@ test('a career by touch in the browser build, continued after a reload', {
     assert.strictEqual((await page.evaluate(() => window.fivestack.state())).store, 'recovered');
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('zanbrel.damaged-1')), damaged);
     assert.deepStrictEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// A phone wider than the stage's 16:9 (915 x 412 CSS pixels): the bars beside
+// the stage are the game's own background, the stage stays where the
+// letterbox puts it, and a tap on "New game" there opens the name entry.
+test('the whole screen of a wide phone', {
+  skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
+    : !built ? 'the browser build is missing (scripts/web.sh builds it)' : false,
+  timeout: 60000,
+}, async () => {
+  const { chromium: browserType } = require('playwright-core');
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(site);
+  const browser = await browserType.launch({ executablePath: chromium, args: ['--disable-gpu'] });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, hasTouch: true,
+      isMobile: true,
+    });
+    const page = await context.newPage();
+    await page.goto('http://127.0.0.1:' + server.port + '/?seed=7');
+    await page.waitForFunction(() => window.fivestack && window.fivestack.ready &&
+      window.fivestack.state().frames > 0, null, { timeout: 30000 });
+    await page.screenshot({ path: path.join(shots, 'wide-phone.png') });
+    // The canvas's pixels: in both bars, and on the stage's own background
+    // just inside its corners.
+    const seen = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      const ctx = c.getContext('2d');
+      const s = Math.min(c.width / 960, c.height / 540);
+      const ox = Math.floor((c.width - 960 * s) / 2);
+      const px = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3));
+      const mid = Math.floor(c.height / 2);
+      return { bars: ox, left: [px(2, 2), px(2, mid), px(ox - 2, c.height - 2)],
+        right: [px(c.width - 3, 2), px(c.width - 3, mid), px(c.width - ox + 1, c.height - 2)],
+        stage: [px(ox + 4, 4), px(c.width - ox - 5, 4)] };
+    });
+    assert.ok(seen.bars > 100, 'the phone is wider than the stage: ' + seen.bars + ' px bars');
+    const background = [0x0E, 0x13, 0x20];
+    for (const p of [...seen.left, ...seen.right, ...seen.stage]) {
+      assert.deepStrictEqual(p, background, 'the bars and the stage share the background');
+    }
+    // The quit dialog's veil dims the bars as it dims the stage; the back key
+    // on it answers "NO!".
+    // Escape, then a frame drawn with the dialog shown (or gone).
+    const back = async (shown) => {
+      const before = (await page.evaluate(() => window.fivestack.state())).frames;
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(([n, want]) => {
+        const quit = window.fivestack.drive('get index/quit');
+        return window.fivestack.state().frames > n && (quit.ok && quit.node.visible) === want;
+      }, [before, shown]);
+    };
+    await back(true);
+    await page.screenshot({ path: path.join(shots, 'wide-phone-quit.png') });
+    const dimmed = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      const ctx = c.getContext('2d');
+      const s = Math.min(c.width / 960, c.height / 540);
+      const ox = Math.floor((c.width - 960 * s) / 2);
+      const px = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3));
+      return { bars: [px(2, 2), px(c.width - 3, c.height - 3)], stage: px(ox + 4, 4) };
+    });
+    assert.notDeepStrictEqual(dimmed.stage, background, 'the veil dims the stage');
+    for (const p of dimmed.bars) {
+      assert.deepStrictEqual(p, dimmed.stage, 'the veil dims the bars alike');
+    }
+    await back(false);
+    // "New game" where the letterbox puts it on this screen.
+    const menu = await page.evaluate(() => window.fivestack.drive('get index/newa'));
+    const bounds = menu.node.bounds;
+    const [x, y] = await page.evaluate(([bx, by, bw, bh]) => {
+      const r = window.devicePixelRatio || 1;
+      const w = Math.round(window.innerWidth * r);
+      const h = Math.round(window.innerHeight * r);
+      const s = Math.min(w / 960, h / 540);
+      return [(Math.floor((w - 960 * s) / 2) + (bx + bw / 2) * s) / r,
+        (Math.floor((h - 540 * s) / 2) + (by + bh / 2) * s) / r];
+    }, bounds);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => window.fivestack.drive('wait 200') &&
+      window.fivestack.drive('get index/BEGIN').ok, null, { timeout: 10000 });
   } finally {
     await browser.close();
     server.close();

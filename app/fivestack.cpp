@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
       drawn = game.rt.sceneVersion();
       window.present(game.rt.drawList());
     }
+    // The frame is on the screen: the store's upkeep (the log's checkpoint,
+    // when a commit asked for one) costs the player nothing now.
+    game.store->rest();
     const std::optional<fs::rt::Micros> due = game.rt.nextDue();
     if (!due) {
       window.waitForEvent(std::nullopt);

@@ -65,9 +65,23 @@ nlohmann::json Driver::shot(const std::string& file) {
   return nlohmann::json{{"ok", true}, {"file", file}};
 }
 
-nlohmann::json Driver::handle(const std::string& line) { return runCommand(*this, line); }
+// Between two commands the driven game waits, as the window waits for
+// input: the store's upkeep runs then.
+void Driver::rest() {
+  if (game_ && game_->store) game_->store->rest();
+}
 
-std::string Driver::handleLine(const std::string& line) { return answerLine(*this, line); }
+nlohmann::json Driver::handle(const std::string& line) {
+  nlohmann::json answer = runCommand(*this, line);
+  rest();
+  return answer;
+}
+
+std::string Driver::handleLine(const std::string& line) {
+  std::string answer = answerLine(*this, line);
+  rest();
+  return answer;
+}
 
 nlohmann::json Driver::nodeJson(const rt::Node& node, bool withChildren) {
   return fs::nodeJson(node, withChildren);

@@ -50,6 +50,7 @@ class Driver : private DriverHost {
 
  private:
   void start();
+  void rest();
   std::optional<rt::DialogRequest> openDialog() const override;
   bool answerDialog(const std::string& label) override;
   void restart() override;

@@ -41,6 +41,10 @@ class Store {
   virtual bool flush(std::size_t minRoom) = 0;
   // Every key that holds a value, staged ones included, in key order.
   virtual std::vector<std::string> keys() const = 0;
+  // Upkeep the store leaves for a moment that costs the player nothing: the
+  // game calls it after a frame has been shown, and while it waits for input.
+  // Nothing to do for most stores.
+  virtual void rest() {}
 
   // Typed read: absent when the key holds nothing or a value of another type.
   std::optional<Value> read(const std::string& key, ValueType type) const;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ class JsonSaveFile : public Store {
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = ::fsync(fd) == 0 && ok;
     return ::close(fd) == 0 && ok;
+  }
+  // Back to what the file holds.
+  void dropStaged() override {
+    std::ifstream in(file_);
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    career_ = saved.is_object() ? std::move(saved) : nlohmann::json::object();
   }
   std::vector<std::string> keys() const override {
     std::vector<std::string> out;

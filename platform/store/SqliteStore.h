@@ -94,6 +94,7 @@ class SqliteStore : public Store {
   // one that leaves it at kLogLimitFrames runs it at once.
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
+  void dropStaged() override { values_.dropStaged(); }
   // Runs the checkpoint a commit asked for, if any; else returns at once.
   void rest() override;
   // Whether a checkpoint waits for the next rest.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -566,6 +567,30 @@ TEST_F(PhoneSize, NoticesThatAskFirst) {
   check("top grade panel");
   run("tap index/GAME/ZHUI/XUANS/upgrade");
   check("top grade notice");
+
+  // The start menu's word on a career file: exported, the question before an
+  // import, and a file refused, each with a long team name and file name.
+  put("heroarr", longNamedSquad());
+  put("zdmc", kTeamName);
+  put("dqz", 24);
+  run("restart");
+  const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
+  run("export " + file);
+  check("export notice");
+  run("press Ok");
+  run("import " + file);
+  check("import question");
+  run("press Keep career");
+  {
+    const json bad{{"format", "fivestack-career"},
+                   {"version", 12},
+                   {"keys", json::object()},
+                   {"checksum", ""}};
+    std::ofstream(file) << bad.dump();
+  }
+  run("import " + file);
+  check("import refusal");
+  run("press Ok");
 
   // A match whose layout names a player who has left.
   openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});

@@ -84,10 +84,13 @@ std::optional<std::string> careerFile(const Store& store) {
   }
   if (!keys.contains("heroarr") || !wholeSquad(keys["heroarr"])) return std::nullopt;
   const json format = kCareerFileFormat, version = kCareerFileVersion;
-  json file{{"format", format},
-            {"version", version},
-            {"keys", keys},
-            {"checksum", kChecksumTag + sha256Hex(canonical(format, version, keys))}};
+  // Written with its format first and its checksum last, for a reader's eye.
+  nlohmann::ordered_json file;
+  file["format"] = format;
+  file["version"] = version;
+  file["keys"] =
+      nlohmann::ordered_json::parse(keys.dump(-1, ' ', false, json::error_handler_t::replace));
+  file["checksum"] = kChecksumTag + sha256Hex(canonical(format, version, keys));
   return file.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 

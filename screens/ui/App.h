@@ -6,6 +6,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/store/FileShelf.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -30,6 +31,9 @@ struct App {
   ClassFields cls;
   StoreStatus storeStatus;
   std::string damagedFile;  // where a damaged store file was kept
+  // Where the player's career files go and come from (export and import);
+  // set by the program that runs the game, none where it keeps no files.
+  FileShelf* files = nullptr;
 };
 
 }  // namespace fs

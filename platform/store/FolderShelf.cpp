@@ -175,7 +175,11 @@ sfs::path FolderShelf::documentsFolder() {
       break;  // not a path the file may hold
     }
     // A documents folder that is the home itself is how the tool says "none".
-    if (sfs::path(value).lexically_normal() != homeDir.lexically_normal()) return value;
+    auto plain = [](const sfs::path& p) {
+      const sfs::path n = p.lexically_normal();
+      return n.has_filename() ? n : n.parent_path();
+    };
+    if (plain(value) != plain(homeDir)) return value;
     break;
   }
   return homeDir / "Documents";

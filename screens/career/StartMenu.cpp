@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "platform/BuildSettings.h"
-#include "rules/career/Numbers.h"
 #include "platform/runtime/Utf8.h"
+#include "rules/career/Numbers.h"
 #include "screens/career/NameEntry.h"
 #include "screens/season/HubScreen.h"
 
@@ -22,7 +22,8 @@ constexpr const char* kKeepCareer = "Keep career";
 constexpr const char* kStartNewGame = "Start new game";
 constexpr const char* kImportTitle = "Import this career?";
 constexpr const char* kImportCareer = "Import career";
-constexpr const char* kUntouched = " Nothing was imported: the career on this device stays as it was.";
+constexpr const char* kUntouched =
+    " Nothing was imported: the career on this device stays as it was.";
 
 // A name as the notices show it: a file's name cut to what a line holds.
 std::string shownName(const std::string& name) {
@@ -59,11 +60,10 @@ std::string refusal(const CareerFileCheck& check, const std::string& name) {
              std::to_string(check.version) + "; this game reads version " +
              std::to_string(kCareerFileVersion) + ")." + kUntouched;
     case CareerFileFault::Damaged:
-      return file + " is damaged: it was cut short or changed after it was exported." +
-             kUntouched;
+      return file + " is damaged: it was cut short or changed after it was exported." + kUntouched;
     case CareerFileFault::Refused:
-      return file + " holds a value this game cannot use (" + check.key + ": " + check.why +
-             ")." + kUntouched;
+      return file + " holds a value this game cannot use (" + check.key + ": " + check.why + ")." +
+             kUntouched;
   }
   return {};
 }
@@ -222,6 +222,11 @@ bool StartMenu::busy() const {
   return !started_ || nameEntryPending_ || continuePending_ || handedOver();
 }
 
+bool StartMenu::readyToAsk() const {
+  const auto* box = dynamic_cast<const NoticeBox*>(find("ggb"));
+  return !busy() && (box == nullptr || !box->isOpen()) && !dialogOpen_;
+}
+
 void StartMenu::exportFun() {
   if (busy()) return;
   app_.rt.playSound("didong");
@@ -260,8 +265,7 @@ void StartMenu::importFun() {
     box.notice("      Career files cannot be read on this device.");
     return;
   }
-  if (app_.storeStatus != StoreStatus::Opened &&
-      app_.storeStatus != StoreStatus::RecoveredDamage) {
+  if (app_.storeStatus != StoreStatus::Opened && app_.storeStatus != StoreStatus::RecoveredDamage) {
     // An imported career would be lost when the game closes.
     box.notice("      This game cannot save right now, so a career cannot be imported." +
                std::string(kUntouched));
@@ -292,8 +296,8 @@ void StartMenu::offerImport(const FileShelf::Chosen& file) {
                      "  K in transfer funds. ";
   if (savedCareer()) {
     const CareerSummary here = summaryOf(career_);
-    text += "Importing it replaces the career on this device, " + teamOf(here.team) +
-            " in week " + num(here.week) + ", for good.";
+    text += "Importing it replaces the career on this device, " + teamOf(here.team) + " in week " +
+            num(here.week) + ", for good.";
   } else {
     text += "Import it to play it on this device.";
   }
@@ -315,7 +319,8 @@ void StartMenu::importCareerFun(const CareerFileCheck& file) {
   }
   // Continue may have faded out on a store without a career: it plays this one now.
   dq->alpha = 1;
-  noticeBox().notice("      " + teamOf(career_.ZDMC) + " is on this device now. Tap Continue to play on.");
+  noticeBox().notice("      " + teamOf(career_.ZDMC) +
+                     " is on this device now. Tap Continue to play on.");
 }
 
 void StartMenu::openHub() {

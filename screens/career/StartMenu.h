@@ -19,12 +19,12 @@ class StartMenu : public Screen {
   static constexpr const char* kNode = "index";  // its node name in the driver
   explicit StartMenu(App& app);
 
-  Button* newa = nullptr;      // new-game button of the start menu
-  Button* dq = nullptr;        // continue button of the start menu
+  Button* newa = nullptr;          // new-game button of the start menu
+  Button* dq = nullptr;            // continue button of the start menu
   Button* exportButton = nullptr;  // keeps the saved career as a file (index/export)
   Button* importButton = nullptr;  // brings a career file in (index/import)
-  std::int32_t kg = 0;         // 1 once Continue has opened the hub in this run
-  HubScreen* ngame = nullptr;  // the hub that Continue opened
+  std::int32_t kg = 0;             // 1 once Continue has opened the hub in this run
+  HubScreen* ngame = nullptr;      // the hub that Continue opened
 
   // The quit dialog while it is open (its title, message and buttons), and
   // its answer by a button's label: "YES!" ends the game with code 0.
@@ -36,6 +36,11 @@ class StartMenu : public Screen {
   // Import on the start menu ends here, and so does a file given to the
   // program to import.
   void offerImport(const FileShelf::Chosen& file);
+  // Import as the button does it (the file chosen through the game's shelf),
+  // for a program given a file to import; readyToAsk() says when the menu is
+  // shown and has nothing else to say.
+  void askImport() { importFun(); }
+  bool readyToAsk() const;
 
  private:
   // A tap on New game: asks first when a saved career would be wiped.

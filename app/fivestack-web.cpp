@@ -16,6 +16,7 @@
 #include "platform/store/ItemStore.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/Page.h"
+#include "platform/web/PageShelf.h"
 #include "platform/web/WebPainter.h"
 #include "platform/web/WebPlatform.h"
 #include "screens/career/Game.h"
@@ -125,6 +126,11 @@ class PageGame : public fs::DriverHost {
     afterInput();
   }
   void redraw() { redraw_ = true; }
+  // The browser's file choice answered: the start menu takes the file.
+  void fileChosen() {
+    shelf_.chosenInPage();
+    afterInput();
+  }
 
   std::string& answerBuffer() { return answer_; }
   nlohmann::json state() const {
@@ -151,6 +157,7 @@ class PageGame : public fs::DriverHost {
     drawn_ = ~std::uint64_t{0};
     redraw_ = true;
     game_ = std::make_unique<fs::Game>(platform_, openStore(), seed_);
+    game_->app.files = &shelf_;  // career files: downloads and the browser's file choice
     platform_.setRuntime(&game_->rt);
     // A career saved in the browser's storage is worth asking the browser to
     // keep; one played in memory or on a read-only storage is not.
@@ -217,6 +224,7 @@ class PageGame : public fs::DriverHost {
   fs::web::WebPlatform platform_;
   fs::web::BrowserStorage storage_;
   fs::web::WebPainter painter_;
+  fs::web::PageShelf shelf_;
   std::unique_ptr<fs::Game> game_;
   std::optional<int> exit_;
   std::optional<int> pointer_;
@@ -306,6 +314,16 @@ EMSCRIPTEN_KEEPALIVE void fs_dialog_answer(int index) {
     guarded(
         [&] {
           thePage->dialogAnswer(index);
+          return 0;
+        },
+        0);
+}
+
+EMSCRIPTEN_KEEPALIVE void fs_file_chosen() {
+  if (thePage)
+    guarded(
+        [] {
+          thePage->fileChosen();
           return 0;
         },
         0);

@@ -46,6 +46,8 @@ class CommitEveryFlush : public Store {
     return disk_->flush(minRoom);
   }
   std::vector<std::string> keys() const override { return disk_->keys(); }
+  void dropStaged() override { disk_->dropStaged(); }
+  void rest() override { disk_->rest(); }
   SqliteStore& disk() { return *disk_; }
 
  private:

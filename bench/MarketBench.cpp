@@ -43,6 +43,7 @@ class CommitEachKey : public Store {
   }
   bool flush(std::size_t minRoom) override { return disk_.flush(minRoom); }
   std::vector<std::string> keys() const override { return disk_.keys(); }
+  void dropStaged() override { disk_.dropStaged(); }
 
  private:
   SqliteStore& disk_;

@@ -1,10 +1,11 @@
 // The flush the hub makes on every frame tick from week 38 on: the sixteen
 // point counters and the group rank, seventeen keys. Measured changed and
-// unchanged, with the tail of the changed flush (p50, p99, max: a checkpoint
-// lands on one flush in a few hundred), and against two baselines in the same
-// run: the store written the naive way (a transaction per key, rollback
-// journal, full sync), and the whole career kept as one JSON save file that
-// is rewritten and synced on every flush.
+// unchanged, with the tail of the changed flush (p50, p99, max), and against
+// baselines in the same run: the store written the naive way (a transaction
+// per key, rollback journal, full sync), the whole career kept as one JSON
+// save file that is rewritten and synced on every flush, and the store with
+// its checkpoint run inside the flush that asks for it (earlier makes) rather
+// than at the game's next rest, over 20,000 flushes: the slowest flush.
 //
 // The store lives in a temporary folder ($TMPDIR or /tmp); put TMPDIR on the
 // disk the game saves to for figures that mean something.
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,12 @@ class JsonSaveFile : public Store {
     ok = ::fsync(fd) == 0 && ok;
     return ::close(fd) == 0 && ok;
   }
+  // Back to what the file holds.
+  void dropStaged() override {
+    std::ifstream in(file_);
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    career_ = saved.is_object() ? std::move(saved) : nlohmann::json::object();
+  }
   std::vector<std::string> keys() const override {
     std::vector<std::string> out;
     for (const auto& [key, value] : career_.items()) out.push_back(key);
@@ -125,15 +133,20 @@ void BM_FlushChanged17(benchmark::State& state) {
   SqliteStore s;
   if (!openFilled(s, dir.path)) return state.SkipWithError("store did not open");
   bench::Tail tail;
+  bench::Tail rests;
   int round = 0;
   for (auto _ : state) {
     writeTick(s, ++round);
     const auto t0 = Clock::now();
     const bool ok = s.flush(5000);
-    tail.add(Clock::now() - t0);
+    const auto t1 = Clock::now();
+    s.rest();  // the frame is shown: the checkpoint's moment
+    rests.add(Clock::now() - t1);
+    tail.add(t1 - t0);
     if (!ok) return state.SkipWithError("flush failed");
   }
   tail.report(state, "flush");
+  rests.report(state, "rest");
   std::error_code ec;
   const auto wal = sfs::file_size(s.filePath().string() + "-wal", ec);
   state.counters["wal_kb"] = ec ? 0.0 : static_cast<double>(wal) / 1024;
@@ -161,6 +174,7 @@ void compareWith(benchmark::State& state, Store& baseline, const std::string& na
     writeTick(ours, round);
     const bool oursOk = ours.flush(5000);
     const auto t2 = Clock::now();
+    ours.rest();  // after the frame, untimed: the flush is what a frame waits for
     if (!baselineOk || !oursOk) return state.SkipWithError("flush failed");
     baselineTime += t1 - t0;
     oursTime += t2 - t1;
@@ -188,6 +202,52 @@ void BM_FlushChanged17JsonFileVsOurs(benchmark::State& state) {
   compareWith(state, json, "json_file");
 }
 BENCHMARK(BM_FlushChanged17JsonFileVsOurs)->Unit(benchmark::kMicrosecond);
+
+// 20,000 changed flushes on each of two stores, alternating: the checkpoint
+// at the rest after the flush (the game) against inside the flush (earlier
+// makes). What counts is the slowest flush of each; the rests are timed
+// apart, since they fall after the frame.
+void BM_FlushChanged17SlowestAtRestVsInFlush(benchmark::State& state) {
+  TempDir restDir, inFlushDir;
+  SqliteStore atRest, inFlush;
+  inFlush.setCheckpoints(Checkpoints::InFlush);
+  if (!openFilled(atRest, restDir.path) || !openFilled(inFlush, inFlushDir.path))
+    return state.SkipWithError("store did not open");
+  bench::Tail restTail, inFlushTail, rests;
+  Clock::duration restTime{}, inFlushTime{};
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    writeTick(inFlush, round);
+    const auto t0 = Clock::now();
+    const bool inFlushOk = inFlush.flush(5000);
+    const auto t1 = Clock::now();
+    writeTick(atRest, round);
+    const auto t2 = Clock::now();
+    const bool atRestOk = atRest.flush(5000);
+    const auto t3 = Clock::now();
+    atRest.rest();
+    rests.add(Clock::now() - t3);
+    if (!inFlushOk || !atRestOk) return state.SkipWithError("flush failed");
+    inFlushTime += t1 - t0;
+    restTime += t3 - t2;
+    inFlushTail.add(t1 - t0);
+    restTail.add(t3 - t2);
+  }
+  bench::reportRatio(state, restTime, inFlushTime, "in_flush");
+  restTail.report(state, "ours");
+  inFlushTail.report(state, "in_flush");
+  rests.report(state, "rest");
+  state.counters["checkpoints"] = static_cast<double>(atRest.checkpoints());
+  state.counters["in_flush_checkpoints"] = static_cast<double>(inFlush.checkpoints());
+  std::error_code ec;
+  const auto wal = sfs::file_size(atRest.filePath().string() + "-wal", ec);
+  state.counters["wal_kb"] = ec ? 0.0 : static_cast<double>(wal) / 1024;
+}
+BENCHMARK(BM_FlushChanged17SlowestAtRestVsInFlush)
+    ->Iterations(20000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fs

@@ -10,6 +10,7 @@
 #include "screens/match/MatchScreen.h"
 #include "screens/season/HubScreen.h"
 #include "screens/ui/Button.h"
+#include "screens/ui/NoticeBox.h"
 
 namespace fs {
 
@@ -208,6 +209,38 @@ json tapNode(DriverHost& host, rt::Node& node) {
 
 }  // namespace
 
+// "export FILE" and "import FILE": the start menu's button of that name,
+// tapped with the file the game will keep or be given, and what the menu then said.
+json fileCommand(DriverHost& host, const std::string& cmd, const std::string& file) {
+  Game& game = host.game();
+  if (file.empty()) return fail(cmd + " needs a FILE");
+  const bool keep = cmd == "export";
+  if (!(keep ? host.keepNextAt(file) : host.chooseNext(file))) {
+    return fail(cmd + " FILE works in the headless driver; in the page, tap index/" + cmd);
+  }
+  auto forget = [&] { keep ? host.keepNextAt("") : host.chooseNext(""); };
+  rt::Node* button = game.rt.root().find("index/" + cmd);
+  if (button == nullptr || !button->shownOnStage()) {
+    forget();
+    return fail("the start menu's " + cmd + " button is not shown");
+  }
+  const rt::Rect b = button->stageBounds();
+  const rt::Node* aim = game.rt.hitTest(b.x + b.w / 2, b.y + b.h / 2);
+  if (aim != button && (aim == nullptr || aim->parent() != button)) {
+    forget();
+    return fail("the tap on index/" + cmd + " would land on " +
+                (aim != nullptr ? pathOf(*aim) : std::string("nothing")));
+  }
+  json answer = tapNode(host, *button);
+  forget();  // a file the game did not take goes no further
+  const auto* box = dynamic_cast<const NoticeBox*>(game.rt.root().find("index/ggb"));
+  if (box != nullptr && box->isOpen()) {
+    answer["title"] = box->title.text;
+    answer["notice"] = box->wz.text;
+  }
+  return answer;
+}
+
 json runCommand(DriverHost& host, const std::string& rawLine) {
   std::string line = rawLine;
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
@@ -216,6 +249,7 @@ json runCommand(DriverHost& host, const std::string& rawLine) {
   rt::Runtime& rt = game.rt;
   rt::Node& root = rt.root();
 
+  if (cmd == "export" || cmd == "import") return fileCommand(host, cmd, rest);
   if (cmd == "tap") {
     rt::Node* n = root.find(rest);
     if (rest.empty() || n == nullptr) return fail("no node at " + rest);

@@ -32,6 +32,12 @@ class DriverHost {
   // The game ended with an exit code (the quit dialog, or "quit").
   virtual void ended(int code) = 0;
   virtual std::optional<int> exitCode() const = 0;
+  // For "export FILE" and "import FILE": the next career file the game keeps
+  // goes to `path`, the next one it asks the player to choose is `path` (an
+  // empty path takes either back). False where the host keeps no files of
+  // its own (the page, whose files are the browser's).
+  virtual bool keepNextAt(const std::string& /*path*/) { return false; }
+  virtual bool chooseNext(const std::string& /*path*/) { return false; }
 };
 
 // Runs one command line; a failure is {"ok":false,"error":...}. May throw.

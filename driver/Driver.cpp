@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/render/Png.h"
+#include "rules/career/CareerFile.h"
 
 namespace fs {
 
@@ -22,11 +23,15 @@ Driver::Driver(std::string storeDir, std::uint64_t seed)
     : Driver(std::move(storeDir), seed, StoreWrap{}) {}
 
 Driver::Driver(std::string storeDir, std::uint64_t seed, StoreWrap wrap)
-    : storeDir_(std::move(storeDir)), seed_(seed), wrap_(std::move(wrap)) {
+    : storeDir_(std::move(storeDir)),
+      seed_(seed),
+      wrap_(std::move(wrap)),
+      files_({}, kCareerFileMaxBytes) {
   if (storeDir_.empty()) {
     storeDir_ = makeTempDir();
     ownsTempDir_ = true;
   }
+  files_ = FolderShelf(std::filesystem::path(storeDir_) / "files", kCareerFileMaxBytes);
   start();
 }
 
@@ -42,11 +47,22 @@ void Driver::start() {
   OpenedStore opened = openSaveStore(storeDir_);
   if (wrap_) opened.store = wrap_(std::move(opened.store));
   game_ = std::make_unique<Game>(platform_, std::move(opened), seed_);
+  game_->app.files = &files_;
   // The start menu shows on the first frame tick and takes taps from then on.
   game_->rt.runFrames(1);
 }
 
 Game& Driver::game() { return *game_; }
+
+bool Driver::keepNextAt(const std::string& path) {
+  files_.keepNextAt(path);
+  return true;
+}
+
+bool Driver::chooseNext(const std::string& path) {
+  files_.chooseNext(path);
+  return true;
+}
 
 std::optional<rt::DialogRequest> Driver::openDialog() const { return platform_.dialog(); }
 
@@ -65,9 +81,23 @@ nlohmann::json Driver::shot(const std::string& file) {
   return nlohmann::json{{"ok", true}, {"file", file}};
 }
 
-nlohmann::json Driver::handle(const std::string& line) { return runCommand(*this, line); }
+// Between two commands the driven game waits, as the window waits for
+// input: the store's upkeep runs then.
+void Driver::rest() {
+  if (game_ && game_->store) game_->store->rest();
+}
 
-std::string Driver::handleLine(const std::string& line) { return answerLine(*this, line); }
+nlohmann::json Driver::handle(const std::string& line) {
+  nlohmann::json answer = runCommand(*this, line);
+  rest();
+  return answer;
+}
+
+std::string Driver::handleLine(const std::string& line) {
+  std::string answer = answerLine(*this, line);
+  rest();
+  return answer;
+}
 
 nlohmann::json Driver::nodeJson(const rt::Node& node, bool withChildren) {
   return fs::nodeJson(node, withChildren);

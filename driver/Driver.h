@@ -12,6 +12,7 @@
 
 #include "driver/Commands.h"
 #include "driver/HeadlessPlatform.h"
+#include "platform/store/FolderShelf.h"
 #include "screens/career/Game.h"
 
 namespace fs {
@@ -50,17 +51,23 @@ class Driver : private DriverHost {
 
  private:
   void start();
+  void rest();
   std::optional<rt::DialogRequest> openDialog() const override;
   bool answerDialog(const std::string& label) override;
   void restart() override;
   nlohmann::json shot(const std::string& file) override;
   void ended(int code) override { exit_ = code; }
+  bool keepNextAt(const std::string& path) override;
+  bool chooseNext(const std::string& path) override;
 
   HeadlessPlatform platform_;
   std::string storeDir_;
   bool ownsTempDir_ = false;
   std::uint64_t seed_;
   StoreWrap wrap_;
+  // The career files of Export and Import: the folder "files" in the store's
+  // folder, or the files "export FILE" and "import FILE" name.
+  FolderShelf files_;
   std::unique_ptr<Game> game_;
   std::optional<int> exit_;
 };

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -593,6 +594,30 @@ TEST_F(PhoneSize, NoticesThatAskFirst) {
   check("top grade panel");
   run("tap index/GAME/ZHUI/XUANS/upgrade");
   check("top grade notice");
+
+  // The start menu's word on a career file: exported, the question before an
+  // import, and a file refused, each with a long team name and file name.
+  put("heroarr", longNamedSquad());
+  put("zdmc", kTeamName);
+  put("dqz", 24);
+  run("restart");
+  const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
+  run("export " + file);
+  check("export notice");
+  run("press Ok");
+  run("import " + file);
+  check("import question");
+  run("press Keep career");
+  {
+    const json bad{{"format", "fivestack-career"},
+                   {"version", 12},
+                   {"keys", json::object()},
+                   {"checksum", ""}};
+    std::ofstream(file) << bad.dump();
+  }
+  run("import " + file);
+  check("import refusal");
+  run("press Ok");
 
   // A match whose layout names a player who has left.
   openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});

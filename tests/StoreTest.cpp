@@ -873,6 +873,13 @@ void expectFileAloneHolds(const sfs::path& dir, const sfs::path& copyDir, std::i
   EXPECT_GE(*g, atLeast);
 }
 
+// The hub's seventeen keys from week 38 on, and the week as the generation.
+void writeHubTick(SqliteStore& s, std::int32_t g) {
+  for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), g * 3.0 + k);
+  s.write("jhspm", g % 10 + 1);
+  s.write("dqz", g);
+}
+
 TEST_F(StoreDir, CheckpointsCopyTheLogBackAndKeepItSmallOverALongSession) {
   constexpr int kFlushes = 6000;
   const sfs::path folder = dir / "store";
@@ -883,11 +890,9 @@ TEST_F(StoreDir, CheckpointsCopyTheLogBackAndKeepItSmallOverALongSession) {
                                      numberedPlayer(4), numberedPlayer(5)}));
   std::uintmax_t largestLog = 0;
   for (int g = 1; g <= kFlushes; ++g) {
-    // The hub's seventeen keys from week 38 on, and the week as the generation.
-    for (int k = 1; k <= 16; ++k) s.write(cat("zdjf", k), g * 3.0 + k);
-    s.write("jhspm", g % 10 + 1);
-    s.write("dqz", g);
+    writeHubTick(s, g);
     ASSERT_TRUE(s.flush(5000));
+    s.rest();  // the frame is shown
     largestLog = std::max(largestLog, logSize(folder));
     if (g % 1500 == 0) {
       // Every commit adds a page at least, so the file is never more than
@@ -902,6 +907,50 @@ TEST_F(StoreDir, CheckpointsCopyTheLogBackAndKeepItSmallOverALongSession) {
   s.close();
   EXPECT_FALSE(sfs::exists(folder / "zanbrel.db-wal")) << "close leaves the WAL behind";
   expectFileAloneHolds(folder, dir / "alone", kFlushes);
+}
+
+TEST_F(StoreDir, TheCheckpointWaitsForTheRestAndAGameThatNeverRestsStillKeepsALimit) {
+  const sfs::path folder = dir / "store";
+  SqliteStore s;
+  ASSERT_EQ(s.open(folder), OpenResult::Opened);
+  // Flushes until one asks for a checkpoint: none runs inside a flush.
+  std::int32_t g = 0;
+  while (!s.checkpointDue() && g < 4 * SqliteStore::kCheckpointFrames) {
+    writeHubTick(s, ++g);
+    ASSERT_TRUE(s.flush(5000));
+  }
+  ASSERT_TRUE(s.checkpointDue());
+  EXPECT_EQ(s.checkpoints(), 0u);
+  EXPECT_GE(logSize(folder), std::uintmax_t{SqliteStore::kCheckpointFrames} * 4096);
+  // The rest runs it: the file alone holds every commit.
+  s.rest();
+  EXPECT_EQ(s.checkpoints(), 1u);
+  EXPECT_FALSE(s.checkpointDue());
+  s.rest();  // nothing due: nothing runs
+  EXPECT_EQ(s.checkpoints(), 1u);
+  expectFileAloneHolds(folder, dir / "alone", g);
+
+  // A game that never rests: the flush that reaches the limit runs it.
+  std::uintmax_t largestLog = 0;
+  for (int i = 0; i < 3 * SqliteStore::kLogLimitFrames; ++i) {
+    writeHubTick(s, ++g);
+    ASSERT_TRUE(s.flush(5000));
+    largestLog = std::max(largestLog, logSize(folder));
+  }
+  EXPECT_GE(s.checkpoints(), 3u);
+  EXPECT_LE(largestLog, std::uintmax_t{SqliteStore::kLogLimitFrames + 32} * (4096 + 24) + 32);
+  expectFileAloneHolds(folder, dir / "alone", g - SqliteStore::kLogLimitFrames);
+
+  // The way of earlier makes, for the bench: inside the flush that asked.
+  SqliteStore inFlush;
+  ASSERT_EQ(inFlush.open(dir / "inflush"), OpenResult::Opened);
+  inFlush.setCheckpoints(Checkpoints::InFlush);
+  for (int i = 0; i < 2 * SqliteStore::kCheckpointFrames; ++i) {
+    writeHubTick(inFlush, i + 1);
+    ASSERT_TRUE(inFlush.flush(5000));
+    EXPECT_FALSE(inFlush.checkpointDue());
+  }
+  EXPECT_GE(inFlush.checkpoints(), 1u);
 }
 
 TEST_F(StoreDir, LongLogLeftByAKilledGameIsCopiedBackAtOpen) {

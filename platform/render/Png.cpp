@@ -23,7 +23,7 @@ bool renderToPng(const rt::DrawList& list, const std::string& path, float scale)
   bool ok = false;
   if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
     {
-      Painter painter(renderer);
+      Painter painter(renderer, Painter::Drawing::Again);  // one frame: nothing to keep
       const rt::Color bg = palette::kBackground;
       SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
       SDL_RenderClear(renderer);

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "platform/render/Click.h"
-#include "platform/render/Palette.h"
 
 namespace fs::render {
 
@@ -150,7 +149,11 @@ bool SdlWindow::pump(rt::Runtime& runtime) {
         }
         break;
       case SDL_RENDER_TARGETS_RESET:
+        redraw_ = true;
+        break;
       case SDL_RENDER_DEVICE_RESET:
+        // Every texture of the renderer is gone: the kept pictures and texts are made again.
+        if (painter_) painter_->clear();
         redraw_ = true;
         break;
       default:
@@ -173,20 +176,7 @@ void SdlWindow::present(const rt::DrawList& list) {
   redraw_ = false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  const rt::Color bars = palette::kLetterbox, bg = palette::kBackground;
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
-  // The stage itself, clipped so nothing drawn past its edge spills into the bars.
-  const SDL_Rect stage{static_cast<int>(t.x), static_cast<int>(t.y),
-                       static_cast<int>(std::lround(rt::kStageWidth * t.scale)),
-                       static_cast<int>(std::lround(rt::kStageHeight * t.scale))};
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, &stage);
-  SDL_RenderSetClipRect(renderer_, &stage);
-  painter_->draw(list, t);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_->frame(list, w, h);
   SDL_RenderPresent(renderer_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "platform/render/Media.h"
@@ -39,8 +40,8 @@ TTF_Font* fontAt(int pixelSize, bool bold) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, std::size_t capacity)
-    : renderer_(renderer), capacity_(std::max<std::size_t>(capacity, 1)) {
+TextPainter::TextPainter(SDL_Renderer* renderer, std::size_t capacity, Lines lines)
+    : renderer_(renderer), capacity_(std::max<std::size_t>(capacity, 1)), linesIn_(lines) {
   ensureMedia();
 }
 
@@ -59,8 +60,16 @@ void TextPainter::clear() {
   blocks_.clear();
 }
 
-TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& spec) {
+TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& spec,
+                                       rt::Color ink) {
+  const SDL_Color colour = linesIn_ == Lines::Inked ? SDL_Color{ink.r, ink.g, ink.b, 255}
+                                                    : SDL_Color{255, 255, 255, 255};
   std::string key = textBlockKey(text, spec);
+  if (linesIn_ == Lines::Inked) {
+    char rgb[12];
+    std::snprintf(rgb, sizeof rgb, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    key += rgb;
+  }
   if (auto it = blocks_.find(key); it != blocks_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return &it->second->second;
@@ -93,8 +102,7 @@ TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& s
   for (const std::string& line : fitted.lines) {
     Line out;
     if (!line.empty()) {
-      SDL_Surface* surface =
-          TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), colour);
       if (surface != nullptr) {
         out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         out.w = surface->w;
@@ -152,7 +160,7 @@ void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& re
   if (ink.a == 0) return;
   const float left = rect.x * t.scale + t.x, top = rect.y * t.scale + t.y;
   const float width = rect.w * t.scale;
-  const Block* b = block(text, blockSpec(rect, style, t.scale));
+  const Block* b = block(text, blockSpec(rect, style, t.scale), ink);
   if (b == nullptr) return;
   auto lineX = [&](int w) {
     switch (style.align) {
@@ -168,7 +176,7 @@ void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& re
   float y = top;
   for (const Line& line : b->lines) {
     if (line.texture != nullptr) {
-      SDL_SetTextureColorMod(line.texture, ink.r, ink.g, ink.b);
+      if (linesIn_ == Lines::Tinted) SDL_SetTextureColorMod(line.texture, ink.r, ink.g, ink.b);
       SDL_SetTextureAlphaMod(line.texture, ink.a);
       const SDL_Rect dst{static_cast<int>(std::lround(lineX(line.w))),
                          static_cast<int>(std::lround(y)), line.w, line.h};

@@ -1,9 +1,10 @@
 #pragma once
 // Text drawing with SDL_ttf: UTF-8 laid out in a stage rect by the shared
 // layout (TextLayout.h), rendered at the real pixel size so it stays crisp at
-// any window size. Rendered lines
-// are kept as white textures and tinted when drawn, so an unchanged text costs
-// one texture copy per line per frame.
+// any window size. Rendered lines are kept as textures, so an unchanged text
+// costs one texture copy per line per frame: white lines tinted when drawn,
+// or lines rendered in their colour, which copy without a tint (for SDL's
+// software renderer a tinted copy costs five times a plain one).
 #include <SDL.h>
 
 #include <cstddef>
@@ -21,7 +22,13 @@ namespace fs::render {
 
 class TextPainter : public TextDrawer {
  public:
-  explicit TextPainter(SDL_Renderer* renderer, std::size_t capacity = 512);
+  // How kept lines take the text's colour.
+  enum class Lines {
+    Tinted,  // white, tinted at every draw: one texture for every colour
+    Inked,   // rendered in the colour they are drawn in, once per colour
+  };
+  explicit TextPainter(SDL_Renderer* renderer, std::size_t capacity = 512,
+                       Lines lines = Lines::Tinted);
   ~TextPainter() override;
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -54,11 +61,14 @@ class TextPainter : public TextDrawer {
   };
   using Lru = std::list<std::pair<std::string, Block>>;
 
-  Block* block(std::string_view text, const BlockSpec& spec);
+  // The block of a text, its lines rendered in `ink` (only its colour counts
+  // for inked lines; tinted ones are white).
+  Block* block(std::string_view text, const BlockSpec& spec, rt::Color ink = {255, 255, 255, 255});
   void release(Block& b);
 
   SDL_Renderer* renderer_;
   std::size_t capacity_;
+  Lines linesIn_;
   Lru lru_;
   std::unordered_map<std::string, Lru::iterator> blocks_;
   std::size_t texturesMade_ = 0;

@@ -70,6 +70,7 @@ class ItemStore : public Store {
   // nothing is committed and everything stays staged.
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
+  void dropStaged() override { values_.dropStaged(); }
 
   std::size_t itemWrites() const { return itemWrites_; }  // times the item was written
 

@@ -188,6 +188,7 @@ SqliteStore::DbOpen SqliteStore::openDatabase(bool readOnly) {
   values_.clear();
   checkpointAt_ = kCheckpointFrames;
   checkpointDue_ = false;
+  logFrames_ = 0;
   const auto path = filePath();
   // The file and the journals beside it must be plain files before anything
   // reads them: reading a FIFO named like the store waits for ever. Anything
@@ -401,6 +402,10 @@ void SqliteStore::remove(const std::string& key) { values_.remove(key); }
 
 std::vector<std::string> SqliteStore::keys() const { return values_.keys(); }
 
+void SqliteStore::rest() {
+  if (checkpointDue_ && db_ != nullptr && !readOnly_) checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
 bool SqliteStore::flush(std::size_t minRoom) {
   if (!values_.pending()) return true;
   if (!db_ || readOnly_) return false;
@@ -427,8 +432,12 @@ bool SqliteStore::flush(std::size_t minRoom) {
     }
     rowsWritten_ += staged.size();
     values_.commit();
-    // The commit is done whatever the checkpoint does.
-    if (checkpointDue_) checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    // The commit is done whatever the checkpoint does. It waits for the
+    // game's rest, unless the game has not rested for a long time.
+    if (checkpointDue_ &&
+        (checkpointWhen_ == Checkpoints::InFlush || logFrames_ >= kLogLimitFrames)) {
+      checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    }
     return true;
   } catch (...) {
     return false;  // out of memory while encoding: nothing was committed
@@ -500,6 +509,7 @@ bool SqliteStore::commitStaged(const std::vector<std::string>& texts) {
 
 int SqliteStore::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int frames) {
   auto* store = static_cast<SqliteStore*>(self);
+  store->logFrames_ = frames;
   if (frames >= store->checkpointAt_) store->checkpointDue_ = true;
   return SQLITE_OK;
 }
@@ -519,6 +529,7 @@ void SqliteStore::checkpoint(int mode) {
       pagesCheckpointed_ += static_cast<std::uint64_t>(copied);
     }
     checkpointAt_ = kCheckpointFrames;
+    logFrames_ = 0;
   } else {
     // Not all of it went back (the disk full, say): the log keeps every page
     // and the next try waits until it has grown a little more.

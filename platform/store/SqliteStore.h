@@ -27,6 +27,13 @@ enum class OpenResult {
   Failed,               // the folder or the file cannot be used; nothing is open
 };
 
+// When the log is copied back into the file. Only the bench asks for
+// InFlush, the way of earlier makes, to compare against.
+enum class Checkpoints {
+  AtRest,   // at the game's next rest after the commit that asked for it
+  InFlush,  // at once, inside the flush whose commit asked for it
+};
+
 // How the file is written. Only the bench asks for Naive, to compare against.
 enum class StoreMode {
   Normal,  // WAL journal held exclusively, synchronous NORMAL, one transaction per flush
@@ -39,9 +46,12 @@ class SqliteStore : public Store {
   static constexpr const char* kLockName = "zanbrel.lock";  // held locked while a game has it open
   static constexpr const char* kDamagedTag =
       ".damaged-";  // moved-aside files: zanbrel.db.damaged-<n>
-  // Pages in the log (-wal) after a commit that ask for a checkpoint; the log
-  // then starts again from its beginning, so it never holds much more.
+  // Pages in the log (-wal) after a commit that ask for a checkpoint at the
+  // game's next rest; the log then starts again from its beginning.
   static constexpr int kCheckpointFrames = 256;
+  // Pages in the log at which a flush runs the checkpoint itself: the game
+  // has not rested through all the commits since it was asked for.
+  static constexpr int kLogLimitFrames = 4 * kCheckpointFrames;
   // Flushes between two free-space queries while the last one found room to spare.
   static constexpr int kRoomRecheckFlushes = 64;
   // Room beyond a flush's needs under which every flush asks again.
@@ -80,9 +90,16 @@ class SqliteStore : public Store {
   // without touching the file. False when not open, short of room or on any
   // SQLite error, or when the file cannot be written; then nothing is
   // committed and everything stays staged. A commit that leaves the log at
-  // kCheckpointFrames pages or more is followed by a checkpoint.
+  // kCheckpointFrames pages or more asks for a checkpoint at the next rest;
+  // one that leaves it at kLogLimitFrames runs it at once.
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
+  void dropStaged() override { values_.dropStaged(); }
+  // Runs the checkpoint a commit asked for, if any; else returns at once.
+  void rest() override;
+  // Whether a checkpoint waits for the next rest.
+  bool checkpointDue() const { return checkpointDue_; }
+  void setCheckpoints(Checkpoints when) { checkpointWhen_ = when; }
 
   std::uint64_t commits() const { return commits_; }          // transactions committed to the file
   std::uint64_t rowsWritten() const { return rowsWritten_; }  // keys written or deleted by them
@@ -145,9 +162,11 @@ class SqliteStore : public Store {
   std::uint64_t commits_ = 0;
   std::uint64_t rowsWritten_ = 0;
 
-  // Checkpoints, on the game's own connection right after the flush whose
-  // commit left the log at checkpointAt_ pages or more.
+  // Checkpoints, on the game's own connection at the rest after the flush
+  // whose commit left the log at checkpointAt_ pages or more.
+  Checkpoints checkpointWhen_ = Checkpoints::AtRest;
   int checkpointAt_ = kCheckpointFrames;
+  int logFrames_ = 0;  // pages in the log after the last commit
   bool checkpointDue_ = false;
   std::uint64_t checkpoints_ = 0;
   std::uint64_t pagesCheckpointed_ = 0;

@@ -41,6 +41,13 @@ class Store {
   virtual bool flush(std::size_t minRoom) = 0;
   // Every key that holds a value, staged ones included, in key order.
   virtual std::vector<std::string> keys() const = 0;
+  // Forgets every staged write and removal: the store reads as its last
+  // flush left it.
+  virtual void dropStaged() = 0;
+  // Upkeep the store leaves for a moment that costs the player nothing: the
+  // game calls it after a frame has been shown, and while it waits for input.
+  // Nothing to do for most stores.
+  virtual void rest() {}
 
   // Typed read: absent when the key holds nothing or a value of another type.
   std::optional<Value> read(const std::string& key, ValueType type) const;
@@ -82,6 +89,8 @@ class StagedValues {
   void commit();
   // Everything goes: committed and staged.
   void clear();
+  // The staged changes go; the committed values stay.
+  void dropStaged() { staged_.clear(); }
   // Sets a committed value, as a store does when it reads its file; nothing
   // for a key whose value could not be read.
   void load(const std::string& key, std::optional<nlohmann::json> value) {
@@ -105,6 +114,7 @@ class MemoryStore : public Store {
   void remove(const std::string& key) override;
   bool flush(std::size_t minRoom) override;
   std::vector<std::string> keys() const override;
+  void dropStaged() override { values_.dropStaged(); }
   int flushes = 0;          // flushes that committed something
   int writesCommitted = 0;  // keys committed by those flushes
 

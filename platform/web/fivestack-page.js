@@ -311,6 +311,51 @@ const FivestackPage = (() => {
       document.getElementById('ended').classList.add('shown');
       window.fivestack.exitCode = code;
     },
+    // Career files: Export downloads one, Import reads the one the player
+    // chooses and hands it to the game (fs_file_chosen takes `chosen`).
+    files: {
+      chosen: null,
+      download(name, bytes) {
+        try {
+          const url = URL.createObjectURL(new Blob([bytes], { type: 'application/json' }));
+          const a = document.createElement('a');
+          a.href = url;
+          a.download = name;
+          a.style.display = 'none';
+          document.body.appendChild(a);
+          a.click();
+          a.remove();
+          setTimeout(() => URL.revokeObjectURL(url), 60000);
+          return true;
+        } catch (e) {
+          return false;
+        }
+      },
+      choose(largest) {
+        const hand = (chosen) => {
+          page.files.chosen = chosen;
+          Module._fs_file_chosen();
+          poke();
+        };
+        const picker = document.createElement('input');
+        picker.type = 'file';
+        picker.accept = '.json,application/json';
+        picker.addEventListener('cancel', () => hand({}));
+        picker.addEventListener('change', async () => {
+          const file = picker.files && picker.files[0];
+          if (!file) return hand({});
+          if (file.size > largest) {
+            return hand({ problem: file.name + ' is far bigger than any career file' });
+          }
+          try {
+            hand({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+          } catch (e) {
+            hand({ problem: file.name + ' could not be read' });
+          }
+        });
+        picker.click();
+      },
+    },
     storage: {
       available() {
         const s = storage();

@@ -172,6 +172,12 @@ std::optional<ValueType> keyType(const std::string& key) {
   return std::nullopt;
 }
 
+std::vector<std::string> keptKeys() {
+  std::vector<std::string> out;
+  for (const auto& k : keyTable()) out.push_back(k.key);
+  return out;
+}
+
 nlohmann::json keptFieldsJson(const Career& c) {
   nlohmann::json j = nlohmann::json::object();
   for (const auto& k : keyTable()) j[k.fieldName] = valueToJson(k.get(c));
@@ -277,6 +283,19 @@ void kaishi(Career& c) {
     // a second load (Continue after a start with no stored pool) double it.
     c.zdArr = freshPool();
   }
+}
+
+void reload(Career& c) {
+  const Career start(c.kksa);  // a career as the program starts it; reads nothing
+  for (const auto& k : keyTable()) {
+    if (k.load) k.load(c, k.get(start));
+  }
+  // The three keys with a load rule of their own: the squad stays when the
+  // store holds none, and the grades and the pool are always set.
+  c.heroArr.clear();
+  c.dsArr.clear();
+  c.dsmc = start.dsmc;
+  kaishi(c);
 }
 
 void clear(Career& c) {

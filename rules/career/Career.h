@@ -188,12 +188,18 @@ std::optional<std::int32_t> storedInteger(const Career& c, Field f);
 
 // The store's value type of a key the career keeps; null for other keys.
 std::optional<ValueType> keyType(const std::string& key);
+// Every key the career keeps, in the key table's order.
+std::vector<std::string> keptKeys();
 // Every kept field of the career under its field name ("ZDMC", "heroArr",
 // "dyzt1", ...) in its stored JSON form, as the driver shows it.
 nlohmann::json keptFieldsJson(const Career& c);
 
 // Loads the whole career from the store.
 void kaishi(Career& c);
+// Loads the career from the store as a new start of the program would: every
+// kept field first goes back to its value at start, so a key the store does
+// not hold leaves nothing of the career before (a career just imported).
+void reload(Career& c);
 // The new-game reset: fields to their new-game values, most keys removed, flush.
 void clear(Career& c);
 inline constexpr std::size_t kMinRoom = 5000;

@@ -1,6 +1,10 @@
 #include "screens/career/StartMenu.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "platform/BuildSettings.h"
+#include "platform/runtime/Utf8.h"
 #include "rules/career/Numbers.h"
 #include "screens/career/NameEntry.h"
 #include "screens/season/HubScreen.h"
@@ -16,6 +20,61 @@ constexpr const char* kQuitNo = "NO!";
 constexpr const char* kWipeTitle = "Start a new game?";
 constexpr const char* kKeepCareer = "Keep career";
 constexpr const char* kStartNewGame = "Start new game";
+constexpr const char* kImportTitle = "Import this career?";
+constexpr const char* kImportCareer = "Import career";
+constexpr const char* kUntouched =
+    " Nothing was imported: the career on this device stays as it was.";
+
+// A name as the notices show it: a file's name cut to what a line holds.
+std::string shownName(const std::string& name) {
+  constexpr std::size_t kLongest = 100;  // characters: two lines of a notice
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < name.size();) {
+    if (++chars > kLongest) return out + "…";
+    char32_t cp = 0;
+    const std::size_t n = rt::decodeUtf8(name, i, cp);
+    if (n == 0) {
+      out += "\uFFFD";  // a byte that is no character
+      ++i;
+    } else {
+      out.append(name, i, n);
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::string teamOf(const std::string& team) { return team.empty() ? "a team with no name" : team; }
+
+// Why a career file was refused, in the player's words.
+std::string refusal(const CareerFileCheck& check, const std::string& name) {
+  const std::string file = "      " + shownName(name);
+  switch (check.fault) {
+    case CareerFileFault::None:
+      break;
+    case CareerFileFault::NotOurs:
+      return file + " is not a Fivestack career file." + kUntouched;
+    case CareerFileFault::OtherVersion:
+      return file + " was made by another version of Fivestack (career file version " +
+             std::to_string(check.version) + "; this game reads version " +
+             std::to_string(kCareerFileVersion) + ")." + kUntouched;
+    case CareerFileFault::Damaged:
+      return file + " is damaged: it was cut short or changed after it was exported." + kUntouched;
+    case CareerFileFault::Refused:
+      return file + " holds a value this game cannot use (" + check.key + ": " + check.why + ")." +
+             kUntouched;
+  }
+  return {};
+}
+
+// Today's date on this device, for the name of a kept file.
+std::tm today() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 }  // namespace
 
 StartMenu::StartMenu(App& app) : Screen(app, kNode) {
@@ -29,10 +88,14 @@ StartMenu::StartMenu(App& app) : Screen(app, kNode) {
   // The two buttons take taps once the start menu has shown.
   newa = &button("newa", "New game", 380, 290, 200, 56);
   dq = &button("dq", "Continue", 380, 366, 200, 56);
-  newa->mouseEnabled = false;
-  dq->mouseEnabled = false;
+  // The career as a file: small buttons under the two.
+  exportButton = &button("export", "Export", 380, 436, 96, 44);
+  importButton = &button("import", "Import", 484, 436, 96, 44);
+  for (Button* b : {newa, dq, exportButton, importButton}) b->mouseEnabled = false;
   newa->onTap([this] { newaFun(); });
   dq->onTap([this] { dqFun(); });
+  exportButton->onTap([this] { exportFun(); });
+  importButton->onTap([this] { importFun(); });
   // The word on the save stays in front of the screens the menu opens.
   noticeBox().setLayer(layer::kAlert);
 
@@ -47,8 +110,7 @@ void StartMenu::shpdFrameHandler() {
   if (!started_) {
     // The start menu has shown: its buttons take taps from now on.
     started_ = true;
-    newa->mouseEnabled = true;
-    dq->mouseEnabled = true;
+    for (Button* b : {newa, dq, exportButton, importButton}) b->mouseEnabled = true;
     tellStoreStatus();
   }
   if (career_.gogogo == 1) {
@@ -154,6 +216,111 @@ void StartMenu::dqFun() {
         }
       },
       this);
+}
+
+bool StartMenu::busy() const {
+  return !started_ || nameEntryPending_ || continuePending_ || handedOver();
+}
+
+bool StartMenu::readyToAsk() const {
+  const auto* box = dynamic_cast<const NoticeBox*>(find("ggb"));
+  return !busy() && (box == nullptr || !box->isOpen()) && !dialogOpen_;
+}
+
+void StartMenu::exportFun() {
+  if (busy()) return;
+  app_.rt.playSound("didong");
+  NoticeBox& box = noticeBox();
+  if (app_.files == nullptr) {
+    box.notice("      Career files cannot be kept on this device.");
+    return;
+  }
+  const std::optional<std::string> text = careerFile(career_.kksa);
+  if (!text) {
+    box.notice(
+        "      There is no saved career to export yet. Found a team with New game first, then "
+        "export it to keep a copy.");
+    return;
+  }
+  const std::tm day = today();
+  const std::string name = careerFileName(career_.kksa.readText("zdmc").value_or(""),
+                                          day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
+  app_.files->keep(name, *text, [this, alive = lifetime()](const FileShelf::Kept& kept) {
+    if (alive.expired()) return;
+    if (kept.ok) {
+      noticeBox().notice("      Your career was exported to " + shownName(kept.where) +
+                         ". Keep the file: Import on the start menu brings the career back, on "
+                         "this device or another.");
+    } else {
+      noticeBox().notice("      The career could not be exported: " + kept.where + ".");
+    }
+  });
+}
+
+void StartMenu::importFun() {
+  if (busy()) return;
+  app_.rt.playSound("didong");
+  NoticeBox& box = noticeBox();
+  if (app_.files == nullptr) {
+    box.notice("      Career files cannot be read on this device.");
+    return;
+  }
+  if (app_.storeStatus != StoreStatus::Opened && app_.storeStatus != StoreStatus::RecoveredDamage) {
+    // An imported career would be lost when the game closes.
+    box.notice("      This game cannot save right now, so a career cannot be imported." +
+               std::string(kUntouched));
+    return;
+  }
+  app_.files->choose(
+      [this, alive = lifetime()](std::optional<FileShelf::Chosen> file, const std::string& why) {
+        if (alive.expired()) return;
+        if (file) {
+          offerImport(*file);
+        } else if (!why.empty()) {
+          noticeBox().notice("      No career file could be read: " + why + ".");
+        }
+      });
+}
+
+void StartMenu::offerImport(const FileShelf::Chosen& file) {
+  if (nameEntryPending_ || continuePending_ || handedOver()) return;
+  NoticeBox& box = noticeBox();
+  const CareerFileCheck check = checkCareerFile(file.text);
+  if (!check.good()) {
+    box.notice(refusal(check, file.name));
+    return;
+  }
+  const CareerSummary& in = check.summary;
+  std::string text = "      The file holds " + teamOf(in.team) + " in week " + num(in.week) +
+                     " of season " + num(in.season) + ", with " + num(in.funds) +
+                     "  K in transfer funds. ";
+  if (savedCareer()) {
+    const CareerSummary here = summaryOf(career_);
+    text += "Importing it replaces the career on this device, " + teamOf(here.team) + " in week " +
+            num(here.week) + ", for good.";
+  } else {
+    text += "Import it to play it on this device.";
+  }
+  box.setTitle(kImportTitle);
+  box.ask(
+      text, kKeepCareer, [this] { noticeBox().setTitle(""); }, kImportCareer,
+      [this, check] {
+        noticeBox().setTitle("");
+        importCareerFun(check);
+      });
+}
+
+void StartMenu::importCareerFun(const CareerFileCheck& file) {
+  if (nameEntryPending_ || continuePending_ || handedOver()) return;
+  if (!importCareer(career_, file)) {
+    noticeBox().notice("      The career could not be imported: the save cannot be written now." +
+                       std::string(kUntouched));
+    return;
+  }
+  // Continue may have faded out on a store without a career: it plays this one now.
+  dq->alpha = 1;
+  noticeBox().notice("      " + teamOf(career_.ZDMC) +
+                     " is on this device now. Tap Continue to play on.");
 }
 
 void StartMenu::openHub() {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/runtime/Platform.h"
+#include "platform/store/FileShelf.h"
+#include "rules/career/CareerFile.h"
 #include "screens/ui/Screen.h"
 
 namespace fs {
@@ -17,15 +19,28 @@ class StartMenu : public Screen {
   static constexpr const char* kNode = "index";  // its node name in the driver
   explicit StartMenu(App& app);
 
-  Button* newa = nullptr;      // new-game button of the start menu
-  Button* dq = nullptr;        // continue button of the start menu
-  std::int32_t kg = 0;         // 1 once Continue has opened the hub in this run
-  HubScreen* ngame = nullptr;  // the hub that Continue opened
+  Button* newa = nullptr;          // new-game button of the start menu
+  Button* dq = nullptr;            // continue button of the start menu
+  Button* exportButton = nullptr;  // keeps the saved career as a file (index/export)
+  Button* importButton = nullptr;  // brings a career file in (index/import)
+  std::int32_t kg = 0;             // 1 once Continue has opened the hub in this run
+  HubScreen* ngame = nullptr;      // the hub that Continue opened
 
   // The quit dialog while it is open (its title, message and buttons), and
   // its answer by a button's label: "YES!" ends the game with code 0.
   std::optional<rt::DialogRequest> quitDialog() const;
   bool answerQuit(const std::string& label);
+
+  // A career file the player chose: checked, then either refused with a
+  // notice that says why, or offered with the question before the import.
+  // Import on the start menu ends here, and so does a file given to the
+  // program to import.
+  void offerImport(const FileShelf::Chosen& file);
+  // Import as the button does it (the file chosen through the game's shelf),
+  // for a program given a file to import; readyToAsk() says when the menu is
+  // shown and has nothing else to say.
+  void askImport() { importFun(); }
+  bool readyToAsk() const;
 
  private:
   // A tap on New game: asks first when a saved career would be wiped.
@@ -42,6 +57,13 @@ class StartMenu : public Screen {
   NoticeBox* quit_ = nullptr;  // the quit dialog, made the first time the back key asks
   void openHub();
   void tellStoreStatus();
+  // Export and Import on the start menu.
+  void exportFun();
+  void importFun();
+  // The answer "Import career" to the question: the import itself.
+  void importCareerFun(const CareerFileCheck& file);
+  // Whether the menu's buttons take a tap now.
+  bool busy() const;
 
   // The name entry has handed over or a hub is open: the menu's buttons are done.
   bool handedOver() const;

@@ -7,6 +7,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/store/FileShelf.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -34,6 +35,9 @@ struct App {
   // Called once a new career has been founded and written (the founding draft
   // completed): a back end whose saves the system may clear asks to keep them.
   std::function<void()> onCareerFounded;
+  // Where the player's career files go and come from (export and import);
+  // set by the program that runs the game, none where it keeps no files.
+  FileShelf* files = nullptr;
 };
 
 }  // namespace fs

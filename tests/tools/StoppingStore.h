@@ -33,6 +33,8 @@ class StoppingStore : public Store {
     return inner_->flush(minRoom);
   }
   std::vector<std::string> keys() const override { return inner_->keys(); }
+  void dropStaged() override { inner_->dropStaged(); }
+  void rest() override { inner_->rest(); }
 
  private:
   // The game dies here as if the device lost power: whatever was staged and

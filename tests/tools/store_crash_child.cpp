@@ -1,7 +1,8 @@
 // Writes whole careers to the store in the folder given on the command line,
-// flushing after each one, until it is killed. Every key of a career carries
-// the same generation number g, and the sizes change from one generation to
-// the next, so a reader can tell a complete career from a mixture.
+// flushing after each one and resting after the flush as the game does once
+// its frame is shown (the log's checkpoint runs there), until it is killed. Every key of a career
+// carries the same generation number g, and the sizes change from one generation to the next, so a
+// reader can tell a complete career from a mixture.
 //
 // Writes one byte to standard output just before it opens the store and one
 // more once it is open, so the test can time its kill from either moment.
@@ -57,5 +58,6 @@ int main(int argc, char** argv) {
   for (;;) {
     writeCareer(store, ++g);
     if (!store.flush(5000)) return 3;
+    store.rest();  // as the game does once the frame is shown
   }
 }

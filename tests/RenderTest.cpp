@@ -392,14 +392,14 @@ TEST(TextFit, ShrinksThenCutsWithAnEllipsis) {
       {"", 20, 16, 100, 22, false, Fit::Shrink, 20, {""}},
   };
   for (const Case& c : cases) {
-    BlockSpec spec;
-    spec.pixelSize = c.size;
-    spec.minPixelSize = c.smallest;
-    spec.width = c.width;
-    spec.height = c.height;
-    spec.wrap = c.wrap;
-    spec.fit = c.fit;
-    const FittedLines got = fitLines(c.text, spec, halfWidths());
+    BlockShape shape;
+    shape.pixelSize = c.size;
+    shape.minPixelSize = c.smallest;
+    shape.width = c.width;
+    shape.height = c.height;
+    shape.wrap = c.wrap;
+    shape.fit = c.fit;
+    const FittedLines got = fitLines(c.text, shape, halfWidths());
     EXPECT_EQ(got.pixelSize, c.wantSize) << c.text;
     EXPECT_EQ(got.lines, c.lines) << c.text;
   }

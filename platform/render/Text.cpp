@@ -60,11 +60,11 @@ void TextPainter::clear() {
   blocks_.clear();
 }
 
-TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& spec,
+TextPainter::Block* TextPainter::block(std::string_view text, const BlockShape& shape,
                                        rt::Color ink) {
   const SDL_Color colour = linesIn_ == Lines::Inked ? SDL_Color{ink.r, ink.g, ink.b, 255}
                                                     : SDL_Color{255, 255, 255, 255};
-  std::string key = textBlockKey(text, spec);
+  std::string key = textBlockKey(text, shape);
   if (linesIn_ == Lines::Inked) {
     char rgb[12];
     std::snprintf(rgb, sizeof rgb, "#%02x%02x%02x", colour.r, colour.g, colour.b);
@@ -77,23 +77,23 @@ TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& s
   // The font is looked up at every use: a fit may open many sizes, and the
   // open fonts start over once there are too many.
   FontMeasure measure;
-  measure.width = [bold = spec.bold](std::string_view s, int px) {
+  measure.width = [bold = shape.bold](std::string_view s, int px) {
     TTF_Font* f = fontAt(px, bold);
     int w = 0, h = 0;
     if (f != nullptr) TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
     return static_cast<float>(w);
   };
-  measure.lineSkip = [bold = spec.bold](int px) {
+  measure.lineSkip = [bold = shape.bold](int px) {
     TTF_Font* f = fontAt(px, bold);
     return f == nullptr ? 0.0f : static_cast<float>(TTF_FontLineSkip(f));
   };
-  measure.lineHeight = [bold = spec.bold](int px) {
+  measure.lineHeight = [bold = shape.bold](int px) {
     TTF_Font* f = fontAt(px, bold);
     return f == nullptr ? 0.0f : static_cast<float>(TTF_FontHeight(f));
   };
-  if (fontAt(spec.pixelSize, spec.bold) == nullptr) return nullptr;
-  const FittedLines fitted = fitLines(sanitizeUtf8(text), spec, measure);
-  TTF_Font* font = fontAt(fitted.pixelSize, spec.bold);
+  if (fontAt(shape.pixelSize, shape.bold) == nullptr) return nullptr;
+  const FittedLines fitted = fitLines(sanitizeUtf8(text), shape, measure);
+  TTF_Font* font = fontAt(fitted.pixelSize, shape.bold);
   if (font == nullptr) return nullptr;
   Block b;
   b.pixelSize = fitted.pixelSize;
@@ -131,7 +131,7 @@ TextPainter::Block* TextPainter::block(std::string_view text, const BlockSpec& s
 Point TextPainter::measure(std::string_view text, float width, const TextStyle& style,
                            float scale) {
   if (scale <= 0) return {};
-  const Block* b = block(text, blockSpec(rt::Rect{0, 0, width, 0}, style, scale));
+  const Block* b = block(text, blockShape(rt::Rect{0, 0, width, 0}, style, scale));
   if (b == nullptr) return {};
   const float h =
       b->lines.empty() ? 0 : static_cast<float>((b->lines.size() - 1) * b->lineSkip + b->height);
@@ -142,7 +142,7 @@ LaidOutText TextPainter::layout(std::string_view text, const rt::Rect& box, cons
                                 float scale) {
   LaidOutText out;
   if (scale <= 0) return out;
-  const Block* b = block(text, blockSpec(box, style, scale));
+  const Block* b = block(text, blockShape(box, style, scale));
   if (b == nullptr) return out;
   out.size = static_cast<float>(b->pixelSize) / scale;
   out.lines = b->texts;
@@ -160,7 +160,7 @@ void TextPainter::draw(Canvas& canvas, std::string_view text, const rt::Rect& re
   if (ink.a == 0) return;
   const float left = rect.x * t.scale + t.x, top = rect.y * t.scale + t.y;
   const float width = rect.w * t.scale;
-  const Block* b = block(text, blockSpec(rect, style, t.scale), ink);
+  const Block* b = block(text, blockShape(rect, style, t.scale), ink);
   if (b == nullptr) return;
   auto lineX = [&](int w) {
     switch (style.align) {

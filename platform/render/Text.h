@@ -63,7 +63,8 @@ class TextPainter : public TextDrawer {
 
   // The block of a text, its lines rendered in `ink` (only its colour counts
   // for inked lines; tinted ones are white).
-  Block* block(std::string_view text, const BlockSpec& spec, rt::Color ink = {255, 255, 255, 255});
+  Block* block(std::string_view text, const BlockShape& shape,
+               rt::Color ink = {255, 255, 255, 255});
   void release(Block& b);
 
   SDL_Renderer* renderer_;

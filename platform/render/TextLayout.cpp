@@ -107,34 +107,34 @@ TextStyle textStyleOf(const rt::DrawCmd& cmd) {
   return style;
 }
 
-BlockSpec blockSpec(const rt::Rect& box, const TextStyle& style, float scale) {
-  BlockSpec spec;
-  spec.pixelSize = pixelSizeFor(style.size, scale);
-  spec.width = static_cast<int>(std::floor(box.w * scale));
-  spec.wrap = style.wrap;
-  spec.bold = style.bold;
-  spec.fit = style.fit;
-  if (spec.fit != rt::Fit::Run) {
-    spec.height = static_cast<int>(std::floor(box.h * scale));
-    spec.minPixelSize = std::min(pixelSizeFor(style.minSize, scale), spec.pixelSize);
+BlockShape blockShape(const rt::Rect& box, const TextStyle& style, float scale) {
+  BlockShape shape;
+  shape.pixelSize = pixelSizeFor(style.size, scale);
+  shape.width = static_cast<int>(std::floor(box.w * scale));
+  shape.wrap = style.wrap;
+  shape.bold = style.bold;
+  shape.fit = style.fit;
+  if (shape.fit != rt::Fit::Run) {
+    shape.height = static_cast<int>(std::floor(box.h * scale));
+    shape.minPixelSize = std::min(pixelSizeFor(style.minSize, scale), shape.pixelSize);
   }
-  return spec;
+  return shape;
 }
 
-std::string textBlockKey(std::string_view text, const BlockSpec& spec) {
+std::string textBlockKey(std::string_view text, const BlockShape& shape) {
   std::string key;
   key.reserve(text.size() + 40);
-  key += std::to_string(spec.pixelSize);
-  key += spec.bold ? 'b' : 'r';
-  key += std::to_string(spec.wrap ? spec.width : -1);
-  if (spec.fit != rt::Fit::Run) {
+  key += std::to_string(shape.pixelSize);
+  key += shape.bold ? 'b' : 'r';
+  key += std::to_string(shape.wrap ? shape.width : -1);
+  if (shape.fit != rt::Fit::Run) {
     // A fitting text also depends on the whole box and its smallest size.
-    key += spec.fit == rt::Fit::Shrink ? 's' : 'l';
-    key += std::to_string(spec.minPixelSize);
+    key += shape.fit == rt::Fit::Shrink ? 's' : 'l';
+    key += std::to_string(shape.minPixelSize);
     key += 'x';
-    key += std::to_string(spec.width);
+    key += std::to_string(shape.width);
     key += 'x';
-    key += std::to_string(spec.height);
+    key += std::to_string(shape.height);
   }
   key += '|';
   key += text;
@@ -255,20 +255,20 @@ std::string cutWithEllipsis(std::string_view line, float width,
   return cut(lo);
 }
 
-FittedLines fitLines(std::string_view text, const BlockSpec& spec, const FontMeasure& font) {
-  const auto width = static_cast<float>(spec.width);
-  const auto height = static_cast<float>(spec.height);
+FittedLines fitLines(std::string_view text, const BlockShape& shape, const FontMeasure& font) {
+  const auto width = static_cast<float>(shape.width);
+  const auto height = static_cast<float>(shape.height);
   auto measureAt = [&](int px) {
     return [&font, px](std::string_view s) { return s.empty() ? 0.0f : font.width(s, px); };
   };
   auto linesAt = [&](int px) {
-    return FittedLines{px, wrapLines(text, width, measureAt(px), spec.wrap)};
+    return FittedLines{px, wrapLines(text, width, measureAt(px), shape.wrap)};
   };
-  FittedLines out = linesAt(spec.pixelSize);
-  if (spec.fit == rt::Fit::Run) return out;
+  FittedLines out = linesAt(shape.pixelSize);
+  if (shape.fit == rt::Fit::Run) return out;
 
   const std::size_t room = linesThatFit(height, out.pixelSize, font);
-  if (spec.fit == rt::Fit::Latest) {
+  if (shape.fit == rt::Fit::Latest) {
     if (out.lines.size() > room)
       out.lines.erase(out.lines.begin(), out.lines.end() - static_cast<std::ptrdiff_t>(room));
     return out;
@@ -283,8 +283,8 @@ FittedLines fitLines(std::string_view text, const BlockSpec& spec, const FontMea
   };
   if (fits(out)) return out;
   // The largest smaller size that fits, found by halving.
-  const int smallest = std::min(spec.minPixelSize, spec.pixelSize);
-  int lo = smallest, hi = spec.pixelSize - 1;
+  const int smallest = std::min(shape.minPixelSize, shape.pixelSize);
+  int lo = smallest, hi = shape.pixelSize - 1;
   std::optional<FittedLines> best;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;

@@ -30,7 +30,7 @@ struct TextStyle {
 TextStyle textStyleOf(const rt::DrawCmd& cmd);
 
 // What a block of laid-out text depends on besides the text, in pixels.
-struct BlockSpec {
+struct BlockShape {
   int pixelSize = 16;
   int width = 0;   // the box's width: where lines wrap, and what a fitting text must fit
   int height = 0;  // the box's height: how many lines a fitting text may have
@@ -43,8 +43,8 @@ struct BlockSpec {
 // The pixel size of a text `size` units high drawn at a transform scale.
 int pixelSizeFor(float size, float scale);
 
-// The spec of a text in a stage box, drawn at a transform scale.
-BlockSpec blockSpec(const rt::Rect& box, const TextStyle& style, float scale);
+// The shape of a text in a stage box, drawn at a transform scale.
+BlockShape blockShape(const rt::Rect& box, const TextStyle& style, float scale);
 
 // A back end's font at any pixel size, as the layout needs it.
 struct FontMeasure {
@@ -68,7 +68,7 @@ std::string sanitizeUtf8(std::string_view text);
 
 // The key a rendered block of text is kept under: its size, weight, wrap
 // width (or none), its fit with the box it fits and the text itself.
-std::string textBlockKey(std::string_view text, const BlockSpec& spec);
+std::string textBlockKey(std::string_view text, const BlockShape& shape);
 
 // Breaks sanitised text into lines no wider than `width` by `measure`: at
 // spaces in Latin text (the spaces at a break are dropped), between any two
@@ -89,13 +89,13 @@ std::size_t linesThatFit(float height, int pixelSize, const FontMeasure& font);
 std::string cutWithEllipsis(std::string_view line, float width,
                             const std::function<float(std::string_view)>& measure, bool always);
 
-// Lays sanitised text out by its spec (wrapLines), then fits it to the box:
+// Lays sanitised text out by its shape (wrapLines), then fits it to the box:
 // Fit::Shrink tries smaller sizes down to the smallest for the largest at
 // which every line fits the width and the lines fit the height; where none
 // does, it keeps the lines that fit at the smallest size and cuts the last
 // kept one (and any too wide) with "…". Fit::Latest keeps the last lines
 // that fit the height. A width of zero or less fits any line.
-FittedLines fitLines(std::string_view text, const BlockSpec& spec, const FontMeasure& font);
+FittedLines fitLines(std::string_view text, const BlockShape& shape, const FontMeasure& font);
 
 // A text as drawn, in stage units: its lines from the top, each line's width,
 // the size they are set at and the height of a line and of the step between lines.

@@ -12,26 +12,26 @@ std::uint32_t packColor(rt::Color c) {
          (static_cast<std::uint32_t>(c.b) << 8) | c.a;
 }
 
-const WebText::Block& WebText::block(std::string_view text, const render::BlockSpec& spec) {
-  std::string key = render::textBlockKey(text, spec);
+const WebText::Block& WebText::block(std::string_view text, const render::BlockShape& shape) {
+  std::string key = render::textBlockKey(text, shape);
   if (auto it = blocks_.find(key); it != blocks_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
   render::FontMeasure font;
-  font.width = [bold = spec.bold](std::string_view s, int px) {
+  font.width = [bold = shape.bold](std::string_view s, int px) {
     return static_cast<float>(page::measureText(s, px, bold));
   };
-  font.lineSkip = [bold = spec.bold](int px) {
+  font.lineSkip = [bold = shape.bold](int px) {
     return std::round(static_cast<float>(page::fontMetrics(px, bold).height));
   };
-  font.lineHeight = [bold = spec.bold](int px) {
+  font.lineHeight = [bold = shape.bold](int px) {
     return static_cast<float>(page::fontMetrics(px, bold).height);
   };
-  render::FittedLines fitted = render::fitLines(render::sanitizeUtf8(text), spec, font);
+  render::FittedLines fitted = render::fitLines(render::sanitizeUtf8(text), shape, font);
   Block b;
   b.pixelSize = fitted.pixelSize;
-  const page::FontMetrics m = page::fontMetrics(b.pixelSize, spec.bold);
+  const page::FontMetrics m = page::fontMetrics(b.pixelSize, shape.bold);
   b.ascent = static_cast<float>(m.ascent);
   b.height = static_cast<float>(m.height);
   b.lines = std::move(fitted.lines);
@@ -39,7 +39,7 @@ const WebText::Block& WebText::block(std::string_view text, const render::BlockS
     const float w =
         line.empty()
             ? 0.0f
-            : std::ceil(static_cast<float>(page::measureText(line, b.pixelSize, spec.bold)));
+            : std::ceil(static_cast<float>(page::measureText(line, b.pixelSize, shape.bold)));
     b.widths.push_back(w);
     b.width = std::max(b.width, w);
   }
@@ -56,7 +56,7 @@ const WebText::Block& WebText::block(std::string_view text, const render::BlockS
 render::Point WebText::measure(std::string_view text, float width, const render::TextStyle& style,
                                float scale) {
   if (scale <= 0) return {};
-  const Block& b = block(text, render::blockSpec(rt::Rect{0, 0, width, 0}, style, scale));
+  const Block& b = block(text, render::blockShape(rt::Rect{0, 0, width, 0}, style, scale));
   const float h = b.lines.empty() ? 0 : (b.lines.size() - 1) * std::round(b.height) + b.height;
   return render::Point{b.width / scale, h / scale};
 }
@@ -65,7 +65,7 @@ render::LaidOutText WebText::layout(std::string_view text, const rt::Rect& box,
                                     const render::TextStyle& style, float scale) {
   render::LaidOutText out;
   if (scale <= 0) return out;
-  const Block& b = block(text, render::blockSpec(box, style, scale));
+  const Block& b = block(text, render::blockShape(box, style, scale));
   out.size = static_cast<float>(b.pixelSize) / scale;
   out.lines = b.lines;
   for (float w : b.widths) out.widths.push_back(w / scale);
@@ -94,7 +94,7 @@ void WebText::draw(render::Canvas& canvas, std::string_view text, const rt::Rect
   if (ink.a == 0) return;
   const float left = rect.x * t.scale + t.x, top = rect.y * t.scale + t.y;
   const float width = rect.w * t.scale;
-  const Block& b = block(text, render::blockSpec(rect, style, t.scale));
+  const Block& b = block(text, render::blockShape(rect, style, t.scale));
   const int pixelSize = b.pixelSize;
   auto lineX = [&](float w) {
     switch (style.align) {

@@ -39,7 +39,7 @@ class WebText : public render::TextDrawer {
     float width = 0;  // widest line
   };
   using Lru = std::list<std::pair<std::string, Block>>;
-  const Block& block(std::string_view text, const render::BlockSpec& spec);
+  const Block& block(std::string_view text, const render::BlockShape& shape);
   void lineIntoTarget(const std::string& line, float width, float x, float y, int pixelSize,
                       bool bold, const Block& b, rt::Color ink);
 

@@ -215,6 +215,8 @@ void BM_FlushChanged17SlowestAtRestVsInFlush(benchmark::State& state) {
     return state.SkipWithError("store did not open");
   bench::Tail restTail, inFlushTail, rests;
   Clock::duration restTime{}, inFlushTime{};
+  int restOver4ms = 0, inFlushOver4ms = 0;  // flushes that stalled a frame tick past 4 ms
+  constexpr auto k4ms = std::chrono::milliseconds(4);
   int round = 0;
   for (auto _ : state) {
     ++round;
@@ -233,11 +235,15 @@ void BM_FlushChanged17SlowestAtRestVsInFlush(benchmark::State& state) {
     restTime += t3 - t2;
     inFlushTail.add(t1 - t0);
     restTail.add(t3 - t2);
+    inFlushOver4ms += t1 - t0 > k4ms ? 1 : 0;
+    restOver4ms += t3 - t2 > k4ms ? 1 : 0;
   }
   bench::reportRatio(state, restTime, inFlushTime, "in_flush");
   restTail.report(state, "ours");
   inFlushTail.report(state, "in_flush");
   rests.report(state, "rest");
+  state.counters["ours_over_4ms"] = restOver4ms;
+  state.counters["in_flush_over_4ms"] = inFlushOver4ms;
   state.counters["checkpoints"] = static_cast<double>(atRest.checkpoints());
   state.counters["in_flush_checkpoints"] = static_cast<double>(inFlush.checkpoints());
   std::error_code ec;

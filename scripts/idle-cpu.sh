@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # How much of a core the window program uses while nothing moves on its
-# screen. Runs build/fivestack under a virtual X server, lets the start menu
-# settle, reads the game's CPU time from /proc over SECONDS, then clicks
-# Continue (the career is founded beforehand through the driver), lets the hub
-# settle and measures again.
+# screen, and during a running match. Runs build/fivestack under a virtual X
+# server, lets the start menu settle, reads the game's CPU time from /proc
+# over SECONDS, then clicks Continue (the career is founded beforehand through
+# the driver, with a layout, in the match week 2), lets the hub settle and
+# measures again; then clicks through the match week (the pairings, the press
+# conference, the tactics, Start, at the places the driver finds on a copy of
+# the store) and measures the running match at 3 s steps and, after a click
+# on the speed button, at 2 s steps.
 #
 # Usage: scripts/idle-cpu.sh [SECONDS] [BUILD_DIR]     (defaults: 10 build)
 #
@@ -18,6 +22,7 @@ settle=3  # seconds a screen gets to open and come to rest before it is measured
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xdotool >/dev/null || missing+=(xdotool)
+command -v python3 >/dev/null || missing+=(python3)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
@@ -64,6 +69,33 @@ if grep -q '"ok":false' "$work/found.out" || ! grep -q '"heroarr":\[{' "$work/fo
   cat "$work/found.out" >&2
   exit 1
 fi
+# The layout (the squad in its order) and the match week 2.
+lineup=$(grep '"heroarr":\[{' "$work/found.out" | python3 -c \
+  'import json, sys; print(json.dumps([p["namea"] for p in json.load(sys.stdin)["store"]["heroarr"]]))')
+printf 'put zrArr %s\nput dqz 2\nquit\n' "$lineup" |
+  "$build/fivestack-drive" --store "$work/store" >/dev/null
+
+# Where the match week's clicks go: its steps played on a copy of the store,
+# each target's centre on the 1280x720 window (the stage at 4/3).
+cp -r "$work/store" "$work/walk"
+steps=(index/GAME/xlan index/GAME/nsc index/GAME/BISHAI/DUIHUA/a1 index/GAME/BISHAI/DUIHUA/a1
+  index/GAME/BISHAI/DUIHUA/a1 index/GAME/BISHAI/DUIHUA/ggb/box/a2 index/GAME/BISHAI/TDZS/g1)
+for _ in 1 2 3 4 5; do steps+=(index/GAME/BISHAI/GRZS/yx1 index/GAME/BISHAI/GRZS/g1); done
+steps+=(index/GAME/BISHAI/ggb/box/a2 index/GAME/BISHAI/nan)
+{
+  printf 'tap index/dq\nwait 800\n'
+  for s in "${steps[@]}"; do printf 'wait 700\nget %s\ntap %s\n' "$s" "$s"; done
+  printf 'get index/GAME/BISHAI/yxsdan\nquit\n'
+} | "$build/fivestack-drive" --store "$work/walk" | python3 -c '
+import json, sys
+for line in sys.stdin:
+    a = json.loads(line)
+    if not a.get("ok"):
+        sys.exit("idle-cpu: the match week could not be walked: " + line)
+    if "node" in a:
+        x, y, w, h = a["node"]["bounds"]
+        print(round((x + w / 2) * 4 / 3), round((y + h / 2) * 4 / 3))
+' >"$work/clicks.txt"
 
 # A free display number for the virtual X server.
 display=90
@@ -107,7 +139,7 @@ measure() {  # measure NAME: the share of one core used over SECONDS
   t1=$(date +%s%N)
   c1=$(cpu_ticks)
   awk -v name="$1" -v c=$((c1 - c0)) -v hz="$ticks_per_second" -v ns=$((t1 - t0)) \
-    'BEGIN { printf "%-11s %6.2f %% of a core (%.2f s of CPU in %.1f s)\n", name ":", \
+    'BEGIN { printf "%-12s %6.2f %% of a core (%.2f s of CPU in %.1f s)\n", name ":", \
              100 * c / hz / (ns / 1e9), c / hz, ns / 1e9 }'
 }
 
@@ -118,3 +150,27 @@ measure "start menu"
 xdotool mousemove 640 525 click 1
 sleep "$settle"
 measure "hub"
+
+# The match week by clicks, a second apart (past every slide), then Start.
+mapfile -t clicks <"$work/clicks.txt"
+for ((k = 0; k < ${#clicks[@]} - 1; ++k)); do
+  read -r cx cy <<<"${clicks[k]}"
+  xdotool mousemove "$cx" "$cy" click 1
+  sleep 1
+done
+sleep "$settle"
+measure "match, 3 s"
+read -r cx cy <<<"${clicks[${#clicks[@]} - 1]}"
+xdotool mousemove "$cx" "$cy" click 1  # the speed button: 2 s steps
+sleep 1
+measure "match, 2 s"
+
+# The clicks reached the match: it is running, or has ended, in the store.
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+if ! printf 'store\nquit\n' | "$build/fivestack-drive" --store "$work/store" |
+  grep -qE '"(runningmatch|aftermatch)":\[\{'; then
+  echo "idle-cpu: the match did not start: the match figures are of another screen" >&2
+  exit 1
+fi

@@ -136,10 +136,11 @@ double differing(const Target& a, const Target& b, int tolerance) {
 TEST(KeptPainter, AFrameFromKeptTexturesLooksLikeTheFrameDrawnAgain) {
   // At whole pixels (twice the stage) the kept frame matches closely; at the
   // window's 4/3 a kept texture lands on the nearest whole pixel, so only
-  // edges may differ.
+  // edges may differ; a wider window keeps its bars.
   const rt::DrawList list = everything();
   ASSERT_GT(list.size(), 40u);
-  for (const auto& [w, h, share] : {std::tuple{1920, 1080, 0.002}, std::tuple{1280, 720, 0.03}}) {
+  for (const auto& [w, h, share] :
+       {std::tuple{1920, 1080, 0.002}, std::tuple{1280, 720, 0.03}, std::tuple{1500, 720, 0.03}}) {
     Target again(w, h), kept(w, h);
     ASSERT_NE(again.renderer(), nullptr);
     {
@@ -152,6 +153,10 @@ TEST(KeptPainter, AFrameFromKeptTexturesLooksLikeTheFrameDrawnAgain) {
     }
     EXPECT_LT(differing(again, kept, 24), share) << w << " x " << h;
     EXPECT_LT(differing(again, kept, 80), share / 4) << w << " x " << h;
+    if (w == 1500) {
+      EXPECT_EQ(kept.at(5, 360), palette::kLetterbox);
+      EXPECT_EQ(kept.at(1494, 360), palette::kLetterbox);
+    }
   }
 }
 

@@ -43,6 +43,11 @@ std::string filterKey(const rt::DrawCmd& cmd) {
   return key;
 }
 
+// A cover that is one colour to its edges: no border, no corners.
+bool isPlainCover(const rt::DrawCmd& c) {
+  return c.kind == rt::DrawKind::Panel && c.radius <= 0 && !(c.borderWidth > 0 && c.border.a > 0);
+}
+
 }  // namespace
 
 std::size_t firstShown(const rt::DrawList& list) {
@@ -81,19 +86,38 @@ void Painter::clear() {
 
 void Painter::frame(const rt::DrawList& list, int w, int h) {
   const Transform t = letterbox(static_cast<float>(w), static_cast<float>(h));
+  const rt::Color bars = palette::kLetterbox;
+  rt::Color stageColour = palette::kBackground;
+  std::size_t from = 0;
+  if (drawing_ == Drawing::Kept) {
+    // What a full-stage panel hides is not drawn, and a plain one is the
+    // stage's own fill: one pass over the stage's pixels fewer.
+    from = firstShown(list);
+    if (from < list.size() && isPlainCover(list[from])) {
+      const rt::DrawCmd& cover = list[from];
+      stageColour = Ink{cover.filter, cover.pressed, 1}(cover.fill);
+      ++from;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const rt::Color bars = palette::kLetterbox, bg = palette::kBackground;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
-  // The stage itself, clipped so nothing drawn past its edge spills into the bars.
   const SDL_Rect stage{static_cast<int>(t.x), static_cast<int>(t.y),
                        static_cast<int>(std::lround(rt::kStageWidth * t.scale)),
                        static_cast<int>(std::lround(rt::kStageHeight * t.scale))};
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, &stage);
+  if (drawing_ == Drawing::Kept && stage.x <= 0 && stage.y <= 0 && stage.x + stage.w >= w &&
+      stage.y + stage.h >= h) {
+    // No bars: the clear is the stage's fill.
+    SDL_SetRenderDrawColor(renderer_, stageColour.r, stageColour.g, stageColour.b, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    // The stage itself, clipped so nothing drawn past its edge spills into the bars.
+    SDL_SetRenderDrawColor(renderer_, stageColour.r, stageColour.g, stageColour.b, 255);
+    SDL_RenderFillRect(renderer_, &stage);
+  }
   SDL_RenderSetClipRect(renderer_, &stage);
-  draw(list, t);
+  for (std::size_t i = from; i < list.size(); ++i) draw(list[i], t);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/render/Click.h"
 
@@ -24,6 +25,25 @@ std::pair<int, int> stageShaped(int width, int height, int oldWidth, int oldHeig
   return {w, h};
 }
 
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  // The renderer's context is current: its GL_RENDERER names the rasterizer.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* which = getString(kGlRenderer);
+  if (which == nullptr) return false;
+  const std::string rasterizer(reinterpret_cast<const char*>(which));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"}) {
+    if (rasterizer.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
+
 SdlWindow::SdlWindow() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
@@ -38,6 +58,17 @@ SdlWindow::SdlWindow() {
   // Below this size the smallest texts of the stage stop being readable.
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // An OpenGL that draws on the processor (a machine without a graphics
+  // card) costs several times the processor time of SDL's own software
+  // renderer for the same frame, its threads waking for every draw. Unless
+  // the user asked for a renderer by name, the window then draws in software
+  // into the window's own memory (no OpenGL to present it either).
+  if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      drawsOnTheProcessor(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) return;
   painter_ = std::make_unique<Painter>(renderer_);

@@ -20,6 +20,10 @@ namespace fs::render {
 
 // The smallest window at which the stage's smallest texts stay readable.
 inline constexpr int kMinWidth = 800, kMinHeight = 450;
+// Whether an SDL renderer is OpenGL drawn on the processor (llvmpipe and its
+// kind): such a renderer costs more than SDL's own software one.
+bool drawsOnTheProcessor(SDL_Renderer* renderer);
+
 // A window size with the stage's 16:9 shape after the user resized from the
 // old size to this one: the side that moved the most leads; never below the
 // smallest window.

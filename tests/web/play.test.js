@@ -17,6 +17,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const { findChromium, serve } = require('./site.js');
+const { player } = require('./player.js');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-web', 'site'));
@@ -83,86 +84,8 @@ test('a career by touch in the browser build, continued after a reload', {
       .filter((f) => f.family.replace(/"/g, '') === 'Fivestack Hei').map((f) => f.status)),
     ['loaded'], 'the game\'s font is loaded');
 
-    const drive = async (line) => {
-      const answer = await page.evaluate((l) => window.fivestack.drive(l), line);
-      assert.ok(answer.ok, line + ': ' + JSON.stringify(answer));
-      return answer;
-    };
-    const tryGet = async (p) => page.evaluate((l) => window.fivestack.drive(l), 'get ' + p);
-    const node = async (p) => (await drive('get ' + p)).node;
-    const exists = async (p) => (await tryGet(p)).ok;
-    const career = async () => (await drive('career')).career;
-    // Waits until the page's state says so, asking it again on each frame.
-    const until = async (what, check) => {
-      for (let k = 0; k < 600; ++k) {
-        if (await check()) return;
-        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-      }
-      if (process.env.FIVESTACK_DEBUG) {
-        const { tree } = await page.evaluate(() => window.fivestack.drive('tree'));
-        const out = [];
-        const walk = (n, at) => {
-          out.push(at + ' ' + n.kind + ' v=' + n.visible + ' t=' + n.taps + (n.label ? ' ' + n.label : ''));
-          for (const c of n.children || []) walk(c, at ? at + '/' + c.name : c.name);
-        };
-        walk(tree, '');
-        fs.writeFileSync(path.join(shots, 'tree.txt'), out.join('\n'));
-        console.log('errors so far', errors, await page.evaluate(() => window.__events.slice(-10)), await page.evaluate(() => window.fivestack.state()));
-      }
-      assert.fail('timed out waiting for ' + what);
-    };
+    const { drive, tryGet, node, exists, career, until, touch, tap, press } = player(page);
 
-    // The stage's letterbox on the canvas, as the game computes it from device pixels.
-    const toPage = async (x, y) => page.evaluate(([sx, sy]) => {
-      const r = window.devicePixelRatio || 1;
-      const w = Math.round(window.innerWidth * r);
-      const h = Math.round(window.innerHeight * r);
-      const s = Math.min(w / 960, h / 540);
-      const ox = Math.floor((w - 960 * s) / 2);
-      const oy = Math.floor((h - 540 * s) / 2);
-      return [(ox + sx * s) / r, (oy + sy * s) / r];
-    }, [x, y]);
-    // A real touch on the middle of a node; waits until the page has taken the lift.
-    const touch = async (bounds) => {
-      const [bx, by, bw, bh] = bounds;
-      const [x, y] = await toPage(bx + bw / 2, by + bh / 2);
-      const before = (await page.evaluate(() => window.fivestack.state())).releases;
-      await page.touchscreen.tap(x, y);
-      await until('the tap to land', async () =>
-        (await page.evaluate(() => window.fivestack.state())).releases > before);
-    };
-    // Taps a node once it takes taps and has come to rest on the stage (a
-    // notice that slides in is tapped where it stops, not on its way).
-    const tap = async (p) => {
-      let last = null;
-      await until(p + ' to take taps at rest', async () => {
-        const a = await tryGet(p);
-        if (!a.ok || !a.node.visible || !a.node.taps) return false;
-        const [x, y, w, h] = a.node.bounds;
-        const still = last !== null && last.every((v, i) => v === a.node.bounds[i]);
-        last = a.node.bounds;
-        return still && x + w / 2 >= 0 && x + w / 2 < 960 && y + h / 2 >= 0 && y + h / 2 < 540;
-      });
-      await touch(last);
-    };
-    // The topmost shown button with this label, as the driver's press finds it.
-    const buttonPath = async (label) => {
-      const { tree } = await drive('tree');
-      const find = (n, at) => {
-        const kids = n.children || [];
-        for (let i = kids.length - 1; i >= 0; --i) {
-          const hit = find(kids[i], at ? at + '/' + kids[i].name : kids[i].name);
-          if (hit) return hit;
-        }
-        return n.kind === 'ANN' && n.label === label && n.visible ? at : null;
-      };
-      return find(tree, '');
-    };
-    const press = async (label) => {
-      let p = null;
-      await until('a button "' + label + '"', async () => (p = await buttonPath(label)) !== null);
-      await tap(p);
-    };
     // A screenshot once the page has drawn what the game has to show: the
     // game's pass waits for the next animation frame, and so does this.
     const shot = async (name) => {

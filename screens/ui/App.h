@@ -7,6 +7,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/runtime/Runtime.h"
+#include "content/Texts.h"
 #include "platform/store/FileShelf.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
@@ -38,6 +39,12 @@ struct App {
   // Where the player's career files go and come from (export and import);
   // set by the program that runs the game, none where it keeps no files.
   FileShelf* files = nullptr;
+  // The edition every screen draws its texts in (the original by default).
+  text::Edition edition = text::Edition::Original;
+  // The text of an id of the text table in the current edition, filled.
+  std::string tr(std::string_view id, std::initializer_list<text::Arg> args = {}) const {
+    return text::get(edition, id, args);
+  }
 };
 
 }  // namespace fs

@@ -132,6 +132,16 @@ const std::vector<KeySpec>& keyTable() {
          from(&Career::runningMatch), into(&Career::runningMatch)},
         {"aftermatch", "afterMatch", F::afterMatch, T::Records, true, from(&Career::afterMatch),
          into(&Career::afterMatch)},
+        {"matchreports", "matchReports", F::matchReports, T::Records, true,
+         from(&Career::matchReports), into(&Career::matchReports)},
+        {"seasonstats", "seasonStats", F::seasonStats, T::Records, true, from(&Career::seasonStats),
+         into(&Career::seasonStats)},
+        {"seasonreviews", "seasonReviews", F::seasonReviews, T::Records, true,
+         from(&Career::seasonReviews), into(&Career::seasonReviews)},
+        {"leaguerecord", "leagueRecord", F::leagueRecord, T::Records, true,
+         from(&Career::leagueRecord), into(&Career::leagueRecord)},
+        {"readmessages", "readMessages", F::readMessages, T::Texts, true,
+         from(&Career::readMessages), into(&Career::readMessages)},
     };
     // The numbered fields: entry k-1 of the career's array under key name + k.
     auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
@@ -322,6 +332,11 @@ void clear(Career& c) {
   c.matchClose.clear();
   c.runningMatch.clear();
   c.afterMatch.clear();
+  c.matchReports.clear();
+  c.seasonStats.clear();
+  c.seasonReviews.clear();
+  c.leagueRecord.clear();
+  c.readMessages.clear();
   c.season = 1;
   c.fssl = 0;
   c.dsint = 5;

@@ -96,6 +96,25 @@ struct Career {
   // close or the playoff notice). Empty once it has been shown.
   Records afterMatch;
 
+  // The manager's memory: what a player looks back on, kept beside the
+  // game's own keys in the flushes of the changes it records.
+  // Every played match of this season and the one before, oldest first: one
+  // report record each (rules/match/MatchReport).
+  Records matchReports;
+  // The players' numbers of the season being played, one record per player
+  // who played in it, sold players included (rules/match/PlayerStats).
+  Records seasonStats;
+  // The review of every finished season, oldest first (rules/season/SeasonReview).
+  Records seasonReviews;
+  // Played, won and lost of every team slot in the competition being played
+  // (rules/season/LeagueRecord).
+  Records leagueRecord;
+  // The messages already read, the last 50, oldest first.
+  std::vector<std::string> readMessages;
+  // Off only for a comparison career in the benches: the memory above is not
+  // written. The game always keeps it.
+  bool keepsMemory = true;
+
   Store& kksa;  // the save store "zanbrel"
 };
 
@@ -157,6 +176,12 @@ enum class Field {
   season,        // "season"
   runningMatch,  // "runningmatch"
   afterMatch,    // "aftermatch"
+  // The manager's memory (kept beside the game's own keys):
+  matchReports,   // "matchreports"
+  seasonStats,    // "seasonstats"
+  seasonReviews,  // "seasonreviews"
+  leagueRecord,   // "leaguerecord"
+  readMessages,   // "readmessages"
 };
 
 // What one change of the career wrote and removed, gathered by the rules that

@@ -18,7 +18,7 @@ const root = path.resolve(__dirname, '..', '..');
 const site = path.resolve(process.env.FIVESTACK_SITE || path.join(root, 'build-web', 'site'));
 const driveBin = process.env.FIVESTACK_DRIVE || path.join(root, 'build', 'fivestack-drive');
 const chromium = findChromium();
-const built = fs.existsSync(path.join(site, 'fivestack.wasm'));
+const built = fs.existsSync(path.join(site, 'index.html'));
 
 test('a career exported and imported by touch in the browser build', {
   skip: !chromium ? 'Chromium is not installed: the browser test is skipped'
@@ -27,7 +27,7 @@ test('a career exported and imported by touch in the browser build', {
 }, async () => {
   const { chromium: browserType } = require('playwright-core');
   const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=7';
+  const url = 'http://127.0.0.1:' + server.port + '/?seed=7';
   const browser = await browserType.launch({
     executablePath: chromium,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -101,7 +101,7 @@ test('a career exported and imported by touch in the browser build', {
     }
     await home.drive('tick 3');
     await home.drive('press Ok');  // the welcome notice
-    await home.drive('put dqz 14');
+    await home.drive('put dqz 13');  // a training week
     await home.drive('restart');
     const homeStore = (await home.drive('store')).store;
     assert.strictEqual(homeStore.heroarr.length, 5);
@@ -118,11 +118,13 @@ test('a career exported and imported by touch in the browser build', {
     const exported = JSON.parse(fs.readFileSync(file, 'utf8'));
     assert.strictEqual(exported.format, 'fivestack-career');
     assert.strictEqual(exported.version, 1);
-    assert.strictEqual(exported.keys.dqz, 14);
+    assert.strictEqual(exported.keys.dqz, 13);
 
     // Another device: a damaged file first, refused; then the good one.
     const away = await device();
     const tryImport = async (name) => {
+      // The notice box of an earlier answer has gone, so the touch reaches Import.
+      await away.until('the notice box to close', async () => !(await away.node('index/ggb')).visible);
       const choosing = away.page.waitForEvent('filechooser');
       await away.touch('index/import');
       await (await choosing).setFiles(name);
@@ -130,12 +132,12 @@ test('a career exported and imported by touch in the browser build', {
       return away.notice();
     };
     const damaged = path.join(work, 'damaged.json');
-    fs.writeFileSync(damaged, fs.readFileSync(file, 'utf8').replace('"dqz": 14', '"dqz": 40'));
+    fs.writeFileSync(damaged, fs.readFileSync(file, 'utf8').replace('"dqz": 13', '"dqz": 40'));
     assert.match(await tryImport(damaged), /damaged\.json is damaged.*Nothing was imported/);
     await away.touch('index/ggb/box/a2');
     assert.deepStrictEqual((await away.drive('store')).store, {});
 
-    assert.match(await tryImport(file), /The file holds 星火 Owls in week 14 of season 1/);
+    assert.match(await tryImport(file), /The file holds 星火 Owls in week 13 of season 1/);
     assert.strictEqual((await away.node('index/ggb/box/title')).text, 'Import this career?');
     await away.touch('index/ggb/box/a2');  // "Import career"
     await away.until('the word on the import',
@@ -149,19 +151,29 @@ test('a career exported and imported by touch in the browser build', {
     await away.drive('wait 800');
     assert.strictEqual((await away.node('index/GAME/zdmc')).text, '星火 Owls');
 
-    // The same file on the desktop, where its driver is built.
+    // The same file on the desktop, where its driver is built: imported, its
+    // hub opens, and its training week is played on by taps (level 1 always
+    // succeeds, with the career's first reminder; a card that fails at its
+    // second level ends the week).
     if (fs.existsSync(driveBin)) {
       const lines = ['import ' + file, 'press Import career', 'press Ok', 'tap index/dq', 'wait 800',
-        'get index/GAME/zdmc', 'quit'];
+        'get index/GAME/zdmc', 'press Training', 'wait 250', 'tap index/GAME/nxiao',
+        'get index/GAME/XLZR', 'wait 500', 'press Upgrade', 'wait 2000',
+        'tap index/GAME/XLZR/ggb/box/a2', 'tick', 'rng 0.9999', 'press Upgrade', 'wait 2000',
+        'tap index/GAME/XLZR/ggb/box/a2', 'tick', 'career', 'quit'];
       const out = execFileSync(driveBin, ['--store', path.join(work, 'desktop')],
         { input: lines.join('\n') + '\n', encoding: 'utf8' }).trim().split('\n').map((l) => JSON.parse(l));
+      const answer = (line) => out[lines.indexOf(line)];
       assert.strictEqual(out[0].title, 'Import this career?', JSON.stringify(out[0]));
-      assert.strictEqual(out[5].node.text, '星火 Owls', JSON.stringify(out[5]));
+      assert.strictEqual(answer('get index/GAME/zdmc').node.text, '星火 Owls');
+      assert.ok(answer('get index/GAME/XLZR').ok, 'the training screen opens on the desktop');
+      assert.strictEqual(answer('career').career.dqz, 14, 'the week was trained and ended');
+      assert.strictEqual(answer('career').career.ZDMC, homeStore.zdmc);
     }
     assert.deepStrictEqual(errors, []);
   } finally {
     await browser.close();
     server.close();
-    fs.rmSync(work, { recursive: true, force: true });
+    if (!process.env.KEEP) fs.rmSync(work, { recursive: true, force: true });
   }
 });

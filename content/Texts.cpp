@@ -57,7 +57,12 @@ const Entry* find(std::string_view id) {
 
 std::string get(Edition e, std::string_view id) {
   if (const Entry* entry = find(id)) return std::string(entry->in(e));
-  return "[" + std::string(id) + "]";
+  std::string missing;
+  missing.reserve(id.size() + 2);
+  missing.push_back('[');
+  missing.append(id);
+  missing.push_back(']');
+  return missing;
 }
 
 std::string get(Edition e, std::string_view id, std::initializer_list<Arg> args) {

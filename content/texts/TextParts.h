@@ -9,6 +9,8 @@
 
 namespace fs::text::parts {
 
-std::span<const Entry> general();  // the pieces every screen uses: buttons, notices
+std::span<const Entry> general();  // the names of the editions
+std::span<const Entry> ui();       // the pieces every screen uses: buttons, notices
+std::span<const Entry> career();   // the start menu, the name entry, the career file
 
 }  // namespace fs::text::parts

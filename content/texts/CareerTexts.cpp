@@ -11,7 +11,7 @@ std::span<const Entry> career() {
       {"menu.tagline",
        {"Found a team. Win the league.", "Found a team. Win the league.", "组建战队，称霸联赛。"}},
       {"menu.newGame", {"New game", "New game", "新游戏"}},
-      {"menu.continue", {"Continue", "Continue", "继续游戏"}},
+      {"menu.continue", {"Continue", "Continue", "继续"}},
       {"menu.export", {"Export", "Export", "导出"}},
       {"menu.import", {"Import", "Import", "导入"}},
       {"menu.language", {"Language", "Language", "语言"}},
@@ -151,7 +151,7 @@ std::span<const Entry> career() {
       {"menu.imported",
        {"      {team} is on this device now. Tap Continue to play on.",
         "{team} is on this device now. Tap Continue to play on.",
-        "{team}已导入本设备。点击继续游戏即可接着玩。"}},
+        "{team}已导入本设备。点击继续即可接着玩。"}},
       // Why a career file holds a value the game cannot use.
       {"file.unknownKey",
        {"a key the game does not keep", "a key the game does not keep", "游戏不保存的键"}},

@@ -29,7 +29,7 @@ std::span<const Entry> players() {
       {"attr.fs", {"Defense", "Defence", "防守"}},
       {"attr.jg", {"Attack", "Attack", "进攻"}},
       {"attr.tdhz", {"Teamwork", "Teamwork", "团队配合"}},
-      {"attr.xltl", {"Training", "Training", "训练态度"}},
+      {"attr.xltl", {"Training", "Training", "训练"}},
       {"attr.lh", {"Aglity", "Agility", "敏捷"}},
       {"attr.nl", {"Stamina", "Stamina", "体能"}},
       {"attr.jl", {"Excitation", "Drive", "斗志"}},

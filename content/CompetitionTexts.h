@@ -20,4 +20,8 @@ inline constexpr const char* kChampionNotice =
 inline constexpr const char* kNobodyLeft =
     " No opponent is left for you in this season's playoffs.";
 
+// The whole group close notice for a place 1 to 10, from the text table in
+// the original edition, as the career keeps it.
+std::string groupCloseText(int place);
+
 }  // namespace fs::content

@@ -4,6 +4,8 @@
 // is passed in; the texts around it are the game world's.
 #include <string>
 
+#include "content/Texts.h"
+
 namespace fs::content {
 
 // The name of the season's championship (the competition after the qualifier).
@@ -20,5 +22,13 @@ std::string qualifierDayText(const std::string& opponentTag);
 // A match day of the championship's group round robin against this tag.
 inline constexpr const char* kGroupDayHeading = "Skyforge小组循环赛";
 std::string groupDayText(const std::string& opponentTag);
+
+// The same texts in an edition, from the text table.
+std::string trainingDayHeading(text::Edition e);
+std::string trainingDayText(text::Edition e);
+std::string qualifierDayHeading(text::Edition e);
+std::string qualifierDayText(text::Edition e, const std::string& opponentTag);
+std::string groupDayHeading(text::Edition e);
+std::string groupDayText(text::Edition e, const std::string& opponentTag);
 
 }  // namespace fs::content

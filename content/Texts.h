@@ -51,10 +51,38 @@ struct Arg {
 // The text with each of its placeholders replaced by the value of that name;
 // a placeholder with no value stays as it is. "{{" and "}}" stand for a
 // single brace.
-std::string fill(std::string_view text, std::initializer_list<Arg> args);
+std::string fill(std::string_view text, std::span<const Arg> args);
+inline std::string fill(std::string_view text, std::initializer_list<Arg> args) {
+  return fill(text, std::span<const Arg>(args.begin(), args.size()));
+}
 // The text of an id in an edition, filled.
 std::string get(Edition e, std::string_view id, std::initializer_list<Arg> args);
 // The names of a text's placeholders, in order of first appearance.
 std::vector<std::string> placeholders(std::string_view text);
+
+// A shown text read back as an entry of one edition: the entry whose text in
+// that edition it is, each placeholder standing for whatever was filled in,
+// and the values that were.
+struct Reading {
+  const Entry* entry = nullptr;
+  std::vector<Arg> values;  // by placeholder, in the order of the entry's placeholders
+};
+// The entry of the table whose text in `e` reads as `shown`, a placeholder
+// taking any run of characters. An entry with no placeholders comes first;
+// then the one with the most fixed characters. Null when no entry reads so.
+std::optional<Reading> read(Edition e, std::string_view shown);
+
+// A text kept in the original edition (a stored message, a mood, a card
+// grade, a text a rule made) as the edition shows it: its entry's text in
+// `e` with the values of its placeholders carried over; a value that is
+// itself an original text of the table is shown in `e` too. A text the table
+// does not hold (a name, an old message) stays as it is.
+std::string translate(Edition e, std::string_view original);
+
+// The original text of an id, filled: what a rule writes into the career or
+// hands to a screen, which shows it through `translate`.
+inline std::string original(std::string_view id, std::initializer_list<Arg> args = {}) {
+  return get(Edition::Original, id, args);
+}
 
 }  // namespace fs::text

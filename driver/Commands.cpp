@@ -354,6 +354,19 @@ json runCommand(DriverHost& host, const std::string& rawLine) {
     if (!game.store->flush(kMinRoom)) return fail("the store could not be flushed");
     return json{{"ok", true}};
   }
+  if (cmd == "edition") {
+    // The language as the start menu's choice sets it: kept on the device, shown from now on.
+    const std::pair<const char*, text::Edition> names[] = {{"original", text::Edition::Original},
+                                                           {"english", text::Edition::English},
+                                                           {"chinese", text::Edition::Chinese}};
+    for (const auto& [name, e] : names) {
+      if (rest != name) continue;
+      if (game.shell == nullptr) return fail("no start menu to choose the language on");
+      game.shell->chooseEdition(e);
+      return json{{"ok", true}, {"edition", name}};
+    }
+    return fail("edition takes original, english or chinese, not " + rest);
+  }
   if (cmd == "restart") {
     host.restart();
     return json{{"ok", true}};

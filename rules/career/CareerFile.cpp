@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/Texts.h"
 #include "rules/career/Checksum.h"
 #include "rules/players/Player.h"
 
@@ -24,22 +25,23 @@ std::string canonical(const json& format, const json& version, const json& keys)
   return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-const char* typeName(ValueType t) {
+// The text id of why a value is not of the type its key keeps.
+const char* notOfType(ValueType t) {
   switch (t) {
     case ValueType::Integer:
-      return "a whole number";
+      return "file.notWholeNumber";
     case ValueType::Real:
-      return "a number";
+      return "file.notNumber";
     case ValueType::Text:
-      return "a text";
+      return "file.notText";
     case ValueType::Texts:
-      return "a list of texts";
+      return "file.notTexts";
     case ValueType::Integers:
-      return "a list of whole numbers";
+      return "file.notWholeNumbers";
     case ValueType::Records:
-      return "a list of records";
+      return "file.notRecords";
   }
-  return "a value";
+  return "file.notValue";
 }
 
 // Whether every number in a value is finite: the store could not keep another.
@@ -130,13 +132,14 @@ CareerFileCheck checkCareerFile(std::string_view text) {
   MemoryStore scratch;
   for (const auto& [key, value] : keys->items()) {
     const std::optional<ValueType> type = keyType(key);
-    if (!type) return refused(key, "a key the game does not keep");
+    if (!type) return refused(key, text::original("file.unknownKey"));
     const std::optional<Value> v = valueFromJson(value, *type);
-    if (!v || !finite(value)) return refused(key, std::string("not ") + typeName(*type));
+    if (!v || !finite(value)) return refused(key, text::original(notOfType(*type)));
     scratch.write(key, *v);
   }
-  if (!keys->contains("heroarr")) return refused("heroarr", "no squad");
-  if (!wholeSquad((*keys)["heroarr"])) return refused("heroarr", "not five readable players");
+  if (!keys->contains("heroarr")) return refused("heroarr", text::original("file.noSquad"));
+  if (!wholeSquad((*keys)["heroarr"]))
+    return refused("heroarr", text::original("file.notFivePlayers"));
   scratch.flush(kMinRoom);
 
   CareerFileCheck out;

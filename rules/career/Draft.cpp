@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Texts.h"
 #include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
 #include "rules/players/BuyList.h"
@@ -59,8 +60,10 @@ void reset(Career& c, Changes& changed) {
 }
 
 std::string joinMessage(const Career& c, const Player& p) {
-  return p.namea + "Already transfer to" + c.ZDMC + "." + "Transfer：" + num(p.zhf) + "  K.\n" +
-         "because" + p.namea + "Join in, team fans increased" + std::to_string(p.fssl) + ".";
+  // Kept in the message queue in the original edition; the hub shows it in the player's.
+  return text::original(
+      "draft.joined",
+      {{"name", p.namea}, {"team", c.ZDMC}, {"fee", num(p.zhf)}, {"fans", std::to_string(p.fssl)}});
 }
 
 void complete(Career& c, Changes& changed) {

@@ -1,5 +1,6 @@
 #include "rules/players/BuyList.h"
 
+#include "content/Texts.h"
 #include "rules/career/Money.h"
 #include "rules/career/Numbers.h"
 #include "rules/players/PlayerDatabase.h"
@@ -30,13 +31,12 @@ Shortfall shortfall(double funds, double wages, const Player& p) {
 }
 
 std::string shortfallText(const Shortfall& lack) {
-  std::string text;
-  if (lack.funds > 0) text = "Transfer short\n" + num(lack.funds) + "  K";
-  if (lack.wages > 0) {
-    if (!text.empty()) text += "\n";
-    text += "Wage short\n" + num(lack.wages) + "  K";
-  }
-  return text;
+  // In the original edition; the screens show it in the player's.
+  if (lack.funds > 0 && lack.wages > 0)
+    return text::original("short.both", {{"funds", num(lack.funds)}, {"wages", num(lack.wages)}});
+  if (lack.funds > 0) return text::original("short.funds", {{"funds", num(lack.funds)}});
+  if (lack.wages > 0) return text::original("short.wages", {{"wages", num(lack.wages)}});
+  return {};
 }
 
 }  // namespace fs::buylist

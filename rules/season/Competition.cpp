@@ -6,6 +6,7 @@
 
 #include "content/CompetitionTexts.h"
 #include "content/Pairings.h"
+#include "content/Texts.h"
 #include "platform/Cat.h"
 #include "rules/career/Money.h"
 #include "rules/season/Calendar.h"
@@ -19,13 +20,6 @@ constexpr int kFirstQualifierWeek = 2;
 constexpr int kQualifierRows = 10, kGroupRows = 16;
 constexpr int kLastPlayoffPlace = 10;
 constexpr int kChampionFunds = 500, kChampionWage = 50;
-
-const char* const kQualifierWon =
-    "Congratulations in Morvane cup title, won the first prize, 100000, increase in wages 20000.";
-const char* const kCupResults = "Morvane cup results.";
-const char* const kOk = "Ok";
-const char* const kConfirm = "确定";
-const char* const kGroupWon = "Congratulations you won";
 
 // The seeding table: by group place, the places of the opponents in the order met.
 const std::array<std::vector<int>, kLastPlayoffPlace + 1>& seedingTable() {
@@ -165,10 +159,10 @@ Fans fansAfter(Career& c, Random& rng, bool won, Changes& changed) {
   const std::int64_t moved = static_cast<std::int64_t>(c.fssl) + (won ? out.change : -out.change);
   c.fssl = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(moved, 0, std::numeric_limits<std::int32_t>::max()));
-  out.text = won ? cat("You've won ", c.lxcc, "games in a row, that's great, have", out.change,
-                       "people decided to be your fans")
-                 : cat("You have lost", c.lxbc, "games in a row, have", out.change,
-                       "people not pay attention to your team.");
+  // The notices are kept in the original edition; the hub shows them in the player's.
+  out.text = text::original(
+      won ? "fans.won" : "fans.lost",
+      {{"run", std::to_string(won ? c.lxcc : c.lxbc)}, {"n", std::to_string(out.change)}});
   changed.write(Field::fssl);
   return out;
 }
@@ -202,7 +196,8 @@ QualifierClose scjs(Career& c, Changes& changed) {
     payPrize(c, story, 10, 2);
     c.sj = 1;
   }
-  out.notice = {out.won ? kQualifierWon : kCupResults, kOk};
+  out.notice = {text::original(out.won ? "close.qualifierWon" : "close.cupResults"),
+                text::original("ui.ok")};
   // The group starts from zero points, whoever won.
   std::fill_n(c.zdjf.begin(), kQualifierRows, 0.0);
   for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::zdjf, Field::seasonHistory}) {
@@ -218,7 +213,7 @@ GroupClose scjs2(Career& c, Changes& changed) {
   SeasonStory& story = thisSeason(c);
   story.group = out.place;
   if (out.place < 1 || out.place > kLastPlayoffPlace) {
-    out.notice = {kCupResults, kOk};
+    out.notice = {text::original("close.cupResults"), text::original("ui.ok")};
     changed.write(Field::seasonHistory);
     return out;
   }
@@ -233,7 +228,7 @@ GroupClose scjs2(Career& c, Changes& changed) {
     c.pm[p] = c.lsJBb[static_cast<std::size_t>(order[p])];
   }
   tidsFun(c, out.place);
-  out.notice = {cat(kGroupWon, out.place, content::groupClosePhrase(out.place)), kConfirm};
+  out.notice = {content::groupCloseText(out.place), text::original("ui.confirm")};
   // The prize, the ranking names and the seeding land together: a stop
   // before the notice's OK keeps the playoff place.
   for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,
@@ -278,13 +273,13 @@ PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& cha
     payPrize(c, story, round->funds, round->wage);
     out.runEnded = true;
   } else if (round->week == kFinalWeek) {
-    out.text = content::kChampionNotice;
+    out.text = text::original("round.champions");
     payPrize(c, story, kChampionFunds, kChampionWage);
     out.runEnded = true;
   } else if (c.tidsArr.empty()) {
     // The list held fewer opponents than the rank has playoff weeks: nobody
     // is left to name or to meet, so the run ends with this win.
-    out.text = cat("You win in the ", round->name, ".", content::kNobodyLeft);
+    out.text = text::original("round.nobodyLeft", {{"round", round->name}});
     out.runEnded = true;
   } else {
     out.text = round->wonHead + c.tidsArr.front();

@@ -6,21 +6,15 @@
 namespace fs {
 
 namespace {
-constexpr const char* kInitialName = "Tap here to name your team";
-constexpr const char* kOnlySpaces =
-    "      A team name needs at least one letter, number or sign that is not a space. Please "
-    "type your team's name.";
-
 // Whether a name holds anything but spaces.
 bool hasSign(const std::string& name) { return name.find_first_not_of(" \t") != std::string::npos; }
 }  // namespace
 
 NameEntry::NameEntry(App& app, std::function<void()> onClosed)
     : Screen(app, kNode), ggb(noticeBox()), onClosed_(std::move(onClosed)) {
-  text("title", "Name your team", 180, 110, 600, 40, look::kTitle, rt::Align::Center);
-  text("hint", "The name your fans will chant, up to 16 characters.", 180, 160, 600, 30,
-       look::kBody, rt::Align::Center)
-      .color = look::kSecondary;
+  text("title", tr("name.title"), 180, 110, 600, 40, look::kTitle, rt::Align::Center);
+  text("hint", tr("name.hint"), 180, 160, 600, 30, look::kBody, rt::Align::Center).color =
+      look::kSecondary;
 
   // The name field inside its frame.
   auto& frame = make<rt::Node>("zdmcbox");
@@ -29,10 +23,10 @@ NameEntry::NameEntry(App& app, std::function<void()> onClosed)
   frame.mouseEnabled = false;
   // The hint stands in the field until the first tap, and again whenever the
   // field is empty; it is drawn as a hint, never as typed text.
-  placeholder_ =
-      &text("placeholder", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
+  placeholder_ = &text("placeholder", tr("name.tapHere"), 262, 230, 436, 44, look::kHeading,
+                       rt::Align::Center);
   placeholder_->color = look::kSecondary;
-  zdmc = &text("zdmc", kInitialName, 262, 230, 436, 44, look::kHeading, rt::Align::Center);
+  zdmc = &text("zdmc", tr("name.tapHere"), 262, 230, 436, 44, look::kHeading, rt::Align::Center);
   zdmc->color = look::kSecondary;
   zdmc->editable = true;
   zdmc->mouseEnabled = true;
@@ -47,7 +41,7 @@ NameEntry::NameEntry(App& app, std::function<void()> onClosed)
   count_->color = look::kSecondary;
 
   // "确定" shows once the field holds a name.
-  qd = &button("qd", "确定", 400, 310, 160, 52);
+  qd = &button("qd", tr("ui.confirm"), 400, 310, 160, 52);
   qd->visible = false;
   qd->onTap([this] { qdFun(); });
 
@@ -66,13 +60,11 @@ void NameEntry::qdFun() {
   if (gmdy != nullptr || draftCompleted_) return;
   const std::string name = zdmc->text;
   if (!hasSign(name)) {
-    ggb.notice(kOnlySpaces, "Ok");
+    ggb.notice(tr("name.onlySpaces"), tr("ui.ok"));
     return;
   }
   ggb.ask(
-      "      Your team name is:" + name +
-          " Click on the confirm. Start your game, Brennick career.\n\n ",
-      "Ok",
+      tr("name.check", {{"name", name}}), tr("ui.ok"),
       [this, name] {
         career_.ZDMC = name;
         auto& draft = make<DraftScreen>(app_);
@@ -85,14 +77,16 @@ void NameEntry::qdFun() {
           mouseChildren = false;
         };
       },
-      "Cancel", [this] { zdmc->text.clear(); });
+      tr("ui.cancel"), [this] { zdmc->text.clear(); });
 }
 
 void NameEntry::frameFun() {
   if (firstTapDone_) qd->visible = !zdmc->text.empty();
   placeholder_->visible = firstTapDone_ && zdmc->text.empty();
   const std::size_t used = rt::codePoints(zdmc->text);
-  setText(*count_, firstTapDone_ ? cat(used, " / ", zdmc->maxChars) : std::string());
+  setText(*count_, firstTapDone_ ? tr("name.count", {{"used", std::to_string(used)},
+                                                     {"most", std::to_string(zdmc->maxChars)}})
+                                 : std::string());
   count_->color = used >= zdmc->maxChars ? look::kWarning : look::kSecondary;
   if (career_.heroArr.size() == 5 && draftCompleted_) {
     stopWatching();

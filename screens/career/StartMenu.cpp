@@ -6,6 +6,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/runtime/Utf8.h"
 #include "rules/career/Numbers.h"
+#include "screens/career/LanguageChoice.h"
 #include "screens/career/NameEntry.h"
 #include "screens/season/HubScreen.h"
 
@@ -13,17 +14,7 @@ namespace fs {
 
 namespace {
 constexpr double kButtonFadeMs = 200;
-constexpr const char* kQuitTitle = "Shut down";
-constexpr const char* kQuitMessage = "You want to quit?";
-constexpr const char* kQuitYes = "YES!";
-constexpr const char* kQuitNo = "NO!";
-constexpr const char* kWipeTitle = "Start a new game?";
-constexpr const char* kKeepCareer = "Keep career";
-constexpr const char* kStartNewGame = "Start new game";
-constexpr const char* kImportTitle = "Import this career?";
-constexpr const char* kImportCareer = "Import career";
-constexpr const char* kUntouched =
-    " Nothing was imported: the career on this device stays as it was.";
+constexpr const char* kGameName = "Fivestack";  // the game's name, filled into its texts
 
 // A name as the notices show it: a file's name cut to what a line holds.
 std::string shownName(const std::string& name) {
@@ -45,25 +36,28 @@ std::string shownName(const std::string& name) {
   return out;
 }
 
-std::string teamOf(const std::string& team) { return team.empty() ? "a team with no name" : team; }
+std::string teamOf(const App& app, const std::string& team) {
+  return team.empty() ? app.tr("menu.noNameTeam") : team;
+}
 
 // Why a career file was refused, in the player's words.
-std::string refusal(const CareerFileCheck& check, const std::string& name) {
-  const std::string file = "      " + shownName(name);
+std::string refusal(const App& app, const CareerFileCheck& check, const std::string& name) {
+  const std::string file = shownName(name);
   switch (check.fault) {
     case CareerFileFault::None:
       break;
     case CareerFileFault::NotOurs:
-      return file + " is not a Fivestack career file." + kUntouched;
+      return app.tr("menu.notOurs", {{"file", file}, {"game", kGameName}});
     case CareerFileFault::OtherVersion:
-      return file + " was made by another version of Fivestack (career file version " +
-             std::to_string(check.version) + "; this game reads version " +
-             std::to_string(kCareerFileVersion) + ")." + kUntouched;
+      return app.tr("menu.otherVersion", {{"file", file},
+                                          {"game", kGameName},
+                                          {"version", std::to_string(check.version)},
+                                          {"ours", std::to_string(kCareerFileVersion)}});
     case CareerFileFault::Damaged:
-      return file + " is damaged: it was cut short or changed after it was exported." + kUntouched;
+      return app.tr("menu.damaged", {{"file", file}});
     case CareerFileFault::Refused:
-      return file + " holds a value this game cannot use (" + check.key + ": " + check.why + ")." +
-             kUntouched;
+      return app.tr("menu.refused",
+                    {{"file", file}, {"key", check.key}, {"why", app.shown(check.why)}});
   }
   return {};
 }
@@ -82,20 +76,23 @@ StartMenu::StartMenu(App& app) : Screen(app, kNode) {
   title.picture = "title";
   title.setBounds(230, 80, 500, 150);
   title.mouseEnabled = false;
-  text("tagline", "Found a team. Win the league.", 230, 236, 500, 30, look::kBody,
-       rt::Align::Center)
-      .color = look::kSecondary;
+  tagline_ = &text("tagline", "", 230, 236, 500, 30, look::kBody, rt::Align::Center);
+  tagline_->color = look::kSecondary;
   // The two buttons take taps once the start menu has shown.
-  newa = &button("newa", "New game", 380, 290, 200, 56);
-  dq = &button("dq", "Continue", 380, 366, 200, 56);
+  newa = &button("newa", "", 380, 290, 200, 56);
+  dq = &button("dq", "", 380, 366, 200, 56);
   // The career as a file: small buttons under the two.
-  exportButton = &button("export", "Export", 380, 436, 96, 44);
-  importButton = &button("import", "Import", 484, 436, 96, 44);
-  for (Button* b : {newa, dq, exportButton, importButton}) b->mouseEnabled = false;
+  exportButton = &button("export", "", 380, 436, 96, 44);
+  importButton = &button("import", "", 484, 436, 96, 44);
+  // The language of the game, in the corner away from the banner.
+  languageButton = &button("language", "", 800, 24, 136, 44);
+  for (Button* b : {newa, dq, exportButton, importButton, languageButton}) b->mouseEnabled = false;
   newa->onTap([this] { newaFun(); });
   dq->onTap([this] { dqFun(); });
   exportButton->onTap([this] { exportFun(); });
   importButton->onTap([this] { importFun(); });
+  languageButton->onTap([this] { languageFun(); });
+  labelMenu();
   // The word on the save stays in front of the screens the menu opens.
   noticeBox().setLayer(layer::kAlert);
 
@@ -110,7 +107,7 @@ void StartMenu::shpdFrameHandler() {
   if (!started_) {
     // The start menu has shown: its buttons take taps from now on.
     started_ = true;
-    for (Button* b : {newa, dq, exportButton, importButton}) b->mouseEnabled = true;
+    for (Button* b : {newa, dq, exportButton, importButton, languageButton}) b->mouseEnabled = true;
     tellStoreStatus();
   }
   if (career_.gogogo == 1) {
@@ -124,25 +121,16 @@ void StartMenu::tellStoreStatus() {
     case StoreStatus::Opened:
       return;
     case StoreStatus::RecoveredDamage:
-      noticeBox().notice(
-          "      The saved career could not be read. The damaged save was kept aside as " +
-          app_.damagedFile + ", and the game goes on with a new, empty save.");
+      noticeBox().notice(tr("menu.storeDamaged", {{"file", app_.damagedFile}}), tr("ui.ok"));
       return;
     case StoreStatus::ReadOnly:
-      noticeBox().notice(
-          "      The save can be read but not written on this device. Your career can be "
-          "played, but nothing of it will be saved. Allow the game to write its save file, then "
-          "start it again to keep your progress.");
+      noticeBox().notice(tr("menu.storeReadOnly"), tr("ui.ok"));
       return;
     case StoreStatus::OpenElsewhere:
-      noticeBox().notice(
-          "      The saved career is open in another running game. This game can be played, "
-          "but nothing of it will be saved. Close the other game to keep playing your career.");
+      noticeBox().notice(tr("menu.storeElsewhere"), tr("ui.ok"));
       return;
     case StoreStatus::Unavailable:
-      noticeBox().notice(
-          "      The save could not be opened on this device. The game can be played, but "
-          "nothing of it will be saved.");
+      noticeBox().notice(tr("menu.storeUnavailable"), tr("ui.ok"));
       return;
   }
 }
@@ -165,15 +153,12 @@ void StartMenu::newaFun() {
   }
   // A saved career is wiped only once the player has said so; keeping it
   // leaves the store as it was.
-  const std::string team = career_.ZDMC.empty() ? std::string("your team") : career_.ZDMC;
+  const std::string team = career_.ZDMC.empty() ? tr("menu.yourTeam") : career_.ZDMC;
   NoticeBox& box = noticeBox();
-  box.setTitle(kWipeTitle);
+  box.setTitle(tr("menu.wipeTitle"));
   box.ask(
-      "      This device holds a saved career: " + team + " in week " + num(career_.dqz) + ", " +
-          num(career_.zhiji) +
-          "  K in transfer funds. A new game deletes it for good: the squad, the money, the fans, "
-          "the tables and the messages. Only the total of wins is kept.",
-      kKeepCareer, [this] { noticeBox().setTitle(""); }, kStartNewGame,
+      tr("menu.wipe", {{"team", team}, {"week", num(career_.dqz)}, {"funds", num(career_.zhiji)}}),
+      tr("menu.keepCareer"), [this] { noticeBox().setTitle(""); }, tr("menu.startNewGame"),
       [this] {
         noticeBox().setTitle("");
         newGameFun();
@@ -232,14 +217,12 @@ void StartMenu::exportFun() {
   app_.rt.playSound("didong");
   NoticeBox& box = noticeBox();
   if (app_.files == nullptr) {
-    box.notice("      Career files cannot be kept on this device.");
+    box.notice(tr("menu.cannotKeep"), tr("ui.ok"));
     return;
   }
   const std::optional<std::string> text = careerFile(career_.kksa);
   if (!text) {
-    box.notice(
-        "      There is no saved career to export yet. Found a team with New game first, then "
-        "export it to keep a copy.");
+    box.notice(tr("menu.nothingToExport"), tr("ui.ok"));
     return;
   }
   const std::tm day = today();
@@ -248,11 +231,9 @@ void StartMenu::exportFun() {
   app_.files->keep(name, *text, [this, alive = lifetime()](const FileShelf::Kept& kept) {
     if (alive.expired()) return;
     if (kept.ok) {
-      noticeBox().notice("      Your career was exported to " + shownName(kept.where) +
-                         ". Keep the file: Import on the start menu brings the career back, on "
-                         "this device or another.");
+      noticeBox().notice(tr("menu.exported", {{"file", shownName(kept.where)}}), tr("ui.ok"));
     } else {
-      noticeBox().notice("      The career could not be exported: " + kept.where + ".");
+      noticeBox().notice(tr("menu.exportFailed", {{"why", kept.where}}), tr("ui.ok"));
     }
   });
 }
@@ -262,13 +243,12 @@ void StartMenu::importFun() {
   app_.rt.playSound("didong");
   NoticeBox& box = noticeBox();
   if (app_.files == nullptr) {
-    box.notice("      Career files cannot be read on this device.");
+    box.notice(tr("menu.cannotRead"), tr("ui.ok"));
     return;
   }
   if (app_.storeStatus != StoreStatus::Opened && app_.storeStatus != StoreStatus::RecoveredDamage) {
     // An imported career would be lost when the game closes.
-    box.notice("      This game cannot save right now, so a career cannot be imported." +
-               std::string(kUntouched));
+    box.notice(tr("menu.cannotSaveImport"), tr("ui.ok"));
     return;
   }
   app_.files->choose(
@@ -277,7 +257,7 @@ void StartMenu::importFun() {
         if (file) {
           offerImport(*file);
         } else if (!why.empty()) {
-          noticeBox().notice("      No career file could be read: " + why + ".");
+          noticeBox().notice(tr("menu.noFile", {{"why", why}}), tr("ui.ok"));
         }
       });
 }
@@ -287,23 +267,29 @@ void StartMenu::offerImport(const FileShelf::Chosen& file) {
   NoticeBox& box = noticeBox();
   const CareerFileCheck check = checkCareerFile(file.text);
   if (!check.good()) {
-    box.notice(refusal(check, file.name));
+    box.notice(refusal(app_, check, file.name), tr("ui.ok"));
     return;
   }
   const CareerSummary& in = check.summary;
-  std::string text = "      The file holds " + teamOf(in.team) + " in week " + num(in.week) +
-                     " of season " + num(in.season) + ", with " + num(in.funds) +
-                     "  K in transfer funds. ";
+  const std::string team = teamOf(app_, in.team);
+  std::string text;
   if (savedCareer()) {
     const CareerSummary here = summaryOf(career_);
-    text += "Importing it replaces the career on this device, " + teamOf(here.team) + " in week " +
-            num(here.week) + ", for good.";
+    text = tr("menu.importOver", {{"team", team},
+                                  {"week", num(in.week)},
+                                  {"season", num(in.season)},
+                                  {"funds", num(in.funds)},
+                                  {"here", teamOf(app_, here.team)},
+                                  {"hereWeek", num(here.week)}});
   } else {
-    text += "Import it to play it on this device.";
+    text = tr("menu.importNew", {{"team", team},
+                                 {"week", num(in.week)},
+                                 {"season", num(in.season)},
+                                 {"funds", num(in.funds)}});
   }
-  box.setTitle(kImportTitle);
+  box.setTitle(tr("menu.importTitle"));
   box.ask(
-      text, kKeepCareer, [this] { noticeBox().setTitle(""); }, kImportCareer,
+      text, tr("menu.keepCareer"), [this] { noticeBox().setTitle(""); }, tr("menu.importCareer"),
       [this, check] {
         noticeBox().setTitle("");
         importCareerFun(check);
@@ -313,14 +299,12 @@ void StartMenu::offerImport(const FileShelf::Chosen& file) {
 void StartMenu::importCareerFun(const CareerFileCheck& file) {
   if (nameEntryPending_ || continuePending_ || handedOver()) return;
   if (!importCareer(career_, file)) {
-    noticeBox().notice("      The career could not be imported: the save cannot be written now." +
-                       std::string(kUntouched));
+    noticeBox().notice(tr("menu.importCannotWrite"), tr("ui.ok"));
     return;
   }
   // Continue may have faded out on a store without a career: it plays this one now.
   dq->alpha = 1;
-  noticeBox().notice("      " + teamOf(career_.ZDMC) +
-                     " is on this device now. Tap Continue to play on.");
+  noticeBox().notice(tr("menu.imported", {{"team", teamOf(app_, career_.ZDMC)}}), tr("ui.ok"));
 }
 
 void StartMenu::openHub() {
@@ -334,7 +318,7 @@ void StartMenu::openHub() {
 void StartMenu::keyDownHandlera() {
   // The back key on the open quit dialog is its way back: "NO!", the game goes on.
   if (dialogOpen_) {
-    answerQuit(kQuitNo);
+    answerQuit(tr("menu.quitNo"));
     return;
   }
   showModalConfirmationDialog();
@@ -348,23 +332,54 @@ void StartMenu::showModalConfirmationDialog() {
     quit_ = &make<NoticeBox>("quit");
     quit_->setLayer(layer::kAlert);
   }
-  quit_->setTitle(kQuitTitle);
+  quit_->setTitle(tr("menu.quitTitle"));
   quit_->ask(
-      kQuitMessage, kQuitYes, [this] { answerQuit(kQuitYes); }, kQuitNo,
-      [this] { answerQuit(kQuitNo); });
+      tr("menu.quitMessage"), tr("menu.quitYes"), [this] { answerQuit(tr("menu.quitYes")); },
+      tr("menu.quitNo"), [this] { answerQuit(tr("menu.quitNo")); });
 }
 
 std::optional<rt::DialogRequest> StartMenu::quitDialog() const {
   if (!dialogOpen_) return std::nullopt;
-  return rt::DialogRequest{kQuitTitle, kQuitMessage, {kQuitYes, kQuitNo}};
+  return rt::DialogRequest{
+      tr("menu.quitTitle"), tr("menu.quitMessage"), {tr("menu.quitYes"), tr("menu.quitNo")}};
 }
 
 bool StartMenu::answerQuit(const std::string& label) {
-  if (!dialogOpen_ || (label != kQuitYes && label != kQuitNo)) return false;
+  const std::string yes = tr("menu.quitYes");
+  if (!dialogOpen_ || (label != yes && label != tr("menu.quitNo"))) return false;
   dialogOpen_ = false;
   if (quit_ != nullptr) quit_->close();
-  if (label == kQuitYes) app_.rt.requestExit(0);
+  if (label == yes) app_.rt.requestExit(0);
   return true;
+}
+
+void StartMenu::labelMenu() {
+  tagline_->text = tr("menu.tagline");
+  newa->setLabel(tr("menu.newGame"));
+  dq->setLabel(tr("menu.continue"));
+  exportButton->setLabel(tr("menu.export"));
+  importButton->setLabel(tr("menu.import"));
+  languageButton->setLabel(tr("menu.language"));
+}
+
+void StartMenu::languageFun() {
+  if (busy() || languages_ != nullptr) return;
+  app_.rt.playSound("didong");
+  languages_ = &make<LanguageChoice>(app_, [this](std::optional<text::Edition> chosen) {
+    languages_ = nullptr;
+    if (chosen) chooseEdition(*chosen);
+  });
+}
+
+void StartMenu::chooseEdition(text::Edition chosen) {
+  app_.chooseEdition(chosen);
+  labelMenu();
+  if (quit_ != nullptr && dialogOpen_) {
+    quit_->setTitle(tr("menu.quitTitle"));
+    quit_->wz.text = tr("menu.quitMessage");
+    quit_->a1.setLabel(tr("menu.quitYes"));
+    quit_->a2.setLabel(tr("menu.quitNo"));
+  }
 }
 
 }  // namespace fs

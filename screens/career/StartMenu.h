@@ -13,18 +13,20 @@
 namespace fs {
 
 class HubScreen;
+class LanguageChoice;
 
 class StartMenu : public Screen {
  public:
   static constexpr const char* kNode = "index";  // its node name in the driver
   explicit StartMenu(App& app);
 
-  Button* newa = nullptr;          // new-game button of the start menu
-  Button* dq = nullptr;            // continue button of the start menu
-  Button* exportButton = nullptr;  // keeps the saved career as a file (index/export)
-  Button* importButton = nullptr;  // brings a career file in (index/import)
-  std::int32_t kg = 0;             // 1 once Continue has opened the hub in this run
-  HubScreen* ngame = nullptr;      // the hub that Continue opened
+  Button* newa = nullptr;            // new-game button of the start menu
+  Button* dq = nullptr;              // continue button of the start menu
+  Button* exportButton = nullptr;    // keeps the saved career as a file (index/export)
+  Button* importButton = nullptr;    // brings a career file in (index/import)
+  Button* languageButton = nullptr;  // opens the choice of the game's language (index/language)
+  std::int32_t kg = 0;               // 1 once Continue has opened the hub in this run
+  HubScreen* ngame = nullptr;        // the hub that Continue opened
 
   // The quit dialog while it is open (its title, message and buttons), and
   // its answer by a button's label: "YES!" ends the game with code 0.
@@ -41,6 +43,10 @@ class StartMenu : public Screen {
   // shown and has nothing else to say.
   void askImport() { importFun(); }
   bool readyToAsk() const;
+
+  // Shows the game in this edition from now on and keeps the choice on the
+  // device; the start menu's own texts change at once.
+  void chooseEdition(text::Edition chosen);
 
  private:
   // A tap on New game: asks first when a saved career would be wiped.
@@ -62,6 +68,12 @@ class StartMenu : public Screen {
   void importFun();
   // The answer "Import career" to the question: the import itself.
   void importCareerFun(const CareerFileCheck& file);
+  // The start menu's texts in the current edition.
+  void labelMenu();
+  // A tap on the language button: the choice of the three editions.
+  void languageFun();
+  rt::TextField* tagline_ = nullptr;
+  LanguageChoice* languages_ = nullptr;  // the choice while it is open
   // Whether the menu's buttons take a tap now.
   bool busy() const;
 

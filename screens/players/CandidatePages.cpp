@@ -45,6 +45,7 @@ void CandidatePages::buildCards() {
   for (int col = 0; col < Xint; ++col) {
     for (int row = 0; row < Yint; ++row) {
       auto& card = screen_.make<PlayerCard>(cat("card", ++n), app_.rt, app_.rng);
+      card.edition = app_.edition;
       card.scaleX = card.scaleY = layout_.scale;
       card.readableAt(layout_.scale);
       card.x = left + static_cast<float>(col) * (cardW + layout_.gap);
@@ -127,7 +128,9 @@ void CandidatePages::fillPage(std::int32_t first) {
 
 void CandidatePages::showPage() {
   const auto pages = (static_cast<std::int32_t>(kArr.size()) + kPerPage - 1) / kPerPage;
-  page_->text = pages > 1 ? cat("Page ", sb / kPerPage, " / ", pages) : std::string();
+  page_->text = pages > 1 ? app_.tr("draft.page", {{"page", std::to_string(sb / kPerPage)},
+                                                   {"pages", std::to_string(pages)}})
+                          : std::string();
 }
 
 void CandidatePages::markCard(PlayerCard& card) {

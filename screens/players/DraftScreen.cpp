@@ -11,25 +11,6 @@ namespace fs {
 namespace {
 constexpr float kCardScale = 0.85f, kGridTop = 52, kGap = 16;
 
-constexpr const char* kIntro =
-    "     Now you  have 30k funds, the highest wage was 5k, you need to buy five players, "
-    "transfer capital spending limit is no more than 25k, five players pay sum limit should not "
-    "exceed 5k. Please click ok";
-constexpr const char* kFeeTooHigh =
-    "      This Player is higher than the price of your Transfer, you can not afford to buy the "
-    "team, please re select a new Player.";
-constexpr const char* kWageTooHigh =
-    "      The player wages higher than your salary, you are not allowed to sign the player, "
-    "please re select a new player.";
-constexpr const char* kBothTooHigh =
-    "      The player's worth or wages are higher than your transfer fees and wages, please re "
-    "select a new player.";
-constexpr const char* kNoBalance =
-    "      Your balance has been unable to buy the player. If you want to reset all the purchase "
-    "of the program, click the reset button, if you want to see and click ok.";
-constexpr const char* kFailure =
-    "      Failure, your money is less than 0, all the players are reset, reset the transfer "
-    "scheme.";
 }  // namespace
 
 DraftScreen::DraftScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
@@ -40,27 +21,29 @@ DraftScreen::DraftScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   // The page buttons of the grid of candidates; the grid comes with the intro's Ok.
   pages_.emplace(
       *this, app_, CandidatePages::Layout{kCardScale, kGridTop, kGap},
-      CandidatePages::PageButton{"previous", "Previous"},
-      CandidatePages::PageButton{"next", "Next"}, [this](const PlayerCard& card) { cardFun(card); },
+      CandidatePages::PageButton{"previous", tr("draft.previous")},
+      CandidatePages::PageButton{"next", tr("draft.next")},
+      [this](const PlayerCard& card) { cardFun(card); },
       [this](const PlayerCard& card) { return markFun(card); });
   previous = &pages_->backButton();
   next = &pages_->forwardButton();
 
   // The record panel of the chosen player.
-  nxuan = &RecordPanel::add(
-      *this, "nxuan", "nxuanveil",
-      {{"buy", "Buy", [this] { buyFun(); }}, {"close", "Close", [this] { nxuan->hide(); }}});
+  nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
+                            {{"buy", tr("draft.buy"), [this] { buyFun(); }},
+                             {"close", tr("ui.close"), [this] { nxuan->hide(); }}});
+  nxuan->showIn(app_.edition);
   left_ = &rt::addText(*nxuan, "left", "", 620, 104, 300, 24, look::kBody);
   left_->color = look::kAccent;
 
-  ggb.notice(kIntro, "Ok", [this] { buildGrid(); });
+  ggb.notice(tr("draft.intro"), tr("ui.ok"), [this] { buildGrid(); });
   watch([this] { frameFun(); });
 }
 
 void DraftScreen::frameFun() {
-  setText(*zhsx, "Transfer：" + num(career_.zhiji) + "  K");
-  setText(*gzsx, "Wage：" + num(career_.gongzi) + "  K");
-  setText(*ygrdy, cat("Players join team:", career_.heroArr.size(), "."));
+  setText(*zhsx, tr("draft.funds", {{"funds", num(career_.zhiji)}}));
+  setText(*gzsx, tr("draft.wages", {{"wages", num(career_.gongzi)}}));
+  setText(*ygrdy, tr("draft.joinedCount", {{"count", std::to_string(career_.heroArr.size())}}));
   setText(*left_, leftText());
   if (yjrInt >= 5 && !completed_) {
     stopWatching();
@@ -76,12 +59,13 @@ void DraftScreen::buildGrid() {
 }
 
 std::string DraftScreen::leftText() const {
-  return "Left to spend: " + num(career_.zhiji) + "  K · wages " + num(career_.gongzi) + "  K";
+  return tr("draft.left", {{"funds", num(career_.zhiji)}, {"wages", num(career_.gongzi)}});
 }
 
 std::string DraftScreen::markFun(const PlayerCard& card) const {
-  if (draft::inSquad(career_, card.dh)) return "Signed";
-  return buylist::shortfallText(buylist::shortfall(career_.zhiji, career_.gongzi, card.record()));
+  if (draft::inSquad(career_, card.dh)) return tr("draft.signed");
+  return shown(
+      buylist::shortfallText(buylist::shortfall(career_.zhiji, career_.gongzi, card.record())));
 }
 
 void DraftScreen::cardFun(const PlayerCard& card) {
@@ -110,31 +94,32 @@ void DraftScreen::buyFun() {
   save(career_, changed);
   switch (bought.outcome) {
     case draft::Outcome::Bought:
-      ggb.notice("      " + scratch.namea +
-                 "Ready to join your team, if successful transfer of funds will decline" +
-                 num(bought.funds) + "  K，The amount of wages will fall to" + num(bought.wages) +
-                 "  K。");
+      ggb.notice(
+          tr("draft.bought",
+             {{"name", scratch.namea}, {"funds", num(bought.funds)}, {"wages", num(bought.wages)}}),
+          tr("ui.ok"));
       ++yjrInt;
       nxuan->hide();
       pages_->remark();
       return;
     case draft::Outcome::FeeTooHigh:
-      ggb.notice(kFeeTooHigh);
+      ggb.notice(tr("draft.feeTooHigh"), tr("ui.ok"));
       return;
     case draft::Outcome::WageTooHigh:
-      ggb.notice(kWageTooHigh);
+      ggb.notice(tr("draft.wageTooHigh"), tr("ui.ok"));
       return;
     case draft::Outcome::BothTooHigh:
-      ggb.notice(kBothTooHigh);
+      ggb.notice(tr("draft.bothTooHigh"), tr("ui.ok"));
       return;
     case draft::Outcome::NoBalance:
       ggb.ask(
-          kNoBalance, "Reset", [this] { resetFun(); }, "Ok", [this] { ggb.a1.visible = false; });
+          tr("draft.noBalance"), tr("draft.reset"), [this] { resetFun(); }, tr("ui.ok"),
+          [this] { ggb.a1.visible = false; });
       return;
     case draft::Outcome::Failure:
       yjrInt = 0;
       nxuan->hide();
-      ggb.notice(kFailure);
+      ggb.notice(tr("draft.failure"), tr("ui.ok"));
       return;
     case draft::Outcome::SquadFull:
       return;

@@ -79,31 +79,36 @@ void PlayerCard::setGrade(const std::string& grade) {
 }
 
 void PlayerCard::lines(const std::string& zh, const std::string& gz, const std::string& nl) {
-  xmtext.text = "Name:  " + namea;
+  xmtext.text = text::get(edition, "card.name", {{"name", namea}});
   zhtext.text = zh;
   gztext.text = gz;
   nltext.text = nl;
 }
 
 void PlayerCard::positionViewOf(int k, const Player& r) {
-  const std::string tech = cat("technique:   ", r.js);
+  const std::string tech = text::get(edition, "card.technique", {{"value", num(r.js)}});
   switch (k) {
     case 1:
-      lines(cat("Position 1:   ", r.wz1), tech, cat("Anticipation:   ", r.yp));
+      lines(valueLine("attr.wz1", r.wz1), tech, valueLine("attr.yp", r.yp));
       break;
     case 2:
-      lines(cat("Position 2:   ", r.wz2), tech, cat("Farm:   ", r.dxnl));
+      lines(valueLine("attr.wz2", r.wz2), tech, valueLine("attr.dxnl", r.dxnl));
       break;
     case 3:
-      lines(cat("Position 3:   ", r.wz3), tech, cat("Aggression:   ", r.ym));
+      lines(valueLine("attr.wz3", r.wz3), tech, valueLine("attr.ym", r.ym));
       break;
     case 4:
-      lines(cat("Position 4:   ", r.wz4), tech, cat("GANK:   ", r.gank));
+      lines(valueLine("attr.wz4", r.wz4), tech, valueLine("attr.gank", r.gank));
       break;
     default:
-      lines(cat("Position 5:   ", r.wz5), cat("technique:   ", r.js), cat("Teamwork:   ", r.tdhz));
+      lines(valueLine("attr.wz5", r.wz5), tech, valueLine("attr.tdhz", r.tdhz));
       break;
   }
+}
+
+std::string PlayerCard::valueLine(std::string_view labelId, std::int32_t value) const {
+  return text::get(edition, "card.line",
+                   {{"label", text::get(edition, labelId)}, {"value", num(value)}});
 }
 
 void PlayerCard::positionView(int k) { positionViewOf(k, record()); }
@@ -118,11 +123,13 @@ void PlayerCard::threea(const Player& r) { positionViewOf(3, r); }
 void PlayerCard::foura(const Player& r) { positionViewOf(4, r); }
 void PlayerCard::fivea(const Player& r) {
   // The record form of the fifth view writes its technique line its own way.
-  lines(cat("Position 5:   ", r.wz5), cat("Technique:  ", r.js), cat("Teamwork:   ", r.tdhz));
+  lines(valueLine("attr.wz5", r.wz5),
+        text::get(edition, "card.techniqueShort", {{"value", num(r.js)}}),
+        valueLine("attr.tdhz", r.tdhz));
 }
 
 void PlayerCard::XLZ() {
-  lines(cat("Training:   ", xltl), cat("Work Rate:   ", jy), cat("Ambition:   ", yex));
+  lines(valueLine("attr.xltl", xltl), valueLine("attr.jy", jy), valueLine("attr.yex", yex));
 }
 
 void PlayerCard::GEI() {
@@ -131,7 +138,9 @@ void PlayerCard::GEI() {
 }
 
 void PlayerCard::SHUZI() {
-  lines("Transfer:   " + num(zhf) + "  K", "Wage:   " + num(yux) + "  K", cat("Ability:   ", pzz));
+  lines(text::get(edition, "card.transfer", {{"funds", num(zhf)}}),
+        text::get(edition, "card.wage", {{"wages", num(yux)}}),
+        text::get(edition, "card.ability", {{"value", num(pzz)}}));
 }
 
 void PlayerCard::djFun() {

@@ -2,6 +2,7 @@
 // The player card: a small card with a portrait, a name line and three value
 // lines, and the grade badge. Frame 1 is the full card; frame 2 the compact
 // form of the squad panel and the match, with the texts 100 units higher.
+#include "content/Texts.h"
 #include "platform/runtime/Runtime.h"
 #include "rules/career/Random.h"
 #include "screens/players/PlayerWidget.h"
@@ -24,6 +25,8 @@ class PlayerCard : public PlayerWidget {
   rt::TextField& grzs;  // the individual order given in a match; empty otherwise
   rt::Node& nml;        // grade badge, frames 1 to 5
   double ramzb = 0;     // the portrait frame chosen for this card
+  // The edition its lines are written in; the screen that makes the card sets it.
+  text::Edition edition = text::Edition::Original;
 
   static constexpr float kWidth = 168, kFullHeight = 236, kCompactHeight = 136;
 
@@ -57,6 +60,8 @@ class PlayerCard : public PlayerWidget {
 
  private:
   void lines(const std::string& zh, const std::string& gz, const std::string& nl);
+  // A value line: the attribute's label and its value.
+  std::string valueLine(std::string_view labelId, std::int32_t value) const;
   void djFun();
   void huifu();
   rt::Runtime& rt_;

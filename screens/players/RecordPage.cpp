@@ -30,17 +30,23 @@ RecordPage::RecordPage(std::string n) : PlayerWidget(std::move(n), kNode) {
   // Header: name, team and nationality on the left; ability, money and heroes on the right.
   // A name, team, nationality or heroes of any length shrink or are cut to fit.
   d1 = &rt::fitted(field(*this, "d1", 24, 18, 420, 36, look::kTitle), look::kBody);
-  field(*this, "capd2", 24, 60, 84, 24, look::kCaption, secondary).text = "Team";
+  captions_.push_back(
+      {&field(*this, "capd2", 24, 60, 84, 24, look::kCaption, secondary), "record.team"});
   d2 = &rt::fitted(field(*this, "d2", 110, 60, 330, 24, look::kBody), look::kBody);
-  field(*this, "capd3", 24, 86, 84, 24, look::kCaption, secondary).text = "Nationality";
+  captions_.push_back(
+      {&field(*this, "capd3", 24, 86, 84, 24, look::kCaption, secondary), "record.nationality"});
   d3 = &rt::fitted(field(*this, "d3", 110, 86, 330, 24, look::kBody), look::kBody);
-  field(*this, "capd0", 470, 20, 100, 22, look::kCaption, secondary).text = "Ability";
+  captions_.push_back(
+      {&field(*this, "capd0", 470, 20, 100, 22, look::kCaption, secondary), "record.ability"});
   d0 = &field(*this, "d0", 470, 38, 100, 40, look::kTitle, look::kWarning);
-  field(*this, "capd4", 590, 20, 66, 24, look::kCaption, secondary).text = "Wage";
+  captions_.push_back(
+      {&field(*this, "capd4", 590, 20, 66, 24, look::kCaption, secondary), "record.wage"});
   d4 = &field(*this, "d4", 660, 20, 220, 24, look::kBody);
-  field(*this, "capd5", 590, 48, 66, 24, look::kCaption, secondary).text = "Transfer";
+  captions_.push_back(
+      {&field(*this, "capd5", 590, 48, 66, 24, look::kCaption, secondary), "record.transfer"});
   d5 = &field(*this, "d5", 660, 48, 220, 24, look::kBody);
-  field(*this, "cape1", 24, 114, 200, 22, look::kCaption, secondary).text = "Favourite heroes";
+  captions_.push_back(
+      {&field(*this, "cape1", 24, 114, 200, 22, look::kCaption, secondary), "record.heroes"});
   e1 = &rt::fitted(field(*this, "e1", 24, 138, 852, 26, look::kBody), look::kBody);
 
   // Three columns of ten attributes: label, value and lamp.
@@ -50,8 +56,9 @@ RecordPage::RecordPage(std::string n) : PlayerWidget(std::move(n), kNode) {
     for (int row = 0; row < 10; ++row) {
       const int number = col * 10 + row + 1;
       const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
-      field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, look::kBody, secondary).text =
-          attrs[number - 1].label;
+      captions_.push_back(
+          {&field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, look::kBody, secondary),
+           attrs[number - 1].label});
       auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24, look::kBody,
                           look::kText, rt::Align::Right);
       auto& lampNode = make<rt::Node>(cat(letter, letter, row + 1), "lamp");
@@ -66,6 +73,15 @@ RecordPage::RecordPage(std::string n) : PlayerWidget(std::move(n), kNode) {
       (col == 0 ? aa : col == 1 ? bb : cc)[row] = &lampNode;
     }
   }
+  showIn(text::Edition::Original);
+}
+
+void RecordPage::showIn(text::Edition e) {
+  edition = e;
+  // A caption holds an id of the table, or an attribute's label as the record keeps it.
+  for (const auto& [field, caption] : captions_)
+    field->text =
+        text::find(caption) != nullptr ? text::get(e, caption) : text::translate(e, caption);
 }
 
 rt::TextField& RecordPage::valueText(int number) {
@@ -89,8 +105,8 @@ void RecordPage::sjxsFun() {
   d1->text = namea;
   d2->text = zd;
   d3->text = gj;
-  d4->text = num(yux) + "   K";
-  d5->text = num(zhf) + "   K";
+  d4->text = text::get(edition, "record.money", {{"amount", num(yux)}});
+  d5->text = text::get(edition, "record.money", {{"amount", num(zhf)}});
   std::string heroes;
   for (const auto& hero : scyx) {
     if (!heroes.empty()) heroes += ',';

@@ -2,7 +2,11 @@
 // The record panel: a full page with every field of a player record, the
 // thirty attributes in three rows of ten with a band lamp beside each value.
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "content/Texts.h"
 #include "screens/players/PlayerWidget.h"
 
 namespace fs {
@@ -35,8 +39,16 @@ class RecordPage : public PlayerWidget {
   // Writes every text and leaves the lamps as they were.
   void sjxsFun();
 
+  // Writes the captions in this edition; the texts that follow are written in it too.
+  void showIn(text::Edition e);
+  text::Edition edition = text::Edition::Original;  // the edition of its texts
+
   // Where screens put their buttons ("Buy", "Close", ...) along the bottom.
   static constexpr float kButtonRow = 438;
+
+ private:
+  // The captions with what each shows: an id of the table or an attribute's label.
+  std::vector<std::pair<rt::TextField*, std::string_view>> captions_;
 };
 
 }  // namespace fs

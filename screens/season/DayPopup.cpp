@@ -15,7 +15,7 @@ constexpr float kTextX = kPad + kTileW + 24;
 constexpr float kTextW = DayPopup::kWidth - kTextX - kPad;
 }  // namespace
 
-DayPopup::DayPopup() : Node(kNode, kNode) {
+DayPopup::DayPopup(text::Edition edition) : Node(kNode, kNode), edition_(edition) {
   w = kWidth;
   h = kHeight;
   mouseChildren = false;
@@ -37,8 +37,8 @@ DayPopup::DayPopup() : Node(kNode, kNode) {
       &rt::addText(*this, "day", "", kPad, kTileY + 10, kTileW, 22, look::kBody, rt::Align::Center);
   kind_ = &rt::addText(*this, "kind", "", kPad, kTileY + kTileH * 0.74f + 8, kTileW, 24,
                        look::kBody, rt::Align::Center);
-  rt::addText(*this, "hint", "Tap to close", kTextX, kHeight - kPad - 22, kTextW, 22,
-              look::kCaption, rt::Align::Right)
+  rt::addText(*this, "hint", text::get(edition, "ui.tapToClose"), kTextX, kHeight - kPad - 22,
+              kTextW, 22, look::kCaption, rt::Align::Right)
       .color = look::kSecondary;
 }
 
@@ -46,8 +46,8 @@ void DayPopup::fill(int week, const std::string& heading, const std::string& bod
   a1->text = heading;
   a2->text = body;
   xx->gotoAndStop(frame);
-  day_->text = cat("No", week, "weeks");
-  kind_->text = xx->frame() == 2 ? "Match" : "Training";
+  day_->text = text::get(edition_, "schedule.week", {{"week", std::to_string(week)}});
+  kind_->text = text::get(edition_, xx->frame() == 2 ? "hub.match" : "hub.training");
 }
 
 }  // namespace fs

@@ -4,6 +4,7 @@
 // parts take no taps, so a tap anywhere on it reaches the popup.
 #include <string>
 
+#include "content/Texts.h"
 #include "platform/runtime/Node.h"
 
 namespace fs {
@@ -11,7 +12,7 @@ namespace fs {
 class DayPopup : public rt::Node {
  public:
   static constexpr const char* kNode = "RIZHI";  // its node name in the driver
-  DayPopup();
+  explicit DayPopup(text::Edition edition = text::Edition::Original);
 
   rt::Node* xx = nullptr;       // the day picture: frame 1 training, frame 2 match
   rt::TextField* a1 = nullptr;  // the heading: the kind of day
@@ -24,8 +25,10 @@ class DayPopup : public rt::Node {
   static constexpr float kHeight = 224;
 
  private:
-  rt::TextField* day_ = nullptr;   // the week label in the picture's top band
-  rt::TextField* kind_ = nullptr;  // "Training" or "Match" in the picture's lower band
+  rt::TextField* day_ = nullptr;  // the week label in the picture's top band
+  rt::TextField* kind_ = nullptr;
+  text::Edition
+      edition_;  // the edition of its texts  // "Training" or "Match" in the picture's lower band
 };
 
 }  // namespace fs

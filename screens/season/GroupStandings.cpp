@@ -6,7 +6,7 @@ namespace fs {
 
 GroupStandings::GroupStandings(App& app, std::string n)
     : StandingsBoard(app, std::move(n), kNode, 16, 2) {
-  title.text = "Championship group standings";
+  title.text = app.tr("standings.group");
 }
 
 void GroupStandings::refresh() {

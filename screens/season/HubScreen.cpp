@@ -33,20 +33,6 @@ constexpr double kSlideAgainMs = 500;   // the slide of the next message
 constexpr double kCloseDelayMs = 1000;  // from a week's results to the close that follows them
 constexpr float kPopupX = 200, kPopupY = 150, kPopupW = 560, kPopupH = 150;
 
-const char* const kTraining = "Training";
-const char* const kMatch = "Match";
-const char* const kNoMessages = "no new messages";
-const char* const kTrainingIntro =
-    "After Training will be to upgrade the card, you can use the upgrade card players ability to "
-    "ascend.";
-const char* const kNoLayout =
-    "You don't have a basic team arrangement, please click on the <Tactical layout> button to "
-    "decorate a team.";
-const char* const kPlayAnyway = "Play anyway";
-const char* const kToLayout = "Tactical layout";
-const char* const kNextMatch = "The next match:";
-const char* const kNoNextMatch = "next season";
-
 }  // namespace
 
 HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
@@ -65,22 +51,23 @@ HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   riqi->mouseEnabled = false;
   riqi->mouseChildren = false;
   xx = &rt::addPicture(*riqi, "xx", "calendar", 2, 0, 0, riqi->w, riqi->h);
-  riqiA2 = &rt::addText(*riqi, "a2", "No1Week", 0, 6, 124, 24, look::kHeading, rt::Align::Center);
-  riqiA1 =
-      &rt::addText(*riqi, "a1", kTraining, 0, 136 - 32, 124, 24, look::kHeading, rt::Align::Center);
-  xlan = &button("xlan", kTraining, 168, 108, 136, 60);
+  riqiA2 = &rt::addText(*riqi, "a2", tr("hub.week", {{"week", "1"}}), 0, 6, 124, 24, look::kHeading,
+                        rt::Align::Center);
+  riqiA1 = &rt::addText(*riqi, "a1", tr("hub.training"), 0, 136 - 32, 124, 24, look::kHeading,
+                        rt::Align::Center);
+  xlan = &button("xlan", tr("hub.training"), 168, 108, 136, 60);
   xldz = &text("xldz", "", 32, 242, 272, 22, look::kBody);
-  text("records", "Records", 32, 274, 272, 22, look::kCaption).color = look::kSecondary;
+  text("records", tr("hub.records"), 32, 274, 272, 22, look::kCaption).color = look::kSecondary;
   zgls = &text("zgls", "", 32, 296, 272, 22, look::kBody);
   zglb = &text("zglb", "", 32, 322, 272, 22, look::kBody);
   zsc = &text("zsc", "", 32, 348, 272, 22, look::kBody);
 
   // The menu column; the reader's button carries the count of waiting messages.
-  bzan = &button("bzan", "Tactical layout", 332, 72, 196, 52);
-  ryan = &button("ryan", "Schedule", 332, 134, 196, 52);
-  zhan = &button("zhan", "Transfer market", 332, 196, 196, 52);
-  phb = &button("phb", "Ranking List", 332, 258, 196, 52);
-  xiaoan = &button("xiaoan", "new message", 332, 320, 196, 52);
+  bzan = &button("bzan", tr("hub.layout"), 332, 72, 196, 52);
+  ryan = &button("ryan", tr("hub.schedule"), 332, 134, 196, 52);
+  zhan = &button("zhan", tr("hub.market"), 332, 196, 196, 52);
+  phb = &button("phb", tr("hub.ranking"), 332, 258, 196, 52);
+  xiaoan = &button("xiaoan", tr("hub.messages"), 332, 320, 196, 52);
   xiaoan->visible = false;
   // A pill wide enough for "99+" at caption size.
   auto& badge = rt::addPanel(*xiaoan, "count", rt::PanelLook{look::kOpponent, look::kText, 13, 2},
@@ -105,8 +92,8 @@ HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   nxiao->setBounds(kPopupX, kPopupY, kPopupW, kPopupH);
   nxiao->visible = false;
   nxiaoWz = &rt::addText(*nxiao, "wz", "", 24, 22, kPopupW - 48, kPopupH - 60, look::kBody);
-  rt::addText(*nxiao, "hint", "Tap to continue", 24, kPopupH - 32, kPopupW - 48, 20, look::kBody,
-              rt::Align::Right)
+  rt::addText(*nxiao, "hint", tr("ui.tapToContinue"), 24, kPopupH - 32, kPopupW - 48, 20,
+              look::kBody, rt::Align::Right)
       .color = look::kSecondary;
   nxiao->onTap([this] { nxiaoFun(); });
 
@@ -137,7 +124,7 @@ void HubScreen::resumeFun() {
     return;
   }
   // The result box the stop took away, as the match screen shows it.
-  ggb.notice(aftermath_->resultText, "Continue", [this] {
+  ggb.notice(shown(aftermath_->resultText), tr("menu.continue"), [this] {
     match::boxClosed(career_);
     raiseSignal();
   });
@@ -171,10 +158,8 @@ void HubScreen::kai() {
     xiaoan->bind([this] { xiaoFun(); });
   }
   if (career_.gamedyc == 0) {
-    ggb.notice(std::string("      Welcome to your career, manager! We would love to hear what you "
-                           "think of the game: please send us your opinions by e-mail to ") +
-                   settings::kFeedbackMail,
-               "Ok", [this] { setGamedycFun(); });
+    ggb.notice(tr("hub.welcome", {{"mail", settings::kFeedbackMail}}), tr("ui.ok"),
+               [this] { setGamedycFun(); });
   }
 }
 
@@ -186,9 +171,9 @@ void HubScreen::setGamedycFun() {
 void HubScreen::frameFun() {
   Career& c = career_;
   // 1. Streak records.
-  setText(*zgls, "Continuous Win:" + std::to_string(c.lxcczg) + ".");
-  setText(*zglb, "Continuous Lost:" + std::to_string(c.lxbczg) + ".");
-  setText(*zsc, "The total victory:" + std::to_string(c.scshu) + ".");
+  setText(*zgls, tr("hub.bestWins", {{"n", std::to_string(c.lxcczg)}}));
+  setText(*zglb, tr("hub.worstLosses", {{"n", std::to_string(c.lxbczg)}}));
+  setText(*zsc, tr("hub.totalWins", {{"n", std::to_string(c.scshu)}}));
   // 2. The board of the competition whose points the counters hold; a hub
   // opened after the group ended shows the group's board, not the qualifier's.
   // Until the qualifier close has run, its board stays up: from the week-18
@@ -208,14 +193,14 @@ void HubScreen::frameFun() {
         kSquadPanelDelayMs, [this] { make<SquadPanel>(app_); }, this);
   }
   // 5. The week on the tile.
-  setText(*riqiA2, cat("No", c.dqz, "Week"));
+  setText(*riqiA2, tr("hub.week", {{"week", std::to_string(c.dqz)}}));
   // 6. The week's kind and the one action of the action button.
   weekKind();
   // 7. Name, fans and money.
   setText(*zdmc, c.ZDMC);
-  setText(*fstext, cat("Fans：", c.fssl, "."));
-  setText(*zjz, "Transfer：:" + num(c.zhiji) + "  K");
-  setText(*gzz, "Wage:" + num(c.gongzi) + "  K");
+  setText(*fstext, tr("hub.fans", {{"n", std::to_string(c.fssl)}}));
+  setText(*zjz, tr("hub.funds", {{"funds", num(c.zhiji)}}));
+  setText(*gzz, tr("hub.wages", {{"wages", num(c.gongzi)}}));
   // Waiting messages: the reader's button shows while there are any, with their number.
   const bool waiting = !c.xxArr.empty();
   xiaoan->visible = waiting;
@@ -244,7 +229,7 @@ void HubScreen::matchEndFun() {
 }
 
 void HubScreen::leagueResult() {
-  make<ResultsBoard>(app_, aftermath_->week, aftermath_->results, aftermath_->fansText);
+  make<ResultsBoard>(app_, aftermath_->week, aftermath_->results, shown(aftermath_->fansText));
   if (aftermath_->close == 0) {
     shownFun();
     return;
@@ -257,7 +242,7 @@ void HubScreen::leagueResult() {
 
 void HubScreen::closeFun() {
   if (!aftermath_) return;
-  const std::string text = aftermath_->closeText, ok = aftermath_->closeOk;
+  const std::string text = shown(aftermath_->closeText), ok = shown(aftermath_->closeOk);
   shownFun();
   ggb.notice(text, ok);
 }
@@ -265,8 +250,8 @@ void HubScreen::closeFun() {
 void HubScreen::playoffNotice() {
   // The OK keeps the label the box's second button had; a hub that has shown
   // no notice yet says "Ok".
-  const std::string label = ggb.a2.label().empty() ? std::string("Ok") : ggb.a2.label();
-  const std::string text = aftermath_->playoffText;
+  const std::string label = ggb.a2.label().empty() ? tr("ui.ok") : ggb.a2.label();
+  const std::string text = shown(aftermath_->playoffText);
   shownFun();
   ggb.notice(text, label);
 }
@@ -303,9 +288,9 @@ void HubScreen::weekKind() {
   const Action want = match ? Action::Match : Action::Training;
   if (action_ == want) return;
   action_ = want;
-  setText(*riqiA1, match ? kMatch : kTraining);
+  setText(*riqiA1, tr(match ? "hub.match" : "hub.training"));
   xx->gotoAndStop(match ? 2 : 1);
-  xlan->setLabel(match ? kMatch : kTraining);
+  xlan->setLabel(tr(match ? "hub.match" : "hub.training"));
 }
 
 void HubScreen::weekCounters() {
@@ -319,7 +304,7 @@ void HubScreen::weekCounters() {
 void HubScreen::nextMatchLabel() {
   // When no match is left this season the label says so.
   const std::optional<std::string> tag = competition::nextOpponent(career_);
-  setText(*xldz, kNextMatch + tag.value_or(kNoNextMatch));
+  setText(*xldz, tr("hub.nextMatch", {{"team", tag ? shown(*tag) : tr("hub.noNextMatch")}}));
 }
 
 void HubScreen::zhanFun() { make<MarketScreen>(app_); }
@@ -327,38 +312,41 @@ void HubScreen::zhanFun() { make<MarketScreen>(app_); }
 namespace {
 
 // What the lineup notice says of the positions that seat no player of the team.
-std::string lineupNotice(const std::vector<match::LineupGap>& gaps) {
-  std::string text = "      Your tactical layout does not field five players of your team:";
+// One line for each such position, between a heading and the question.
+std::string lineupNotice(const App& app, const std::vector<match::LineupGap>& gaps) {
+  std::string text = app.tr("hub.gapHead");
   bool emptyCard = false, twice = false;
   for (const match::LineupGap& g : gaps) {
-    text += cat("\nPosition ", g.position, ": ");
+    const std::string position = std::to_string(g.position);
+    text += "\n";
     switch (g.why) {
       case match::SeatGap::Empty:
-        text += "nobody is placed.";
+        text += app.tr("hub.gapNobody", {{"position", position}});
         emptyCard = true;
         break;
       case match::SeatGap::Left:
-        text += g.name + " has left the team.";
+        text += app.tr("hub.gapLeft", {{"position", position}, {"name", g.name}});
         emptyCard = true;
         break;
       case match::SeatGap::Twice:
-        text += cat(g.name, " already plays position ", g.seatedAt, ".");
+        text += app.tr(
+            "hub.gapTwice",
+            {{"position", position}, {"name", g.name}, {"seat", std::to_string(g.seatedAt)}});
         twice = true;
         break;
     }
   }
-  text += "\nThe match would start";
-  if (emptyCard) text += " with an empty card there";
-  if (emptyCard && twice) text += " and";
-  if (twice) text += " with one player on two positions";
-  return text + ". Place your team on the tactical layout, or play as it is?";
+  return text + "\n" +
+         app.tr(emptyCard && twice ? "hub.gapBoth"
+                : twice            ? "hub.gapDouble"
+                                   : "hub.gapEmpty");
 }
 
 }  // namespace
 
 void HubScreen::bsFun() {
   if (!stored(career_, Field::zrArr)) {
-    ggb.notice(kNoLayout, "Ok", [this] { setGamedycFun(); });
+    ggb.notice(tr("hub.noLayout"), tr("ui.ok"), [this] { setGamedycFun(); });
     return;
   }
   // A layout that names a player who has left (after a sale), or leaves a
@@ -366,7 +354,7 @@ void HubScreen::bsFun() {
   const auto gaps = match::lineupGaps(career_);
   if (!gaps.empty()) {
     ggb.ask(
-        lineupNotice(gaps), kPlayAnyway, [this] { openMatch(); }, kToLayout,
+        lineupNotice(app_, gaps), tr("hub.playAnyway"), [this] { openMatch(); }, tr("hub.layout"),
         [this] { make<TacticalLayoutScreen>(app_); });
     return;
   }
@@ -385,7 +373,8 @@ void HubScreen::openMatch() {
 }
 
 void HubScreen::xlFun() {
-  showPopup(kTrainingIntro, kSlideInMs, PopupUse::Intro, [this] { make<TrainingScreen>(app_); });
+  showPopup(tr("hub.trainingIntro"), kSlideInMs, PopupUse::Intro,
+            [this] { make<TrainingScreen>(app_); });
 }
 
 void HubScreen::xiaoFun() {
@@ -394,7 +383,7 @@ void HubScreen::xiaoFun() {
   // let that tap delete a message the user has not read.
   if (nextPending_) return;
   const auto& q = career_.xxArr;
-  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideInMs, PopupUse::Reader,
+  showPopup(q.empty() ? tr("hub.noMessages") : shown(q.front()), kSlideInMs, PopupUse::Reader,
             [this] { readerTapFun(); });
 }
 
@@ -413,7 +402,7 @@ void HubScreen::readerNextFun() {
   save(career_, {Field::xxArr});
   // If the popup was taken for the training intro meanwhile, it keeps that use.
   if (nxiao->visible && popupUse_ == PopupUse::Intro) return;
-  showPopup(q.empty() ? std::string(kNoMessages) : q.front(), kSlideAgainMs, PopupUse::Reader,
+  showPopup(q.empty() ? tr("hub.noMessages") : shown(q.front()), kSlideAgainMs, PopupUse::Reader,
             [this] { readerTapFun(); });
 }
 

@@ -48,7 +48,7 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
       }()),
       week(rt::addText(*this, "week", "", 0, 0, kBoxW - 2 * kPad, kWeekH, look::kBody)),
       box_(*child("box")),
-      hint_(rt::addText(*this, "hint", "Tap to continue", 0, 0, kBoxW - 2 * kPad, kHintH,
+      hint_(rt::addText(*this, "hint", app.tr("ui.tapToContinue"), 0, 0, kBoxW - 2 * kPad, kHintH,
                         look::kCaption, rt::Align::Right)),
       footer_(footer) {
   week.color = look::kSecondary;
@@ -66,8 +66,8 @@ PairsBoard::PairsBoard(App& app, const std::string& className, float footer)
     // What the estimate below still leaves too wide is cut with "…".
     rt::fitted(left, kSmallestTag);
     rt::fitted(right, kSmallestTag);
-    auto& vs =
-        rt::addText(*this, cat("vs", r + 1), "vs", 0, 0, 52, kRowH, look::kBody, rt::Align::Center);
+    auto& vs = rt::addText(*this, cat("vs", r + 1), app.tr("board.vs"), 0, 0, 52, kRowH,
+                           look::kBody, rt::Align::Center);
     vs.color = look::kSecondary;
     a[static_cast<std::size_t>(r)] = &left;
     b[static_cast<std::size_t>(r)] = &right;
@@ -99,9 +99,10 @@ int PairsBoard::fill(int weekNumber, const char* heading) {
 
   const bool qualifier = competition::leagueOf(weekNumber) == competition::League::Qualifier;
   const int round = qualifier ? weekNumber / 2 : weekNumber - 21;
-  title.text = cat(qualifier ? "Morvane cup" : "Championship group", "  ·  round ", round, " of ",
-                   qualifier ? 9 : 15);
-  week.text = cat("Week ", weekNumber, "  ·  ", heading);
+  title.text = app_.tr(qualifier ? "board.qualifierRound" : "board.groupRound",
+                       {{"round", std::to_string(round)}, {"rounds", qualifier ? "9" : "15"}});
+  week.text =
+      app_.tr("board.week", {{"week", std::to_string(weekNumber)}, {"heading", app_.tr(heading)}});
 
   // A row: the left team right-aligned up to "vs", the right team after it,
   // with room at both ends for the results board's winner markers.
@@ -126,8 +127,8 @@ int PairsBoard::fill(int weekNumber, const char* heading) {
     right.setBounds(centre + 26, top + 5, kTagW, kRowH - 5);
     vs.setBounds(centre - 26, top + 11, 52, kRowH - 11);
     const competition::Pair& p = pairs[i];
-    left.text = p.left;
-    right.text = p.right;
+    left.text = app_.shown(p.left);
+    right.text = app_.shown(p.right);
     left.fontSize = fittingSize(p.left, kTagW);
     right.fontSize = fittingSize(p.right, kTagW);
     // A smaller text moves down to stay in the middle of the row.
@@ -147,7 +148,7 @@ PairingsBoard::PairingsBoard(App& app) : PairsBoard(app, kNode, 0) {}
 bool PairingsBoard::creat() {
   // The week being opened: the opponent's tag becomes `dsmc` for the match.
   if (competition::openWeek(career_).empty()) return false;
-  return fill(career_.dqz, "pairings") > 0;
+  return fill(career_.dqz, "board.pairings") > 0;
 }
 
 }  // namespace fs

@@ -90,7 +90,7 @@ void StandingsBoard::fill(std::span<const std::string> tags, std::span<const dou
   for (std::size_t p = 0; p < n; ++p) {
     const auto row = static_cast<std::size_t>(order_[p]);
     rt::TextField& tag = *paim[p];
-    setText(tag, tags[row]);
+    setText(tag, app_.shown(tags[row]));
     setText(*jifen[p], num(points[row]));
     // The user's row stands out in our colour.
     const rt::Color c = tags[row] == kMyTeam ? look::kAccent : look::kText;
@@ -101,7 +101,7 @@ void StandingsBoard::fill(std::span<const std::string> tags, std::span<const dou
 
 QualifierStandings::QualifierStandings(App& app, std::string n)
     : StandingsBoard(app, std::move(n), kNode, 10, 1) {
-  title.text = "Morvane cup standings";
+  title.text = app_.tr("standings.qualifier");
 }
 
 std::span<const double> StandingsBoard::shown(const league::Standings& table) const {

@@ -19,7 +19,6 @@ constexpr float kBoxX = 120, kBoxY = 36, kBoxW = 720, kBoxH = 468;
 constexpr float kPageY = 140, kPageH = kBoxH - kPageY - 16;
 constexpr float kTabW = 156;  // the four page buttons in a row
 constexpr int kHistoryRows = 7;
-const char* const kTies = "On equal points your team is placed ahead of the others.";
 
 // The history's columns: heading, cell name, place and alignment.
 struct Column {
@@ -29,11 +28,11 @@ struct Column {
   rt::Align align;
 };
 constexpr std::array<Column, 5> kColumns{{
-    {"Season", "season", 28, 120, rt::Align::Left},
-    {"Morvane cup", "cup", 152, 118, rt::Align::Left},
-    {"Group", "group", 274, 110, rt::Align::Left},
-    {"Playoffs", "playoffs", 388, 200, rt::Align::Left},
-    {"Prizes", "prize", 592, 100, rt::Align::Right},
+    {"ranking.colSeason", "season", 28, 120, rt::Align::Left},
+    {"ranking.colCup", "cup", 152, 118, rt::Align::Left},
+    {"ranking.colGroup", "group", 274, 110, rt::Align::Left},
+    {"ranking.colPlayoffs", "playoffs", 388, 200, rt::Align::Left},
+    {"ranking.colPrizes", "prize", 592, 100, rt::Align::Right},
 }};
 const char* const kMyTeam = "My team";
 
@@ -47,35 +46,39 @@ rt::Node& makePage(rt::Node& box, const std::string& name) {
 }
 
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
-std::string ordinal(int n) {
+std::string ordinal(const App& app, int n) {
   const int tens = n % 100, units = n % 10;
-  const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                       : units == 1             ? "st"
-                       : units == 2             ? "nd"
-                       : units == 3             ? "rd"
-                                                : "th";
-  return cat(n, suffix);
+  const char* id = tens >= 11 && tens <= 13 ? "ranking.th"
+                   : units == 1             ? "ranking.st"
+                   : units == 2             ? "ranking.nd"
+                   : units == 3             ? "ranking.rd"
+                                            : "ranking.th";
+  return app.tr(id, {{"n", std::to_string(n)}});
 }
 
-// Prize money as the notices count it: one unit is 10000.
-std::string prizeText(double units) {
-  if (!std::isfinite(units)) return "0";
-  const double money = std::clamp(units, -1e12, 1e12) * 10000;
-  return cat(static_cast<std::int64_t>(std::llround(money)));
+// Prize money: as the notices count it in the original (one unit is 10000),
+// in money units in the others.
+std::string prizeText(const App& app, double units) {
+  const double shown = std::isfinite(units) ? std::clamp(units, -1e12, 1e12) : 0;
+  if (app.edition != text::Edition::Original)
+    return app.tr("ranking.prizeUnits", {{"amount", num(shown)}});
+  return cat(static_cast<std::int64_t>(std::llround(shown * 10000)));
 }
 
 // How far a season's playoff run went.
-std::string playoffText(const SeasonStory& s) {
+std::string playoffText(const App& app, const SeasonStory& s) {
   if (s.group == 0) return "-";
-  if (s.group < 1 || s.group > 10) return "no place";
+  if (s.group < 1 || s.group > 10) return app.tr("ranking.noPlace");
   const competition::Round* round = competition::roundOf(s.round);
-  if (round == nullptr) return cat("from week ", firstPlayoffWeek(s.group));
+  if (round == nullptr)
+    return app.tr("ranking.fromWeek", {{"week", std::to_string(firstPlayoffWeek(s.group))}});
+  const std::string name = app.shown(round->name);
   if (s.roundWon == 1) {
-    return s.round == competition::kFinalWeek ? std::string("Champions")
-                                              : cat("won the ", round->name);
+    return s.round == competition::kFinalWeek ? app.tr("ranking.champions")
+                                              : app.tr("ranking.wonRound", {{"round", name}});
   }
-  return s.round == competition::kFinalWeek ? std::string("lost the final")
-                                            : cat("out in the ", round->name);
+  return s.round == competition::kFinalWeek ? app.tr("ranking.lostFinal")
+                                            : app.tr("ranking.outIn", {{"round", name}});
 }
 
 bool anyPoints(const Career& c, std::size_t rows) {
@@ -94,16 +97,16 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
   box.panel = look::kPopupLook;
   box.setBounds(kBoxX, kBoxY, kBoxW, kBoxH);
   box.onTap([] {});
-  rt::addText(box, "title", "Ranking List", 24, 20, 400, 36, look::kTitle);
-  clo = &box.make<Button>("clo", "Close", 120, 48);
+  rt::addText(box, "title", tr("ranking.title"), 24, 20, 400, 36, look::kTitle);
+  clo = &box.make<Button>("clo", tr("ui.close"), 120, 48);
   clo->place(kBoxW - 24 - 120, 16);
-  lsan = &box.make<Button>("lsan", "Standings", kTabW, 48);
+  lsan = &box.make<Button>("lsan", tr("ranking.standings"), kTabW, 48);
   lsan->place(24, 76);
-  scan = &box.make<Button>("scan", "Final ranking", kTabW, 48);
+  scan = &box.make<Button>("scan", tr("ranking.final"), kTabW, 48);
   scan->place(24 + (kTabW + 12), 76);
-  fsan = &box.make<Button>("fsan", "Records", kTabW, 48);
+  fsan = &box.make<Button>("fsan", tr("ranking.records"), kTabW, 48);
   fsan->place(24 + 2 * (kTabW + 12), 76);
-  seasons = &box.make<Button>("seasons", "Seasons", kTabW, 48);
+  seasons = &box.make<Button>("seasons", tr("ranking.seasons"), kTabW, 48);
   seasons->place(24 + 3 * (kTabW + 12), 76);
   standings_ = &makePage(box, "standings");
   ranking_ = &makePage(box, "ranking");
@@ -145,15 +148,15 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
   }
 
   // Under the rows: how a tie on points is broken.
-  rt::addText(*standings_, "ties", kTies, 24, kPageH - 22, kBoxW - 48, 22, look::kBody).color =
-      look::kSecondary;
+  rt::addText(*standings_, "ties", tr("ranking.ties"), 24, kPageH - 22, kBoxW - 48, 22, look::kBody)
+      .color = look::kSecondary;
 
   // Seasons: a heading, the column names and one row a season.
   historyHead_ = &rt::addText(*history_, "head", "", 24, 0, kBoxW - 48, 22, look::kBody);
   historyHead_->color = look::kSecondary;
   for (std::size_t k = 0; k < kColumns.size(); ++k) {
-    rt::addText(*history_, cat("col", k + 1), kColumns[k].name, kColumns[k].x, 28, kColumns[k].w,
-                20, look::kBody, kColumns[k].align)
+    rt::addText(*history_, cat("col", k + 1), tr(kColumns[k].name), kColumns[k].x, 28,
+                kColumns[k].w, 20, look::kBody, kColumns[k].align)
         .color = look::kSecondary;
   }
   for (int r = 1; r <= kHistoryRows; ++r) {
@@ -228,13 +231,12 @@ void RankingList::fillStandings() {
   const league::Standings table = league::standings(c, playing);
   const std::size_t rows = table.tags.size();
   if (playing == league::Competition::Qualifier) {
-    setText(*standingsHead_, "Morvane cup qualifier: the first place wins the cup and its prize.");
+    setText(*standingsHead_, tr("ranking.headQualifier"));
   } else if (playing == league::Competition::Group) {
-    setText(*standingsHead_, "Championship group: places 1 to 10 go on to the playoffs.");
+    setText(*standingsHead_, tr("ranking.headGroup"));
   } else {
-    setText(*standingsHead_, c.dqz > kLastLeagueWeek || c.sj >= 2
-                                 ? "The group is over for this season: see Final ranking."
-                                 : "No competition is being played.");
+    setText(*standingsHead_, c.dqz > kLastLeagueWeek || c.sj >= 2 ? tr("ranking.groupOver")
+                                                                  : tr("ranking.noCompetition"));
   }
   if (rows > 0 && rows != laidOut_) placeRows(rows);
   std::array<int, 16> order{};
@@ -246,8 +248,9 @@ void RankingList::fillStandings() {
     if (!shown) continue;
     const auto row = static_cast<std::size_t>(order[p]);
     setText(*place_[p], std::to_string(p + 1));
-    setText(*team_[p], table.tags[row]);
-    setText(*points_[p], num(table.points[row]) + (table.points[row] == 1 ? " pt" : " pts"));
+    setText(*team_[p], app_.shown(table.tags[row]));
+    setText(*points_[p], tr(table.points[row] == 1 ? "ranking.pt" : "ranking.pts",
+                            {{"n", num(table.points[row])}}));
     const rt::Color col = table.tags[row] == kMyTeam ? look::kAccent : look::kText;
     team_[p]->color = col;
     points_[p]->color = col;
@@ -274,12 +277,12 @@ void RankingList::fillRanking() {
   const Career& c = career_;
   bool any = false;
   for (const auto& name : c.pm) any = any || !name.empty();
-  setText(*rankingHead_, any ? "Final places 1 to 10 of the last championship group."
-                             : "No final ranking yet: the championship group ends in week 36, "
-                               "for the teams that reach it.");
+  setText(*rankingHead_, tr(any ? "ranking.finalHead" : "ranking.noFinal"));
   for (std::size_t p = 0; p < 10; ++p) {
     const std::string& name = c.pm[p];
-    setText(*rank_[p], name.empty() ? "" : cat(p + 1, ".  ", name));
+    setText(*rank_[p], name.empty() ? ""
+                                    : tr("ranking.place", {{"place", std::to_string(p + 1)},
+                                                           {"team", shown(name)}}));
     rank_[p]->color = name == kMyTeam ? look::kAccent : look::kText;
   }
 }
@@ -287,25 +290,31 @@ void RankingList::fillRanking() {
 void RankingList::fillHistory() {
   const Career& c = career_;
   const int season = competition::seasonNumber(c);
-  setText(*historyHead_,
-          cat("Season ", season, ", week ", c.dqz, ": this season first, then the earlier ones."));
+  setText(*historyHead_, tr("ranking.historyHead",
+                            {{"season", std::to_string(season)}, {"week", std::to_string(c.dqz)}}));
   // This season: its entry once a close has made one, with the places so far
   // of the competition being played.
   SeasonStory now;
   if (const SeasonStory* story = competition::currentStory(c)) now = *story;
   now.season = season;
   const league::Competition playing = league::playing(c);
-  std::array<std::string, 5> current{cat("Season ", season), "-", "-", playoffText(now),
-                                     prizeText(now.prize)};
+  const auto seasonText = [this](int n) {
+    return tr("ranking.season", {{"season", std::to_string(n)}});
+  };
+  const auto soFar = [this](int place) {
+    return tr("ranking.soFar", {{"place", ordinal(app_, place)}});
+  };
+  std::array<std::string, 5> current{seasonText(season), "-", "-", playoffText(app_, now),
+                                     prizeText(app_, now.prize)};
   if (now.qualifier > 0) {
-    current[1] = ordinal(now.qualifier);
+    current[1] = ordinal(app_, now.qualifier);
   } else if (playing == league::Competition::Qualifier && anyPoints(c, 10)) {
-    current[1] = ordinal(competition::ourPlace(c, competition::League::Qualifier)) + " so far";
+    current[1] = soFar(competition::ourPlace(c, competition::League::Qualifier));
   }
   if (now.group > 0) {
-    current[2] = ordinal(now.group);
+    current[2] = ordinal(app_, now.group);
   } else if (playing == league::Competition::Group && anyPoints(c, 16)) {
-    current[2] = ordinal(competition::ourPlace(c, competition::League::Group)) + " so far";
+    current[2] = soFar(competition::ourPlace(c, competition::League::Group));
   }
 
   // The earlier seasons, the newest first.
@@ -314,8 +323,9 @@ void RankingList::fillHistory() {
   const std::size_t earlier = history.size() - (competition::currentStory(c) != nullptr ? 1 : 0);
   for (std::size_t i = earlier; i > 0 && lines.size() < seasonRows_.size(); --i) {
     const SeasonStory& s = history[i - 1];
-    lines.push_back({cat("Season ", s.season), s.qualifier > 0 ? ordinal(s.qualifier) : "-",
-                     s.group > 0 ? ordinal(s.group) : "-", playoffText(s), prizeText(s.prize)});
+    lines.push_back({seasonText(s.season), s.qualifier > 0 ? ordinal(app_, s.qualifier) : "-",
+                     s.group > 0 ? ordinal(app_, s.group) : "-", playoffText(app_, s),
+                     prizeText(app_, s.prize)});
   }
   for (std::size_t r = 0; r < seasonRows_.size(); ++r) {
     const bool shown = r < lines.size();
@@ -331,16 +341,16 @@ void RankingList::fillHistory() {
 
 void RankingList::fillRecords() {
   const Career& c = career_;
-  std::string streak = "Current run: none";
-  if (c.lxcc > 0) streak = cat("Current run: ", c.lxcc, " won in a row");
-  if (c.lxbc > 0) streak = cat("Current run: ", c.lxbc, " lost in a row");
+  std::string streak = tr("ranking.runNone");
+  if (c.lxcc > 0) streak = tr("ranking.runWon", {{"n", std::to_string(c.lxcc)}});
+  if (c.lxbc > 0) streak = tr("ranking.runLost", {{"n", std::to_string(c.lxbc)}});
   const std::string lines[] = {
-      "Team: " + c.ZDMC,
-      cat("Fans: ", c.fssl),
-      cat("Best winning run: ", c.lxcczg),
-      cat("Worst losing run: ", c.lxbczg),
+      tr("ranking.team", {{"team", c.ZDMC}}),
+      tr("ranking.fans", {{"n", std::to_string(c.fssl)}}),
+      tr("ranking.bestRun", {{"n", std::to_string(c.lxcczg)}}),
+      tr("ranking.worstRun", {{"n", std::to_string(c.lxbczg)}}),
       streak,
-      cat("Total wins: ", c.scshu),
+      tr("ranking.totalWins", {{"n", std::to_string(c.scshu)}}),
   };
   for (std::size_t i = 0; i < record_.size(); ++i) setText(*record_[i], lines[i]);
 }

@@ -14,7 +14,7 @@ ResultsBoard::ResultsBoard(App& app, int week, const std::array<std::int32_t, 8>
                            const std::string& fans)
     : PairsBoard(app, kNode, kFooterH),
       fszj(rt::addText(*this, "fszj", fans, 0, 0, kBoxW - 32, kFooterH, look::kBody)) {
-  const int rows = fill(week, "results");
+  const int rows = fill(week, "board.results");
   const float left = boxX() + 24, right = boxX() + kBoxW - 24 - kMarkerW;
   for (int k = 1; k <= rows; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
@@ -23,7 +23,8 @@ ResultsBoard::ResultsBoard(App& app, int week, const std::array<std::int32_t, 8>
     auto& marker = rt::addPanel(
         *this, cat("who", k), rt::PanelLook{look::kWarning, look::kWarning, look::kSmallRadius, 0},
         leftWon ? left : right, rowTop(k) + 6.5f, kMarkerW, kMarkerH);
-    rt::addText(marker, "wz", "WIN", 0, 2, kMarkerW, kMarkerH - 2, look::kBody, rt::Align::Center)
+    rt::addText(marker, "wz", app.tr("board.win"), 0, 2, kMarkerW, kMarkerH - 2, look::kBody,
+                rt::Align::Center)
         .color = look::kBackground;
     who.push_back(&marker);
     // The loser's text dims; the user's name keeps our colour.

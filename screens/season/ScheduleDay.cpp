@@ -19,8 +19,8 @@ rt::TextField& makeText(rt::Node& cell, const char* name, const std::string& val
 }
 }  // namespace
 
-ScheduleDay::ScheduleDay(int week, float width, float height)
-    : Node(cat(kNode, week), kNode), Num(week) {
+ScheduleDay::ScheduleDay(int week, float width, float height, text::Edition edition)
+    : Node(cat(kNode, week), kNode), Num(week), edition_(edition) {
   w = width;
   h = height;
   mouseChildren = false;
@@ -29,13 +29,14 @@ ScheduleDay::ScheduleDay(int week, float width, float height)
   xx = &rt::addPicture(*this, "xx", "daycell", 2, 0, 0, width, height);
   // The kind stands at body size beside the picture's corner icon, the week label
   // under it across the whole cell.
-  a2 = &makeText(*this, "a2", cat("No", week, "weeks"), 28, look::kBody, look::kText);
-  a1 = &makeText(*this, "a1", "Training", 8, look::kBody, look::kSecondary);
+  a2 = &makeText(*this, "a2", text::get(edition, "schedule.week", {{"week", std::to_string(week)}}),
+                 28, look::kBody, look::kText);
+  a1 = &makeText(*this, "a1", text::get(edition, "hub.training"), 8, look::kBody, look::kSecondary);
   setMatch(false);
 }
 
 void ScheduleDay::setMatch(bool match) {
-  a1->text = match ? "Match" : "Training";
+  a1->text = text::get(edition_, match ? "hub.match" : "hub.training");
   a1->color = match ? look::kMatchTint : look::kTrainingTint;
   xx->gotoAndStop(match ? 2 : 1);
 }

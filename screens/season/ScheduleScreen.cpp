@@ -18,7 +18,7 @@ constexpr float kPopupX = (rt::kStageWidth - DayPopup::kWidth) / 2;
 constexpr float kPopupY = 150;
 
 // A small legend entry: a day picture at a frame and its caption.
-void legend(rt::Node& screen, const char* name, float x, int frame, const char* caption) {
+void legend(rt::Node& screen, const char* name, float x, int frame, const std::string& caption) {
   rt::addPicture(screen, name, "daycell", 6, x, 26, 30, 22).gotoAndStop(frame);
   auto& t =
       rt::addText(screen, std::string(name) + "Text", caption, x + 38, 27, 100, 22, look::kBody);
@@ -47,11 +47,11 @@ bool ScheduleScreen::isMatchCell(int n, int groupRank) {
 
 ScheduleScreen::ScheduleScreen(App& app) : Screen(app, kNode) {
   // The heading, the legend and the close button along the top, then the weeks.
-  text("title", "Schedule", kGridX, 18, 180, 36, look::kTitle);
-  legend(*this, "legendTraining", 270, 1, "Training");
-  legend(*this, "legendMatch", 410, 2, "Match");
-  legend(*this, "legendNow", 550, 6, "This week");
-  gb = &button("gb", "关闭", 816, 14, 120, 48);
+  text("title", tr("schedule.title"), kGridX, 18, 180, 36, look::kTitle);
+  legend(*this, "legendTraining", 270, 1, tr("hub.training"));
+  legend(*this, "legendMatch", 410, 2, tr("hub.match"));
+  legend(*this, "legendNow", 550, 6, tr("schedule.thisWeek"));
+  gb = &button("gb", tr("ui.closeZh"), 816, 14, 120, 48);
   gb->onTap([this] { guanbiFun(); });
   creat(career_.jhspm);
 }
@@ -60,7 +60,7 @@ void ScheduleScreen::creat(int groupRank) {
   for (int row = 0; row < Yint; ++row) {
     for (int col = 0; col < Xint; ++col) {
       const int n = row * Xint + col + 1;
-      auto& cell = make<ScheduleDay>(n, kCellW, kCellH);
+      auto& cell = make<ScheduleDay>(n, kCellW, kCellH, app_.edition);
       cell.x = kGridX + col * (kCellW + kGap);
       cell.y = kGridY + row * (kCellH + kGap);
       cell.setMatch(isMatchCell(n, groupRank));
@@ -81,7 +81,7 @@ void ScheduleScreen::creat(int groupRank) {
     now.y = cell.y;
   }
 
-  auto popup = std::make_unique<DayPopup>();
+  auto popup = std::make_unique<DayPopup>(app_.edition);
   popup->layer = layer::kPopup;  // on top of the viewer's cells
   rizhi_ = popup.get();
   spareRizhi_ = std::move(popup);
@@ -92,12 +92,14 @@ void ScheduleScreen::creat(int groupRank) {
 void ScheduleScreen::dayFun(const ScheduleDay& cell) {
   const int n = cell.Num;
   if (n >= 2 && n <= kLastQualifierWeek && n % 2 == 0) {
-    rizhi_->fill(n, content::kQualifierDayHeading,
-                 content::qualifierDayText(career_.lsJBa[n / 2 - 1]), 2);
+    rizhi_->fill(n, content::qualifierDayHeading(app_.edition),
+                 content::qualifierDayText(app_.edition, shown(career_.lsJBa[n / 2 - 1])), 2);
   } else if (n >= kFirstGroupWeek && n <= kLastGroupWeek) {
-    rizhi_->fill(n, content::kGroupDayHeading, content::groupDayText(career_.lsJBb[n - 22]), 2);
+    rizhi_->fill(n, content::groupDayHeading(app_.edition),
+                 content::groupDayText(app_.edition, shown(career_.lsJBb[n - 22])), 2);
   } else {
-    rizhi_->fill(n, content::kTrainingDayHeading, content::kTrainingDayText, 1);
+    rizhi_->fill(n, content::trainingDayHeading(app_.edition),
+                 content::trainingDayText(app_.edition), 1);
   }
   // On top of the viewer, sliding in from the right.
   if (spareRizhi_) addChild(std::move(spareRizhi_));

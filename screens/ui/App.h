@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "content/Texts.h"
 #include "platform/ads/Ads.h"
 #include "platform/runtime/Runtime.h"
-#include "content/Texts.h"
 #include "platform/store/FileShelf.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
@@ -22,6 +22,12 @@ enum class StoreStatus {
   OpenElsewhere,    // another running game holds the store; this one does not save
   Unavailable,      // the store could not be opened at all; this one does not save
 };
+
+// The store key of the chosen edition: a setting of the device, which no new
+// game removes and no career file carries.
+inline constexpr const char* kEditionKey = "edition";
+// The edition kept in the store; anything but the number of an edition is the original.
+text::Edition storedEdition(const Store& store);
 
 struct App {
   App(rt::Runtime& runtime, Store& store, Random& random, Ads& adService, StoreStatus status,
@@ -45,6 +51,12 @@ struct App {
   std::string tr(std::string_view id, std::initializer_list<text::Arg> args = {}) const {
     return text::get(edition, id, args);
   }
+  // A text kept in the original edition (a stored message, a mood, a grade,
+  // what a rule said) as the current edition shows it.
+  std::string shown(std::string_view original) const { return text::translate(edition, original); }
+  // The player's choice of edition: shown from now on and kept on the device
+  // under its own key, apart from any career.
+  void chooseEdition(text::Edition chosen);
 };
 
 }  // namespace fs

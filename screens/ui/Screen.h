@@ -51,6 +51,12 @@ class Screen : public rt::Node {
   rt::Node& veil(const std::string& name) { return addVeil(*this, name); }
   // The screen's notice box, created with the screen; open() puts it on top.
   NoticeBox& noticeBox();
+  // A text of the table in the current edition, and a kept original text as
+  // the current edition shows it (App::tr, App::shown).
+  std::string tr(std::string_view id, std::initializer_list<text::Arg> args = {}) const {
+    return app_.tr(id, args);
+  }
+  std::string shown(std::string_view original) const { return app_.shown(original); }
 
   App& app_;
   Career& career_;

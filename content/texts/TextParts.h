@@ -10,5 +10,6 @@
 namespace fs::text::parts {
 
 std::span<const Entry> general();  // the pieces every screen uses: buttons, notices
+std::span<const Entry> inbox();    // the hub's read messages, the layout's best lineup
 
 }  // namespace fs::text::parts

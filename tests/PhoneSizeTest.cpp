@@ -529,6 +529,10 @@ TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
     run("press Ok");
   }
   check("layout finished");
+  run("press Best lineup");
+  check("layout best lineup");
+  run("press Use lineup");
+  check("layout saved from the best lineup");
 
   // The qualifier's last week played by taps: the results board, then the close.
   hub({{"dqz", 18}});

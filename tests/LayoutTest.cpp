@@ -52,9 +52,9 @@ std::array<std::string, 3> positionLines(int n, int i, bool recordForm = false) 
 
 class Layout : public GameTest {
  protected:
-  void openLayout(const json& keys = json::object()) {
+  void openLayout(const json& keys = json::object(), const json& squad = layoutSquad()) {
     json all = keys;
-    all["heroarr"] = layoutSquad();
+    all["heroarr"] = squad;
     all["herodjArr"] = kGrades;
     openHub(all);
     run("wait 600");  // the squad panel has come up
@@ -306,6 +306,83 @@ TEST_F(Layout, AStoredLayoutOfTheWrongTypeCountsAsNone) {
   run("press Ok");
   place(1);
   EXPECT_EQ(storedLayout(), json::array({name(1)}));
+}
+
+// The layout squad with each player at his best on the position his slot
+// mirrors: slot i plays position 6 - i at 99, so the best lineup is slots
+// 5, 4, 3, 2, 1 with 495 in all.
+json mirroredSquad() {
+  json squad = layoutSquad();
+  for (int i = 1; i <= 5; ++i) squad[i - 1][fs::cat("wz", 6 - i)] = 99;
+  return squad;
+}
+
+TEST_F(Layout, TheBestLineupIsShownOnTheCardsAndSavedOnlyByUseLineup) {
+  openLayout({}, mirroredSquad());
+  EXPECT_FALSE(shown(kScreen + "/best"));  // not over the introduction
+  run("press Ok");
+  EXPECT_TRUE(shown(kScreen + "/best"));
+  EXPECT_GE(node(kScreen + "/best")["bounds"][3].get<double>(), 44);
+  place(1);
+
+  // Shown, not saved: the cards in position order, the total in the hint.
+  run("press Best lineup");
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_TRUE(shown(card(k)));
+    EXPECT_EQ(cardText(k, "xmtext"), "Name:  " + name(6 - k));
+    EXPECT_EQ(cardText(k, "zhtext"), fs::cat("Position ", k, ":   99"));
+  }
+  EXPECT_NE(node(kScreen + "/hint")["text"].get<std::string>().find("495"), std::string::npos);
+  EXPECT_FALSE(shown(kScreen + "/WZKP"));
+  EXPECT_TRUE(shown(kScreen + "/use"));
+  EXPECT_TRUE(shown(kScreen + "/back"));
+  EXPECT_FALSE(shown(kScreen + "/best"));
+  expectNoWayOut();
+  run("wait 500");
+  run("tap " + card(2));
+  EXPECT_FALSE(shown(kScreen + "/XUANS"));  // the cards take no placing now
+  EXPECT_EQ(storedLayout(), json::array({name(1)}));
+
+  // Back: the placing goes on where it was, slot 1 already on position 1.
+  run("press Back");
+  EXPECT_FALSE(shown(card(1)));
+  EXPECT_TRUE(shown(kScreen + "/WZKP"));
+  EXPECT_EQ(node(kScreen + "/WZKP/wz")["text"], "\nPosition\n2\n");
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(cardText(k, "xmtext"), "Name:  " + name(k));
+  EXPECT_EQ(cardText(2, "zhtext"), "Position 2:   22");
+  for (int k = 2; k <= 5; ++k) place(k);
+  EXPECT_EQ(storedLayout(), json::array({name(1), name(2), name(3), name(4), name(5)}));
+  // The finished view in slot order, slot 1 with the texts of his placing.
+  EXPECT_EQ(cardText(1, "zhtext"), "The first:");
+  EXPECT_EQ(cardText(1, "gztext"), "Position 1:11");
+
+  // From the finished layout, Use lineup saves it whole, as the saved view shows it.
+  run("press Best lineup");
+  run("press Use lineup");
+  EXPECT_EQ(storedLayout(), json::array({name(5), name(4), name(3), name(2), name(1)}));
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(cardText(k, "xmtext"), "Name:  " + name(6 - k));
+  EXPECT_TRUE(shown(kScreen + "/reset"));
+  EXPECT_TRUE(shown(kScreen + "/best"));
+  EXPECT_FALSE(shown(kScreen + "/use"));
+  run("press Close");
+  EXPECT_FALSE(exists(kScreen));
+  EXPECT_EQ(career()["zrArr"], json::array({name(5), name(4), name(3), name(2), name(1)}));
+}
+
+TEST_F(Layout, TheBestLineupMendsALayoutWithAPlayerWhoLeftAndBackKeepsItAsItWas) {
+  const json broken = json::array({name(1), "Sold Star", name(3), name(4), name(5)});
+  openLayout({{"zrArr", broken}}, mirroredSquad());
+  run("press Best lineup");
+  run("press Back");
+  EXPECT_EQ(cardText(2, "xmtext"), "");  // the empty card again
+  EXPECT_NE(node(kScreen + "/hint")["text"].get<std::string>().find("has left the team"),
+            std::string::npos);
+  EXPECT_EQ(storedLayout(), broken);
+  run("press Best lineup");
+  run("press Use lineup");
+  EXPECT_EQ(storedLayout(), json::array({name(5), name(4), name(3), name(2), name(1)}));
+  EXPECT_EQ(node(kScreen + "/hint")["text"],
+            "The match seats each player on the position shown on his card.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // a stop of the game while the result box is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,41 @@ TEST_F(MatchScreen, AStopDuringTheResultBoxClosesTheMatchOnceAtTheNextStart) {
   EXPECT_EQ(c["lxcc"], won ? 3 : 0);
   EXPECT_EQ(c["lxbc"], won ? 0 : 1);
   EXPECT_EQ(c["dqz"], 3);
+}
+
+TEST_F(MatchScreen, TheHeroChoiceMarksThePlayersFavouriteHeroes) {
+  // Player 1 likes every hero of pool 1, player 2 none, players 3 to 5 every
+  // other hero of their pool.
+  const json pools = career();
+  json squad = testing::sampleSquadJson();
+  for (int p = 1; p <= 5; ++p) {
+    const json pool = pools[cat("GAME.hero", p)];
+    json liked = json::array();
+    for (std::size_t h = 0; h < pool.size(); ++h) {
+      if (p == 1 || (p > 2 && h % 2 == 0)) liked.push_back(pool[h]);
+    }
+    squad[p - 1]["scyx"] = liked;
+  }
+  openMatch({{"heroarr", squad}});
+  answerPress();
+  run("tap " + at("TDZS/g1"));
+  EXPECT_TRUE(shown(at("GRZS/favourites")));
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(cat("position ", p));
+    const json liked = squad[p - 1]["scyx"];
+    int marked = 0;
+    for (int b = 1; b <= 6; ++b) {
+      const std::string hero = node(at(cat("GRZS/yx", b)))["label"];
+      const bool favourite = std::find(liked.begin(), liked.end(), hero) != liked.end();
+      EXPECT_EQ(shown(at(cat("GRZS/yx", b, "/fav"))), favourite) << hero;
+      marked += favourite ? 1 : 0;
+    }
+    if (p <= 2) {
+      EXPECT_EQ(marked, p == 1 ? 6 : 0);
+    }
+    run("tap " + at("GRZS/yx1"));
+    run("tap " + at("GRZS/g1"));
+  }
 }
 
 }  // namespace

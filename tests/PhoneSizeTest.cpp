@@ -178,8 +178,9 @@ bool within(const rt::Node& n, const rt::Node* root) {
 }
 
 // The lines that carry a player's name, which the long names of the walk cut
-// with "…" on the smaller cards.
-const std::set<std::string> kNameLines = {"xmtext"};
+// with "…" on the smaller cards, and the read messages' previews, whose
+// message a tap shows whole.
+const std::set<std::string> kNameLines = {"xmtext", "preview"};
 
 // Whether the layout cut the text: a "…" the text itself does not hold.
 bool cutShort(const render::LaidOutText& l, const std::string& text) {
@@ -486,6 +487,22 @@ TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
   run("wait 600");
   check("message reader");
 
+  // The read messages: long ones cut on their rows, one read whole.
+  json read = json::array();
+  for (int k = 0; k < 50; ++k) {
+    read.push_back(cat("Xiaomanyao has joined ", kTeamName, " for a transfer fee of 21.5  K; ",
+                       "the fans welcome him, and ", k, " more arrive with him."));
+  }
+  hub({{"readmessages", read}});
+  run("wait 600");
+  run("tap index/GAME/archive");
+  check("read messages");
+  run("tap index/GAME/READ/box/msg1");
+  check("read message whole");
+  run("press Back");
+  run("press Older");
+  check("read messages older");
+
   // The schedule's day popups.
   hub();
   run("wait 600");
@@ -512,6 +529,10 @@ TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
     run("press Ok");
   }
   check("layout finished");
+  run("press Best lineup");
+  check("layout best lineup");
+  run("press Use lineup");
+  check("layout saved from the best lineup");
 
   // The qualifier's last week played by taps: the results board, then the close.
   hub({{"dqz", 18}});

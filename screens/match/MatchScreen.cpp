@@ -12,6 +12,7 @@
 namespace fs {
 
 namespace {
+constexpr rt::PanelLook kFavouriteDot{look::kWarning, look::kWarning, 6, 0};  // a favourite hero
 constexpr float kCardScale = 0.8f;
 constexpr float kCardW = PlayerCard::kWidth * kCardScale;
 constexpr float kColumnGap = 12;
@@ -221,6 +222,10 @@ void MatchScreen::buildIndividualTactics() {
     rt::fitted(rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16),
                look::kBody);
   rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = look::kSecondary;
+  // What the gold dot on a hero button says.
+  rt::addPanel(*GRZS, "favouriteDot", kFavouriteDot, 496, 65, 12, 12);
+  rt::addText(*GRZS, "favourites", app_.tr("lineup.favourites"), 516, 60, 344, 22, 16).color =
+      look::kSecondary;
   rt::addText(*GRZS, "tactics", "Individual tactic", 288, 250, 300, 22, 16).color =
       look::kSecondary;
   for (int i = 0; i < 6; ++i) {
@@ -230,6 +235,10 @@ void MatchScreen::buildIndividualTactics() {
     hero.place(bx, hy);
     hero.bind([this, i] { yxselFun(i + 1); });
     heroButtons[static_cast<std::size_t>(i)] = &hero;
+    // Above the label, in the corner: one of the player's favourite heroes.
+    auto& dot = rt::addPanel(hero, "fav", kFavouriteDot, hero.w - 18, 4, 12, 12);
+    dot.visible = false;
+    favourites[static_cast<std::size_t>(i)] = &dot;
     auto& tactic = GRZS->make<Button>(
         cat("g", i + 1), match::kIndividualTactics[static_cast<std::size_t>(i)], 176, 56);
     tactic.place(bx, ty);
@@ -256,6 +265,13 @@ void MatchScreen::showPosition() {
   const match::TacticsDraft& d = *draft_;
   const int p = d.position();
   for (int b = 1; b <= 6; ++b) heroButtons[b - 1]->setLabel(std::string(d.offer(b)));
+  // The heroes offered that the player on this position likes best are marked.
+  const Player* on = p >= 1 && p <= 5 && setup_.A[p - 1].hasPlayer ? &setup_.A[p - 1].rec : nullptr;
+  for (int b = 1; b <= 6; ++b) {
+    const std::string& hero = heroButtons[b - 1]->label();
+    favourites[b - 1]->visible =
+        on != nullptr && std::find(on->scyx.begin(), on->scyx.end(), hero) != on->scyx.end();
+  }
   // The cover hides the tactic buttons while a hero is picked, and the heroes after.
   zd->y = d.coversTactics() ? 274 : 84;
   // The squad player on this position; the panel keeps what it showed when none.

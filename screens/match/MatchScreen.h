@@ -41,6 +41,7 @@ class MatchScreen : public Screen {
   rt::Node* GRZS = nullptr;                // the individual tactics dialog
   std::array<Button*, 6> tacticButtons{};  // its g1..g6
   std::array<Button*, 6> heroButtons{};    // its yx1..yx6
+  std::array<rt::Node*, 6> favourites{};   // on each hero button: the mark of a favourite hero
   rt::Node* dy = nullptr;                  // its info panel with xmtext, zhtext, gztext, nltext
   rt::Node* zd = nullptr;                  // its cover over the tactic or the hero buttons
   rt::TextField* zanbao = nullptr;         // the commentary panel's text

@@ -11,9 +11,11 @@
 #include "rules/match/MatchResult.h"
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
+#include "rules/season/Inbox.h"
 #include "rules/season/League.h"
 #include "screens/match/MatchScreen.h"
 #include "screens/match/PressConference.h"
+#include "screens/season/MessageArchive.h"
 #include "screens/season/RankingList.h"
 #include "screens/season/ResultsBoard.h"
 #include "screens/season/ScheduleScreen.h"
@@ -67,8 +69,14 @@ HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   ryan = &button("ryan", tr("hub.schedule"), 332, 134, 196, 52);
   zhan = &button("zhan", tr("hub.market"), 332, 196, 196, 52);
   phb = &button("phb", tr("hub.ranking"), 332, 258, 196, 52);
-  xiaoan = &button("xiaoan", tr("hub.messages"), 332, 320, 196, 52);
+  xiaoan = &button("xiaoan", tr("hub.messages"), 332, 320, 140, 52);
   xiaoan->visible = false;
+  // Its label keeps clear of the count's badge at its right end.
+  xiaoan->wz.fontSize = look::kBody;
+  xiaoan->wz.w = xiaoan->w - 30;
+  // Beside it, always there: the messages already read.
+  archive = &button("archive", app_.tr("inbox.open"), 480, 320, 48, 52);
+  archive->wz.fontSize = look::kBody;
   // A pill wide enough for "99+" at caption size.
   auto& badge = rt::addPanel(*xiaoan, "count", rt::PanelLook{look::kOpponent, look::kText, 13, 2},
                              xiaoan->w - 30, -8, 40, 26);
@@ -156,6 +164,7 @@ void HubScreen::kai() {
     zhan->bind([this] { zhanFun(); });
     phb->bind([this] { make<RankingList>(app_); });
     xiaoan->bind([this] { xiaoFun(); });
+    archive->bind([this] { make<MessageArchive>(app_); });
   }
   if (career_.gamedyc == 0) {
     ggb.notice(tr("hub.welcome", {{"mail", settings::kFeedbackMail}}), tr("ui.ok"),
@@ -397,9 +406,10 @@ void HubScreen::readerNextFun() {
   nextPending_ = false;
   auto& q = career_.xxArr;
   if (q.empty()) return;
-  // The message shown was read and tapped away: now it goes.
-  q.erase(q.begin());
-  save(career_, {Field::xxArr});
+  // The message shown was read and tapped away: now it goes, into the read ones.
+  Changes read;
+  inbox::readFirst(career_, read);
+  save(career_, read);
   // If the popup was taken for the training intro meanwhile, it keeps that use.
   if (nxiao->visible && popupUse_ == PopupUse::Intro) return;
   showPopup(q.empty() ? tr("hub.noMessages") : shown(q.front()), kSlideAgainMs, PopupUse::Reader,

@@ -47,6 +47,7 @@ class HubScreen : public Screen {
   Button* zhan = nullptr;              // menu: transfer market
   Button* phb = nullptr;               // menu: Ranking List panel
   Button* xiaoan = nullptr;            // menu: message reader, shown while messages wait
+  Button* archive = nullptr;           // menu: the messages already read (MessageArchive)
   QualifierStandings* jfb1 = nullptr;  // qualifier standings board
   GroupStandings* jfb2 = nullptr;      // championship standings board
   rt::Node* nxiao = nullptr;           // message popup of the reader and the training intro

@@ -1,9 +1,11 @@
 #include "screens/squad/TacticalLayoutScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
+#include "rules/match/Lineup.h"
 #include "screens/squad/SquadRow.h"
 
 namespace fs {
@@ -27,6 +29,8 @@ constexpr float kCardTop = 140, kCardGap = 12;
 // Where the centred card row starts; the heading and the prompt line up with it.
 constexpr float kCardLeft = (rt::kStageWidth - 5 * PlayerCard::kWidth - 4 * kCardGap) / 2;
 constexpr float kButtonW = 160, kButtonH = 52, kButtonTop = 400;
+// "Best lineup" at the right end of the card row, clear of "Reset" and "Close".
+constexpr float kBestW = 180, kBestX = rt::kStageWidth - kCardLeft - kBestW;
 }  // namespace
 
 TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
@@ -47,6 +51,17 @@ TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(n
   layoutReset->bind([this] { resetFun(); });
   layoutClose->bind([this] { closeScreen(); });
 
+  // The best lineup: shown on the cards first, saved only by "Use lineup",
+  // whose place is Reset's; "Back" takes Close's.
+  best = &button("best", app_.tr("lineup.best"), kBestX, kButtonTop, kBestW, kButtonH);
+  best->bind([this] { bestFun(); });
+  useBest = &button("use", app_.tr("lineup.use"), layoutReset->x, kButtonTop, kButtonW, kButtonH);
+  useBest->bind([this] { useBestFun(); });
+  backFromBest =
+      &button("back", app_.tr("lineup.back"), layoutClose->x, kButtonTop, kButtonW, kButtonH);
+  backFromBest->bind([this] { backFun(); });
+  best->visible = useBest->visible = backFromBest->visible = false;
+
   // The record panel of a tapped player: "Ok" puts him on the position shown.
   xuans = &RecordPanel::add(
       *this, "XUANS", "veil",
@@ -55,7 +70,7 @@ TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(n
   // A card that was tapped takes taps again half a second later; once the
   // layout is finished or saved the cards stay out of reach.
   watch([this] {
-    if (state_ == State::Finished || state_ == State::Saved) {
+    if (state_ == State::Finished || state_ == State::Saved || state_ == State::Best) {
       for (PlayerCard* card : cards) card->mouseEnabled = false;
     }
   });
@@ -102,6 +117,7 @@ void TacticalLayoutScreen::freshLayout() {
   ggb.notice(kIntro, "Ok", [this] {
     state_ = State::Placing;
     wzkp->visible = true;
+    offerBest(true);
   });
 }
 
@@ -109,7 +125,12 @@ void TacticalLayoutScreen::savedLayout() {
   state_ = State::Saved;
   wzkp->visible = false;
   hint->text = kHintDone;
-  const auto& layout = career_.zrArr;
+  showLayout(career_.zrArr);
+  showLayoutButtons(true);
+  offerBest(true);
+}
+
+void TacticalLayoutScreen::showLayout(const std::vector<std::string>& layout) {
   for (int k = 1; k <= 5; ++k) {
     PlayerCard& card = *cards[k - 1];
     card.mouseEnabled = false;
@@ -150,7 +171,6 @@ void TacticalLayoutScreen::savedLayout() {
       }
     }
   }
-  showLayoutButtons(true);
 }
 
 void TacticalLayoutScreen::cardFun(int slot) {
@@ -176,9 +196,7 @@ void TacticalLayoutScreen::okFun() {
   PlayerCard& card = *cards[sjNum - 1];
   card.visible = false;
   placed_[sjNum - 1] = true;
-  card.zhtext.text = kOrdinal[wzwc - 1];
-  card.gztext.text = cat("Position ", wzwc, ":", *p->attr(5 + wzwc));
-  card.nltext.text.clear();
+  placedTexts(card, wzwc, *p);
 
   career_.zrArr.push_back(p->namea);
   save(career_, {Field::zrArr});
@@ -207,6 +225,91 @@ void TacticalLayoutScreen::finish() {
   wzkp->visible = false;
   hint->text = kHintDone;
   showLayoutButtons(true);
+  offerBest(true);
+}
+
+void TacticalLayoutScreen::placedTexts(PlayerCard& card, int position, const Player& p) {
+  card.zhtext.text = kOrdinal[static_cast<std::size_t>(position - 1)];
+  card.gztext.text = cat("Position ", position, ":", match::positionValue(p, position));
+  card.nltext.text.clear();
+}
+
+void TacticalLayoutScreen::offerBest(bool offered) {
+  best->visible = offered && match::bestLineup(career_.heroArr).has_value();
+}
+
+void TacticalLayoutScreen::bestFun() {
+  if (state_ != State::Placing && state_ != State::Finished && state_ != State::Saved) return;
+  const auto lineup = match::bestLineup(career_.heroArr);
+  if (!lineup) return;
+  beforeBest_ = state_;
+  state_ = State::Best;
+  bestNames_ = lineup->names(career_.heroArr);
+  wzkp->visible = false;
+  showLayout(bestNames_);
+  hint->text = app_.tr("lineup.proposal", {{"total", std::to_string(lineup->total)}});
+  showLayoutButtons(false);
+  offerBest(false);
+  useBest->visible = backFromBest->visible = true;
+}
+
+void TacticalLayoutScreen::useBestFun() {
+  if (state_ != State::Best) return;
+  useBest->visible = backFromBest->visible = false;
+  // The layout's one save: the whole lineup at once, as five placements would leave it.
+  career_.zrArr = bestNames_;
+  save(career_, {Field::zrArr});
+  wzwc = 6;
+  placed_.fill(true);
+  savedLayout();
+}
+
+void TacticalLayoutScreen::backFun() {
+  if (state_ != State::Best) return;
+  useBest->visible = backFromBest->visible = false;
+  if (beforeBest_ == State::Saved) {
+    savedLayout();
+    return;
+  }
+  placingView();
+  if (beforeBest_ == State::Finished) {
+    finish();
+    return;
+  }
+  state_ = State::Placing;
+  wzkp->visible = true;
+  hint->text = kHintPlacing;
+  offerBest(true);
+}
+
+void TacticalLayoutScreen::placingView() {
+  for (int k = 1; k <= 5; ++k) {
+    PlayerCard& card = *cards[k - 1];
+    const Player* p = slotRecord(k);
+    if (p == nullptr) {
+      card.visible = false;
+      continue;
+    }
+    GEIZI(card, *p);
+    if (k <= static_cast<int>(career_.herodjArr.size())) card.setGrade(career_.herodjArr[k - 1]);
+    card.alpha = 1;
+    card.tx.visible = true;
+    card.nml.visible = true;
+    if (!placed_[k - 1]) {
+      card.positionView(wzwc);
+      card.visible = true;
+      card.mouseEnabled = true;
+      continue;
+    }
+    // A placed player keeps the texts of his position for the finished layout.
+    const auto at = std::find(career_.zrArr.begin(), career_.zrArr.end(), p->namea);
+    const int position = at == career_.zrArr.end()
+                             ? 1
+                             : std::min(5, static_cast<int>(at - career_.zrArr.begin()) + 1);
+    card.positionView(position);
+    placedTexts(card, position, *p);
+    card.visible = false;
+  }
 }
 
 void TacticalLayoutScreen::resetFun() {

@@ -9,6 +9,7 @@
 
 namespace fs::text::parts {
 
-std::span<const Entry> general();  // the pieces every screen uses: buttons, notices
+std::span<const Entry> general();       // the pieces every screen uses: buttons, notices
+std::span<const Entry> seasonMemory();  // won and lost, the season review, the season's numbers
 
 }  // namespace fs::text::parts

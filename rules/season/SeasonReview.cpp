@@ -174,9 +174,12 @@ void closeSeason(Career& c, Changes& changed) {
 }
 
 std::optional<std::size_t> firstUnseen(const Career& c) {
+  // Asked on every frame tick of the hub: only the flag is read.
   for (std::size_t i = 0; i < c.seasonReviews.size(); ++i) {
-    const auto r = reviewFromJson(c.seasonReviews[i]);
-    if (r && !r->seen) return i;
+    const json& r = c.seasonReviews[i];
+    if (!r.is_object()) continue;
+    const auto seen = r.find("seen");
+    if (seen != r.end() && seen->is_boolean() && !seen->get<bool>()) return i;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // The record panel: a full page with every field of a player record, the
 // thirty attributes in three rows of ten with a band lamp beside each value.
 #include <array>
+#include <vector>
 
 #include "screens/players/PlayerWidget.h"
 
@@ -25,6 +26,9 @@ class RecordPage : public PlayerWidget {
   rt::TextField* d4 = nullptr;         // wage followed by "   K"
   rt::TextField* d5 = nullptr;         // transfer fee followed by "   K"
   rt::TextField* e1 = nullptr;         // favourite heroes joined with commas
+  // Every label, value and lamp of the thirty attributes, which a page that
+  // takes their place (the record panel's season) hides.
+  std::vector<rt::Node*> attributeNodes;
 
   // The value text and the lamp of attribute number 1 to 30.
   rt::TextField& valueText(int number);

@@ -26,6 +26,8 @@ constexpr int kHistoryRows = 5;
 constexpr float kHistoryTop = 50, kHistoryStep = 48;
 // The standings' played, won and lost, from a row's left edge.
 constexpr float kPlayedX = 168, kCountStep = 30, kCountW = 26;
+// The standings' row spacing: eight rows clear of the line on ties under them.
+constexpr float kRowStep = 32;
 const char* const kTies = "On equal points your team is placed ahead of the others.";
 
 // The history's columns: heading, cell name, place and alignment.
@@ -141,7 +143,7 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
       .color = look::kSecondary;
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
-    const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
+    const float cy = 32 + kRowStep * static_cast<float>((p - 1) % 8);
     auto& row = standings_->make<rt::Node>(cat("row", p));
     row.panel = rt::PanelLook{p % 2 == 1 ? look::kPanel : look::kStripe, look::kPanel,
                               look::kSmallRadius, 0};
@@ -317,7 +319,7 @@ void RankingList::placeRows(std::size_t rows) {
   const std::size_t perColumn = (rows + 1) / 2;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const float cx = i < perColumn ? 24.0f : 372.0f;
-    const float cy = 32 + 33.0f * static_cast<float>(i % perColumn);
+    const float cy = 32 + kRowStep * static_cast<float>(i % perColumn);
     rows_[i]->x = cx;
     rows_[i]->y = cy;
     place_[i]->x = cx + 10;

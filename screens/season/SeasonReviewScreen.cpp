@@ -52,7 +52,7 @@ std::string playoffText(const App& app, const review::SeasonReview& r, bool soFa
 
 }  // namespace
 
-SeasonReviewScreen::SeasonReviewScreen(App& app, review::SeasonReview r,
+SeasonReviewScreen::SeasonReviewScreen(App& app, const review::SeasonReview& r,
                                        std::optional<std::size_t> index, bool soFar)
     : Screen(app, kNode, false), index_(index) {
   // A veil keeps every tap that misses the panel from the screen underneath.

@@ -18,7 +18,7 @@ class SeasonReviewScreen : public Screen {
   // `index`: the review's place in the career's reviews, noted as seen when
   // the screen closes; none for a season still being played (`soFar`) or one
   // the career keeps no review of.
-  SeasonReviewScreen(App& app, review::SeasonReview shown, std::optional<std::size_t> index,
+  SeasonReviewScreen(App& app, const review::SeasonReview& shown, std::optional<std::size_t> index,
                      bool soFar = false);
 
   Button* clo = nullptr;  // closes the review

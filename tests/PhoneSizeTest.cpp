@@ -597,6 +597,83 @@ TEST_F(PhoneSize, MarketAndLayout) {
   check("layout record panel");
 }
 
+TEST_F(PhoneSize, SeasonMemory) {
+  // The season's numbers of the long-named squad, and the group with its won and lost.
+  json stats = json::array();
+  int k = 0;
+  for (const auto& p : longNamedSquad()) {
+    ++k;
+    stats.push_back({{"name", p["namea"]},
+                     {"id", p["IDa"]},
+                     {"played", 30},
+                     {"kills", 100 + k},
+                     {"deaths", 99},
+                     {"assists", 150 - k},
+                     {"best", 10 + k}});
+  }
+  json keys{{"dqz", 37}, {"sj", 1}, {"seasonstats", stats}, {"season", 12}};
+  json record = json::array();
+  for (int t = 1; t <= 16; ++t) {
+    keys[cat("zdjf", t)] = 15 - t % 16;
+    record.push_back({{"played", 15}, {"won", 15 - t % 16}, {"lost", t % 16}});
+  }
+  keys["leaguerecord"] = record;
+  keys["seasonhistory"] = json{{{"season", 11},
+                                {"week", 52},
+                                {"qualifier", 10},
+                                {"group", 16},
+                                {"round", 0},
+                                {"won", 0},
+                                {"prize", 0}},
+                               {{"season", 12},
+                                {"week", 50},
+                                {"qualifier", 1},
+                                {"group", 10},
+                                {"round", 49},
+                                {"won", 0},
+                                {"prize", 12345}}};
+  hub(keys);
+  run("tick 2");
+  check("group standings with won and lost");
+  run("tap index/GAME/phb");
+  run("wait 300");
+  check("ranking list standings with won and lost");
+  run("tap index/GAME/DUC/box/leadersTab");
+  check("ranking list leaders");
+  run("tap index/GAME/DUC/box/seasons");
+  check("ranking list seasons");
+  run("tap index/GAME/DUC/box/history/row1");
+  check("season so far");
+  run("tap index/GAME/DUC/SRV/box/clo");
+  run("tap index/GAME/DUC/box/clo");
+
+  // The squad panel's record on its season page.
+  hub(keys);
+  run("wait 600");
+  run("tap index/GAME/MYZR/A1");
+  run("wait 300");
+  run("tap index/GAME/MYZR/XUANS/seasonTab");
+  check("record panel season page");
+
+  // The review after the last training of the season, with a partial record.
+  keys["dqz"] = 52;
+  keys["sj"] = 3;
+  keys["xlcs"] = 1;
+  keys["seasonrecord"] =
+      json{{{"won", 199}, {"lost", 188}, {"run", 0}, {"best", 100}, {"from", 24}}};
+  hub(keys);
+  run("wait 600");
+  training().loseCard();
+  run("tick 2");
+  ASSERT_TRUE(exists("index/GAME/SRV"));
+  check("season review");
+
+  // The qualifier board with its played, won and lost.
+  hub({{"dqz", 12}});
+  run("tick 2");
+  check("qualifier standings with won and lost");
+}
+
 TEST_F(PhoneSize, NoticesThatAskFirst) {
   // New game on a saved career.
   put("heroarr", sampleSquadJson());

@@ -21,6 +21,10 @@ std::set<std::string> turnoverKeys() {
   return keys;
 }
 
+// The manager's memory of the season, kept in the same flush: its review,
+// and its record and league count starting again.
+const std::set<std::string> kMemoryKeys = {"seasonreviews", "seasonrecord", "leaguerecord"};
+
 TEST(Turnover, NotesTheSeasonKeysForOneFlushAndNothingElse) {
   MemoryStore store;
   Career c{store};
@@ -47,7 +51,9 @@ TEST(Turnover, NotesTheSeasonKeysForOneFlushAndNothingElse) {
 
   EXPECT_EQ(store.flushes, 1);
   const auto keys = store.keys();
-  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), turnoverKeys());
+  std::set<std::string> expected = turnoverKeys();
+  expected.insert(kMemoryKeys.begin(), kMemoryKeys.end());
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
   EXPECT_EQ(c.dqz, 1);
   EXPECT_EQ(c.sj, 0);
   EXPECT_EQ(c.dsint, 0);
@@ -65,6 +71,19 @@ TEST(Turnover, NotesTheSeasonKeysForOneFlushAndNothingElse) {
   EXPECT_EQ(c.zhiji, 31.5);
   EXPECT_EQ(c.fssl, 900);
   EXPECT_EQ(c.lxcczg, 4);
+}
+
+TEST(Turnover, ACareerThatKeepsNoMemoryWritesOnlyTheSeasonKeys) {
+  MemoryStore store;
+  Career c{store};
+  c.keepsMemory = false;
+  c.dqz = 52;
+  Changes changed;
+  seasonTurnover(c, changed);
+  save(c, changed);
+  const auto keys = store.keys();
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), turnoverKeys());
+  EXPECT_TRUE(c.seasonReviews.empty());
 }
 
 class TurnoverGame : public testing::GameTest {};
@@ -100,6 +119,13 @@ TEST_F(TurnoverGame, EndingWeek52StartsTheNextSeasonAndKeepsTheRest) {
 
   json careerAfter = career();
   json storeAfter = store();
+  // The season's review and the fresh counts of the next season.
+  ASSERT_TRUE(storeAfter.contains("seasonreviews"));
+  EXPECT_EQ(storeAfter["seasonreviews"].size(), 1u);
+  EXPECT_EQ(storeAfter["seasonreviews"][0]["season"], 1);
+  EXPECT_EQ(storeAfter["leaguerecord"].size(), 10u);
+  EXPECT_EQ(storeAfter["seasonrecord"][0]["won"], 0);
+  for (const auto& key : kMemoryKeys) storeAfter.erase(key);
   json expectedStore = storeBefore;
   for (const auto& key : turnoverKeys()) expectedStore.erase(key);
   for (const auto& key : turnoverKeys()) {

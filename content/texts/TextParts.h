@@ -9,11 +9,12 @@
 
 namespace fs::text::parts {
 
-std::span<const Entry> general();  // the names of the editions
-std::span<const Entry> ui();       // the pieces every screen uses: buttons, notices
-std::span<const Entry> career();   // the start menu, the name entry, the career file
-std::span<const Entry> players();  // the cards, the record panel, the attributes, the draft
-std::span<const Entry> season();   // the hub, boards, Ranking List, schedule, competitions
-std::span<const Entry> inbox();    // the hub's read messages, the layout's best lineup
+std::span<const Entry> general();       // the names of the editions
+std::span<const Entry> ui();            // the pieces every screen uses: buttons, notices
+std::span<const Entry> career();        // the start menu, the name entry, the career file
+std::span<const Entry> players();       // the cards, the record panel, the attributes, the draft
+std::span<const Entry> season();        // the hub, boards, Ranking List, schedule, competitions
+std::span<const Entry> inbox();         // the hub's read messages, the layout's best lineup
+std::span<const Entry> seasonMemory();  // won and lost, the season review, the season's numbers
 
 }  // namespace fs::text::parts

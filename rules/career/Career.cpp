@@ -142,6 +142,8 @@ const std::vector<KeySpec>& keyTable() {
          from(&Career::leagueRecord), into(&Career::leagueRecord)},
         {"readmessages", "readMessages", F::readMessages, T::Texts, true,
          from(&Career::readMessages), into(&Career::readMessages)},
+        {"seasonrecord", "seasonRecord", F::seasonRecord, T::Records, true,
+         from(&Career::seasonRecord), into(&Career::seasonRecord)},
     };
     // The numbered fields: entry k-1 of the career's array under key name + k.
     auto numbered = [&t](const std::string& name, Field field, ValueType type, int count,
@@ -337,6 +339,7 @@ void clear(Career& c) {
   c.seasonReviews.clear();
   c.leagueRecord.clear();
   c.readMessages.clear();
+  c.seasonRecord.clear();
   c.season = 1;
   c.fssl = 0;
   c.dsint = 5;

@@ -109,6 +109,10 @@ struct Career {
   // Played, won and lost of every team slot in the competition being played
   // (rules/season/LeagueRecord).
   Records leagueRecord;
+  // The team's own matches of the season being played, every competition
+  // counted: won, lost, the current and the best winning run, and the week
+  // the count began (rules/season/SeasonReview).
+  Records seasonRecord;
   // The messages already read, the last 50, oldest first.
   std::vector<std::string> readMessages;
   // Off only for a comparison career in the benches: the memory above is not
@@ -182,6 +186,7 @@ enum class Field {
   seasonReviews,  // "seasonreviews"
   leagueRecord,   // "leaguerecord"
   readMessages,   // "readmessages"
+  seasonRecord,   // "seasonrecord"
 };
 
 // What one change of the career wrote and removed, gathered by the rules that

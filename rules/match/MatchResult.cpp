@@ -6,6 +6,8 @@
 #include "rules/match/MatchOutcome.h"
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
+#include "rules/season/LeagueRecord.h"
+#include "rules/season/SeasonReview.h"
 
 namespace fs::match {
 
@@ -148,9 +150,11 @@ std::optional<Aftermath> pendingAftermath(const Career& c) {
 }
 
 void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed) {
+  review::noteMatch(c, a.week, a.won, changed);
   if (a.signal == 1 && c.dqz <= kLastLeagueWeek &&
       competition::award(c, a.week, a.results, changed)) {
     a.league = true;
+    league::countWeek(c, a.week, a.results, changed);
     a.fansText = competition::fansAfter(c, rng, a.won, changed).text;
     std::copy(c.zdjf.begin(), c.zdjf.end(), a.points.begin());
     if (a.week == competition::kQualifierCloseWeek) {
@@ -158,6 +162,8 @@ void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed) {
       a.close = 1;
       a.closeText = close.notice.text;
       a.closeOk = close.notice.ok;
+      // The group's won and lost count from zero, like its points.
+      league::restartRecord(c, league::Competition::Group, changed);
     } else if (a.week == competition::kGroupCloseWeek) {
       const competition::GroupClose close = competition::scjs2(c, changed);
       a.close = 2;

@@ -56,8 +56,10 @@ std::optional<Aftermath> aftermathFromJson(const nlohmann::json& j);
 std::optional<Aftermath> pendingAftermath(const Career& c);
 
 // The consequences that follow the closing's slot results: the week's points,
-// the fans (one draw) and a close, or a playoff round and the end of the run.
-// `a` holds the week, the result, the signal and the slot results.
+// the fans (one draw) and a close, or a playoff round and the end of the run;
+// with them the season's record of the team and the league's played, won and
+// lost (rules/season/SeasonReview, rules/season/LeagueRecord). `a` holds the
+// week, the result, the signal and the slot results.
 void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed);
 
 // The week's consequences for a match whose end and closing are applied and

@@ -3,10 +3,13 @@
 #include <limits>
 
 #include "rules/season/Calendar.h"
+#include "rules/season/SeasonReview.h"
 
 namespace fs {
 
 void seasonTurnover(Career& c, Changes& changed) {
+  // The review of the season that ends, while its places and numbers stand.
+  review::closeSeason(c, changed);
   c.dqz = 1;
   c.sj = 0;
   c.dsint = 0;

@@ -9,7 +9,9 @@ namespace fs {
 
 // Sets the week to 1 and clears the stage, the opponent pointer, the playoff
 // opponents, the point counters, the ranking names, the run-ended flag and the
-// group rank, and counts the next season; notes their fields in `changed`.
+// group rank, and counts the next season; the review of the season that ends
+// is kept and its numbers start again (rules/season/SeasonReview). Notes
+// their fields in `changed`.
 void seasonTurnover(Career& c, Changes& changed);
 
 // The end of a training week: the next week, or after week 52 the season

@@ -56,9 +56,9 @@ RecordPage::RecordPage(std::string n) : PlayerWidget(std::move(n), kNode) {
     for (int row = 0; row < 10; ++row) {
       const int number = col * 10 + row + 1;
       const float cx = kColX + col * kColW, cy = kAttrTop + row * kRowH;
-      captions_.push_back(
-          {&field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, look::kBody, secondary),
-           attrs[number - 1].label});
+      auto& label =
+          field(*this, cat("l", letter, row + 1), cx, cy, 170, 24, look::kBody, secondary);
+      captions_.push_back({&label, attrs[number - 1].label});
       auto& value = field(*this, cat(letter, row + 1), cx + 172, cy, 56, 24, look::kBody,
                           look::kText, rt::Align::Right);
       auto& lampNode = make<rt::Node>(cat(letter, letter, row + 1), "lamp");
@@ -69,6 +69,7 @@ RecordPage::RecordPage(std::string n) : PlayerWidget(std::move(n), kNode) {
       lampNode.w = 18;
       lampNode.h = 18;
       lampNode.mouseEnabled = false;
+      attributeNodes.insert(attributeNodes.end(), {&label, &value, &lampNode});
       (col == 0 ? a : col == 1 ? b : c)[row] = &value;
       (col == 0 ? aa : col == 1 ? bb : cc)[row] = &lampNode;
     }

@@ -29,6 +29,9 @@ class RecordPage : public PlayerWidget {
   rt::TextField* d4 = nullptr;         // wage followed by "   K"
   rt::TextField* d5 = nullptr;         // transfer fee followed by "   K"
   rt::TextField* e1 = nullptr;         // favourite heroes joined with commas
+  // Every label, value and lamp of the thirty attributes, which a page that
+  // takes their place (the record panel's season) hides.
+  std::vector<rt::Node*> attributeNodes;
 
   // The value text and the lamp of attribute number 1 to 30.
   rt::TextField& valueText(int number);

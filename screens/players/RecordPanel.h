@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/players/RecordPage.h"
+#include "screens/ui/App.h"
 #include "screens/ui/Button.h"
 #include "screens/ui/Look.h"
 
@@ -42,6 +43,13 @@ class RecordPanel : public RecordPage {
   Button* button(std::string_view buttonName) const;
   rt::Node& veil() const { return veil_; }
 
+  // Gives the panel its season page: a tab `seasonTab` at the left of the
+  // button row turns the attributes into the player's numbers of the season
+  // being played (`seasonpage`: matches, kills, deaths, assists, player of
+  // the match) and back. Every show() opens on the attributes.
+  void addSeasonPage(const App& app);
+  bool seasonShown() const { return seasonShown_; }
+
   // The action buttons: their size and the room between them and after the last.
   static constexpr float kButtonW = look::kActionW, kButtonH = look::kButtonH;
   static constexpr float kButtonGap = look::kMargin;
@@ -49,8 +57,18 @@ class RecordPanel : public RecordPage {
  private:
   RecordPanel(std::string name, rt::Node& veil, const std::vector<Action>& actions);
 
+  void showSeason(bool on);
+  void fillSeason();
+
   rt::Node& veil_;
   std::vector<Button*> buttons_;  // in table order
+  const App* app_ = nullptr;      // set with the season page
+  Button* seasonTab_ = nullptr;
+  rt::Node* seasonPage_ = nullptr;
+  rt::TextField* seasonHead_ = nullptr;
+  rt::TextField* seasonNone_ = nullptr;
+  std::vector<rt::TextField*> seasonValues_;  // matches, kills, deaths, assists, best
+  bool seasonShown_ = false;
 };
 
 }  // namespace fs

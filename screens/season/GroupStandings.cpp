@@ -10,8 +10,9 @@ GroupStandings::GroupStandings(App& app, std::string n)
 }
 
 void GroupStandings::refresh() {
-  const league::Standings table = league::standings(career_, league::counted(career_));
-  if (!table.tags.empty()) fill(table.tags, shown(table));
+  const league::Competition which = league::counted(career_);
+  const league::Standings table = league::standings(career_, which);
+  if (!table.tags.empty()) fill(table.tags, shown(table), which);
 }
 
 }  // namespace fs

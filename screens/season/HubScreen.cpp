@@ -19,6 +19,7 @@
 #include "screens/season/RankingList.h"
 #include "screens/season/ResultsBoard.h"
 #include "screens/season/ScheduleScreen.h"
+#include "screens/season/SeasonReviewScreen.h"
 #include "screens/squad/MarketScreen.h"
 #include "screens/squad/SquadPanel.h"
 #include "screens/squad/TacticalLayoutScreen.h"
@@ -218,6 +219,20 @@ void HubScreen::frameFun() {
   nextMatchLabel();
   // 9. The end of a match.
   matchEndFun();
+  // The review of a season that has ended, before its next week is played.
+  reviewFun();
+}
+
+void HubScreen::reviewFun() {
+  const std::optional<std::size_t> unseen = review::firstUnseen(career_);
+  if (!unseen) return;
+  // It waits for the screen that turned the season (the training) to close.
+  for (const auto& child : children()) {
+    if (child->layer == layer::kScreen && child->visible) return;
+  }
+  if (const auto shown = review::reviewAt(career_, *unseen)) {
+    make<SeasonReviewScreen>(app_, *shown, unseen);
+  }
 }
 
 void HubScreen::matchEndFun() {

@@ -96,6 +96,7 @@ class HubScreen : public Screen {
   void holdBoards();     // the standings boards show the week played until its close
   void releaseBoards();  // and the counters again afterwards
   void hidePairings();   // a tap on the pairings board
+  void reviewFun();      // a season review not seen yet, once no other screen is open
 
   bool bound_ = false;            // the menu buttons are bound
   Action action_ = Action::None;  // what xlan does now

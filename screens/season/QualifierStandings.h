@@ -1,8 +1,11 @@
 #pragma once
 // The standings boards on the hub. A board builds one row per team in the
 // order of its team table (tag and points), sorts the rows by points and
-// shows place 1 at the top. `lspm` is the qualifier board (the hub's `jfb1`);
-// `lspmz` (screens/season/GroupStandings.h) is the championship board (the hub's `jfb2`).
+// shows place 1 at the top, with each team's played, won and lost beside its
+// points (rules/season/LeagueRecord.h): the one-column qualifier board in
+// columns of their own, the two-column group board as won-lost. `lspm` is the qualifier board (the
+// hub's `jfb1`); `lspmz` (screens/season/GroupStandings.h) is the championship board (the hub's
+// `jfb2`).
 #include <array>
 #include <optional>
 #include <span>
@@ -11,6 +14,7 @@
 
 #include "platform/runtime/Node.h"
 #include "rules/season/League.h"
+#include "rules/season/LeagueRecord.h"
 #include "screens/ui/App.h"
 
 namespace fs {
@@ -26,7 +30,10 @@ class StandingsBoard : public rt::Node {
 
   std::vector<rt::TextField*> paim;   // paim1..: the tag in place P is paim[P-1]
   std::vector<rt::TextField*> jifen;  // jifen1..: the points in place P are jifen[P-1]
-  rt::TextField& title;               // the heading above the rows
+  // Beside the points: on a one-column board played, won and lost of place P
+  // (playedP, wonP, lostP); on a two-column board its won-lost (recordP).
+  std::vector<rt::TextField*> played, won, lost, record;
+  rt::TextField& title;  // the heading above the rows
 
   // The tag shown in place P (1-based), or an empty text for a place the board lacks.
   const std::string& placeTag(int place) const;
@@ -39,9 +46,10 @@ class StandingsBoard : public rt::Node {
   void release() { held_.reset(); }
 
  protected:
-  // Fills places 1..tags.size() from the rows in table order; places after
-  // them keep what they showed.
-  void fill(std::span<const std::string> tags, std::span<const double> points);
+  // Fills places 1..tags.size() from the rows in table order, with the
+  // competition's played, won and lost; places after them keep what they showed.
+  void fill(std::span<const std::string> tags, std::span<const double> points,
+            league::Competition which);
   // The points to show for a table: the held ones while the board is held.
   std::span<const double> shown(const league::Standings& table) const;
 
@@ -51,7 +59,8 @@ class StandingsBoard : public rt::Node {
  private:
   std::array<int, 16>
       order_{};  // scratch for the place order, kept to spare the tick an allocation
-  std::optional<std::array<double, 16>> held_;  // the points shown while held
+  std::array<league::TeamRecord, 16> record_{};  // scratch for the played, won and lost
+  std::optional<std::array<double, 16>> held_;   // the points shown while held
 };
 
 class QualifierStandings : public StandingsBoard {

@@ -9,7 +9,10 @@
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
 #include "rules/season/League.h"
+#include "rules/season/LeagueRecord.h"
+#include "rules/season/SeasonReview.h"
 #include "screens/season/QualifierStandings.h"
+#include "screens/season/SeasonReviewScreen.h"
 
 namespace fs {
 
@@ -17,8 +20,14 @@ namespace {
 
 constexpr float kBoxX = 120, kBoxY = 36, kBoxW = 720, kBoxH = 468;
 constexpr float kPageY = 140, kPageH = kBoxH - kPageY - 16;
-constexpr float kTabW = 156;  // the four page buttons in a row
-constexpr int kHistoryRows = 7;
+constexpr float kTabW = 124, kTabStep = 136;  // the five page buttons in a row
+// The seasons page: rows tall enough to be tapped, with the hint under them.
+constexpr int kHistoryRows = 5;
+constexpr float kHistoryTop = 50, kHistoryStep = 48;
+// The standings' played, won and lost, from a row's left edge.
+constexpr float kPlayedX = 168, kCountStep = 30, kCountW = 26;
+// The standings' row spacing: eight rows clear of the line on ties under them.
+constexpr float kRowStep = 32;
 
 // The history's columns: heading, cell name, place and alignment.
 struct Column {
@@ -103,22 +112,41 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
   lsan = &box.make<Button>("lsan", tr("ranking.standings"), kTabW, 48);
   lsan->place(24, 76);
   scan = &box.make<Button>("scan", tr("ranking.final"), kTabW, 48);
-  scan->place(24 + (kTabW + 12), 76);
+  scan->place(24 + kTabStep, 76);
   fsan = &box.make<Button>("fsan", tr("ranking.records"), kTabW, 48);
-  fsan->place(24 + 2 * (kTabW + 12), 76);
+  fsan->place(24 + 2 * kTabStep, 76);
   seasons = &box.make<Button>("seasons", tr("ranking.seasons"), kTabW, 48);
-  seasons->place(24 + 3 * (kTabW + 12), 76);
+  seasons->place(24 + 3 * kTabStep, 76);
+  leaders = &box.make<Button>("leadersTab", tr("leaders.tab"), kTabW, 48);
+  leaders->place(24 + 4 * kTabStep, 76);
   standings_ = &makePage(box, "standings");
   ranking_ = &makePage(box, "ranking");
   records_ = &makePage(box, "records");
   history_ = &makePage(box, "history");
+  leaders_ = &box.make<SeasonLeadersPage>(app, kBoxW, kPageH);
+  leaders_->y = kPageY;
 
-  // Standings: a heading and sixteen rows in two columns of eight.
-  standingsHead_ = &rt::addText(*standings_, "head", "", 24, 0, kBoxW - 48, 22, look::kBody);
+  // Standings: a heading and sixteen rows in two columns of eight, with the
+  // names of the right column's counts on the heading's line.
+  standingsHead_ = &rt::fitted(
+      rt::addText(*standings_, "head", "", 24, 0, 372 + kPlayedX - 8 - 24, 22, look::kBody),
+      look::kBody);
   standingsHead_->color = look::kSecondary;
+  const std::pair<const char*, const char*> counts[] = {{"capPlayed", "standings.capPlayed"},
+                                                        {"capWon", "standings.capWon"},
+                                                        {"capLost", "standings.capLost"}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    rt::addText(*standings_, counts[k].first, app.tr(counts[k].second),
+                372 + kPlayedX + kCountStep * static_cast<float>(k), 0, kCountW, 22, look::kBody,
+                rt::Align::Right)
+        .color = look::kSecondary;
+  }
+  rt::addText(*standings_, "capPoints", app.tr("standings.capPoints"), 372 + 258, 0, 58, 22,
+              look::kBody, rt::Align::Right)
+      .color = look::kSecondary;
   for (int p = 1; p <= 16; ++p) {
     const float cx = p <= 8 ? 24.0f : 372.0f;
-    const float cy = 32 + 33.0f * static_cast<float>((p - 1) % 8);
+    const float cy = 32 + kRowStep * static_cast<float>((p - 1) % 8);
     auto& row = standings_->make<rt::Node>(cat("row", p));
     row.panel = rt::PanelLook{p % 2 == 1 ? look::kPanel : look::kStripe, look::kPanel,
                               look::kSmallRadius, 0};
@@ -132,8 +160,18 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
     rows_.push_back(&row);
     place_.push_back(&pl);
     team_.push_back(
-        &rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 200, 22, look::kBody));
-    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 244, cy + 4, 68, 22,
+        &rt::addText(*standings_, cat("team", p), "", cx + 44, cy + 4, 120, 22, look::kBody));
+    auto count = [&](const char* name, int k) {
+      auto& t = rt::addText(*standings_, cat(name, p), "",
+                            cx + kPlayedX + kCountStep * static_cast<float>(k), cy + 4, kCountW, 22,
+                            look::kBody, rt::Align::Right);
+      t.color = look::kSecondary;
+      return &t;
+    };
+    played_.push_back(count("played", 0));
+    won_.push_back(count("won", 1));
+    lost_.push_back(count("lost", 2));
+    points_.push_back(&rt::addText(*standings_, cat("points", p), "", cx + 258, cy + 4, 58, 22,
                                    look::kBody, rt::Align::Right));
   }
 
@@ -160,20 +198,27 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
         .color = look::kSecondary;
   }
   for (int r = 1; r <= kHistoryRows; ++r) {
-    const float y = 50 + 36.0f * static_cast<float>(r - 1);
+    const float y = kHistoryTop + kHistoryStep * static_cast<float>(r - 1);
     auto& stripe = rt::addPanel(*history_, cat("row", r),
                                 rt::PanelLook{r % 2 == 1 ? look::kPanel : look::kStripe,
                                               look::kPanel, look::kSmallRadius, 0},
-                                16, y, kBoxW - 32, 33);
+                                16, y, kBoxW - 32, kHistoryStep - 2);
+    // A tap on a season's row opens its review.
+    stripe.mouseEnabled = true;
+    stripe.onTap([this, r] { openSeasonFun(static_cast<std::size_t>(r - 1)); });
     seasonStripes_.push_back(&stripe);
     std::array<rt::TextField*, 5> cells{};
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
-      cells[k] = &rt::addText(*history_, cat(kColumns[k].cell, r), "", kColumns[k].x, y + 6,
-                              kColumns[k].w, 22, look::kBody, kColumns[k].align);
+      cells[k] = &rt::addText(*history_, cat(kColumns[k].cell, r), "", kColumns[k].x,
+                              y + (kHistoryStep - 2 - 22) / 2, kColumns[k].w, 22, look::kBody,
+                              kColumns[k].align);
       cells[k]->wrap = false;
     }
     seasonRows_.push_back(cells);
   }
+  rt::addText(*history_, "hint", app.tr("seasons.hint"), 24, kPageH - 22, kBoxW - 48, 22,
+              look::kBody)
+      .color = look::kSecondary;
 
   // Records: one line each.
   const char* names[] = {"team", "fans", "win", "lost", "streak", "total"};
@@ -187,6 +232,7 @@ RankingList::RankingList(App& app) : Screen(app, kNode, false) {
   scan->bind([this] { show(Page::Ranking); });
   fsan->bind([this] { show(Page::Records); });
   seasons->bind([this] { show(Page::History); });
+  leaders->bind([this] { show(Page::Leaders); });
   show(Page::Standings);
   watch([this] { frameFun(); });
 }
@@ -197,11 +243,13 @@ void RankingList::show(Page p) {
   ranking_->visible = p == Page::Ranking;
   records_->visible = p == Page::Records;
   history_->visible = p == Page::History;
+  leaders_->visible = p == Page::Leaders;
   // The chosen page's button is lit, the others dimmed.
   lsan->alpha = p == Page::Standings ? 1.0f : 0.55f;
   scan->alpha = p == Page::Ranking ? 1.0f : 0.55f;
   fsan->alpha = p == Page::Records ? 1.0f : 0.55f;
   seasons->alpha = p == Page::History ? 1.0f : 0.55f;
+  leaders->alpha = p == Page::Leaders ? 1.0f : 0.55f;
   frameFun();
 }
 
@@ -218,6 +266,9 @@ void RankingList::frameFun() {
       break;
     case Page::History:
       fillHistory();
+      break;
+    case Page::Leaders:
+      leaders_->fill();
       break;
   }
 }
@@ -240,17 +291,25 @@ void RankingList::fillStandings() {
   }
   if (rows > 0 && rows != laidOut_) placeRows(rows);
   std::array<int, 16> order{};
-  if (rows > 0) placeOrder(table.points, std::span<int>(order.data(), rows));
+  std::array<league::TeamRecord, 16> record{};
+  if (rows > 0) {
+    placeOrder(table.points, std::span<int>(order.data(), rows));
+    league::recordInto(c, playing, table.points, std::span(record.data(), rows));
+  }
   for (std::size_t p = 0; p < 16; ++p) {
     const bool shown = p < rows;
     rows_[p]->visible = shown;
     place_[p]->visible = team_[p]->visible = points_[p]->visible = shown;
+    played_[p]->visible = won_[p]->visible = lost_[p]->visible = shown;
     if (!shown) continue;
     const auto row = static_cast<std::size_t>(order[p]);
     setText(*place_[p], std::to_string(p + 1));
     setText(*team_[p], app_.shown(table.tags[row]));
     setText(*points_[p], tr(table.points[row] == 1 ? "ranking.pt" : "ranking.pts",
                             {{"n", num(table.points[row])}}));
+    setText(*played_[p], std::to_string(record[row].played));
+    setText(*won_[p], std::to_string(record[row].won));
+    setText(*lost_[p], std::to_string(record[row].lost));
     const rt::Color col = table.tags[row] == kMyTeam ? look::kAccent : look::kText;
     team_[p]->color = col;
     points_[p]->color = col;
@@ -263,13 +322,17 @@ void RankingList::placeRows(std::size_t rows) {
   const std::size_t perColumn = (rows + 1) / 2;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const float cx = i < perColumn ? 24.0f : 372.0f;
-    const float cy = 32 + 33.0f * static_cast<float>(i % perColumn);
+    const float cy = 32 + kRowStep * static_cast<float>(i % perColumn);
     rows_[i]->x = cx;
     rows_[i]->y = cy;
     place_[i]->x = cx + 10;
     team_[i]->x = cx + 44;
-    points_[i]->x = cx + 244;
+    played_[i]->x = cx + kPlayedX;
+    won_[i]->x = cx + kPlayedX + kCountStep;
+    lost_[i]->x = cx + kPlayedX + 2 * kCountStep;
+    points_[i]->x = cx + 258;
     place_[i]->y = team_[i]->y = points_[i]->y = cy + 4;
+    played_[i]->y = won_[i]->y = lost_[i]->y = cy + 4;
   }
 }
 
@@ -319,6 +382,7 @@ void RankingList::fillHistory() {
 
   // The earlier seasons, the newest first.
   std::vector<std::array<std::string, 5>> lines{current};
+  rowSeason_.assign(1, season);
   const auto& history = c.seasonHistory;
   const std::size_t earlier = history.size() - (competition::currentStory(c) != nullptr ? 1 : 0);
   for (std::size_t i = earlier; i > 0 && lines.size() < seasonRows_.size(); --i) {
@@ -326,6 +390,7 @@ void RankingList::fillHistory() {
     lines.push_back({seasonText(s.season), s.qualifier > 0 ? ordinal(app_, s.qualifier) : "-",
                      s.group > 0 ? ordinal(app_, s.group) : "-", playoffText(app_, s),
                      prizeText(app_, s.prize)});
+    rowSeason_.push_back(s.season);
   }
   for (std::size_t r = 0; r < seasonRows_.size(); ++r) {
     const bool shown = r < lines.size();
@@ -337,6 +402,35 @@ void RankingList::fillHistory() {
       cell.color = r == 0 ? look::kAccent : look::kText;
     }
   }
+}
+
+void RankingList::openSeasonFun(std::size_t row) {
+  if (row >= rowSeason_.size()) return;
+  const Career& c = career_;
+  const std::int32_t season = rowSeason_[row];
+  if (row == 0) {
+    // This season: as it stands so far.
+    make<SeasonReviewScreen>(app_, review::reviewSoFar(c), std::nullopt, true);
+    return;
+  }
+  if (const auto index = review::reviewOfSeason(c, season)) {
+    if (const auto kept = review::reviewAt(c, *index)) {
+      make<SeasonReviewScreen>(app_, *kept, index);
+      return;
+    }
+  }
+  // A season from before reviews were kept: what its history tells.
+  review::SeasonReview told;
+  told.season = season;
+  for (const SeasonStory& s : c.seasonHistory) {
+    if (s.season != season) continue;
+    told.qualifier = s.qualifier;
+    told.group = s.group;
+    told.round = s.round;
+    told.roundWon = s.roundWon;
+    told.prize = s.prize;
+  }
+  make<SeasonReviewScreen>(app_, told, std::nullopt);
 }
 
 void RankingList::fillRecords() {

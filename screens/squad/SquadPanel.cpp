@@ -39,6 +39,7 @@ SquadPanel::SquadPanel(App& app) : Screen(app, kNode, false) {
   // The record panel of a tapped player; its veil keeps the hub out of reach.
   xuans =
       &RecordPanel::add(*this, "XUANS", "veil", {{"close", "Close", [this] { xuans->hide(); }}});
+  xuans->addSeasonPage(app_);
 
   refill();
   frameFun();

@@ -66,6 +66,7 @@ TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(n
   xuans = &RecordPanel::add(
       *this, "XUANS", "veil",
       {{"ok", "Ok", [this] { okFun(); }}, {"close", "Close", [this] { xuans->hide(); }}});
+  xuans->addSeasonPage(app_);
 
   // A card that was tapped takes taps again half a second later; once the
   // layout is finished or saved the cards stay out of reach.

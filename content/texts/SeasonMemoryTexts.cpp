@@ -1,0 +1,103 @@
+#include "content/texts/TextParts.h"
+
+namespace fs::text::parts {
+
+std::span<const Entry> seasonMemory() {
+  // id, {Original, English, 中文}
+  static constexpr Entry entries[] = {
+      // The standings' won and lost beside the points.
+      {"standings.record", {"{won}-{lost}", "{won}-{lost}", "{won}-{lost}"}},
+      {"standings.capRecord", {"W-L", "W-L", "胜-负"}},
+      {"standings.capPlayed", {"P", "P", "赛"}},
+      {"standings.capWon", {"W", "W", "胜"}},
+      {"standings.capLost", {"L", "L", "负"}},
+      {"standings.capPoints", {"Pts", "Pts", "积分"}},
+
+      // The Ranking List's season leaders and its seasons page.
+      {"leaders.tab", {"Leaders", "Leaders", "赛季之星"}},
+      {"leaders.head",
+       {"Season {season}: the leaders so far and every player's numbers.",
+        "Season {season}: the leaders so far and every player's numbers.",
+        "第{season}赛季：目前的领先者与每位选手的数据。"}},
+      {"leaders.kills", {"Most kills", "Most kills", "最多击杀"}},
+      {"leaders.assists", {"Most assists", "Most assists", "最多助攻"}},
+      {"leaders.best", {"Player of the match", "Player of the match", "全场最佳"}},
+      {"leaders.killsLine",
+       {"Kills: {kills} · Matches: {played}", "Kills: {kills} · Matches: {played}",
+        "击杀：{kills} · 出场：{played}"}},
+      {"leaders.assistsLine",
+       {"Assists: {assists} · Matches: {played}", "Assists: {assists} · Matches: {played}",
+        "助攻：{assists} · 出场：{played}"}},
+      {"leaders.bestLine",
+       {"Times: {best} · Matches: {played}", "Times: {best} · Matches: {played}",
+        "次数：{best} · 出场：{played}"}},
+      {"leaders.nobody", {"Nobody yet", "Nobody yet", "暂无"}},
+      {"leaders.colPlayer", {"Player", "Player", "选手"}},
+      {"leaders.colMatches", {"Matches", "Matches", "出场"}},
+      {"leaders.colKills", {"Kills", "Kills", "击杀"}},
+      {"leaders.colDeaths", {"Deaths", "Deaths", "死亡"}},
+      {"leaders.colAssists", {"Assists", "Assists", "助攻"}},
+      {"leaders.colBest", {"MVP", "MVP", "最佳"}},
+      {"leaders.empty",
+       {"No matches played this season yet.", "No matches played this season yet.",
+        "本赛季还没有进行比赛。"}},
+      {"seasons.hint",
+       {"Tap a season to open its review.", "Tap a season to open its review.",
+        "点击一个赛季查看它的回顾。"}},
+
+      // The record panel's season page.
+      {"record.seasonTab", {"Season", "Season", "赛季"}},
+      {"record.attributesTab", {"Attributes", "Attributes", "能力"}},
+      {"record.seasonHead", {"Season {season}", "Season {season}", "第{season}赛季"}},
+      {"record.matches", {"Matches", "Matches", "出场"}},
+      {"record.kills", {"Kills", "Kills", "击杀"}},
+      {"record.deaths", {"Deaths", "Deaths", "死亡"}},
+      {"record.assists", {"Assists", "Assists", "助攻"}},
+      {"record.best", {"Player of the match", "Player of the match", "全场最佳"}},
+      {"record.none",
+       {"No matches for the team this season yet.", "No matches for the team this season yet.",
+        "本赛季尚未为球队出场。"}},
+
+      // The season review.
+      {"review.title", {"Season {season} review", "Season {season} review", "第{season}赛季回顾"}},
+      {"review.titleSoFar",
+       {"Season {season} so far", "Season {season} so far", "第{season}赛季至今"}},
+      {"review.cup", {"Morvane cup", "Morvane Cup", "莫尔万杯"}},
+      {"review.group", {"Championship group", "Championship group", "冠军赛小组"}},
+      {"review.playoffs", {"Playoffs", "Playoffs", "季后赛"}},
+      {"review.prizes", {"Prize money", "Prize money", "奖金"}},
+      {"review.record", {"Record", "Record", "战绩"}},
+      {"review.place",
+       {"Place {place} of {teams}", "Place {place} of {teams}", "第{place}名（共{teams}队）"}},
+      {"review.notYet", {"Not decided yet", "Not decided yet", "尚未决出"}},
+      {"review.noPlace", {"No final place", "No final place", "无最终排名"}},
+      {"review.noPlayoffs", {"No playoff place", "No playoff place", "未获季后赛资格"}},
+      {"review.seeded",
+       {"Place won, no match played", "Place won, no match played", "获得资格，未出赛"}},
+      {"review.champions", {"Champions!", "Champions!", "夺得总冠军！"}},
+      {"review.lostFinal", {"Lost the final", "Lost the final", "决赛失利"}},
+      {"review.outIn", {"Out in the {round}", "Out in the {round}", "止步{round}"}},
+      {"review.wonRound", {"Won the {round}", "Won the {round}", "赢下{round}"}},
+      {"review.round44", {"first round", "first round", "第一轮"}},
+      {"review.round45", {"second round", "second round", "第二轮"}},
+      {"review.round46", {"third round", "third round", "第三轮"}},
+      {"review.round47", {"fourth round", "fourth round", "第四轮"}},
+      {"review.round48", {"fifth round", "fifth round", "第五轮"}},
+      {"review.round49", {"semi-final", "semi-final", "半决赛"}},
+      {"review.round50", {"final", "final", "决赛"}},
+      {"review.wonLost", {"Won {won}, lost {lost}", "Won {won}, lost {lost}", "{won}胜{lost}负"}},
+      {"review.bestRun",
+       {"Best run: {run} won in a row", "Best run: {run} won in a row", "最长连胜：{run}场"}},
+      {"review.countedFrom",
+       {"counted from week {week}", "counted from week {week}", "自第{week}周起统计"}},
+      {"review.notCounted", {"Not counted", "Not counted", "未统计"}},
+      {"review.bestPlayers", {"Best players", "Best players", "最佳选手"}},
+      {"review.noNumbers",
+       {"No player numbers were kept for this season.",
+        "No player numbers were kept for this season.", "这个赛季没有保存选手数据。"}},
+      {"review.close", {"Close", "Close", "关闭"}},
+  };
+  return entries;
+}
+
+}  // namespace fs::text::parts

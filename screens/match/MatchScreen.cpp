@@ -390,7 +390,7 @@ void MatchScreen::gameover() {
       kResultDelayMs, [this] { jieshu(); }, this);
   // The whole consequence of the match lands in one flush now; the result
   // box and the hub's boards and notices only show it.
-  aftermath_ = match::finishMatch(career_, app_.rng, engine_->outcome());
+  aftermath_ = match::finishMatch(career_, app_.rng, *engine_);
 }
 
 void MatchScreen::jieshu() {

@@ -33,14 +33,14 @@ struct MatchReport {
   std::int32_t season = 0;  // the career's season the match was played in
   std::int32_t week = 0;    // the week it was played in
   Stage stage = Stage::Other;
-  std::int32_t round = 0;    // a playoff round, 1 (the first round) to 7 (the final); else 0
-  std::string opponent;      // the opponent's tag
-  bool won = false;          // our result
-  std::int32_t row = 0;      // the row of the result rule that decided it, 1 to 8
-  std::int32_t Zjyc = 0;     // the experience gap at the end
-  std::int32_t Zjjc = 0;     // the economic gap at the end
-  std::int32_t sqwf = 0;     // our morale at the end
-  std::int32_t sqdf = 0;     // the opponent's morale at the end
+  std::int32_t round = 0;  // a playoff round, 1 (the first round) to 7 (the final); else 0
+  std::string opponent;    // the opponent's tag
+  bool won = false;        // our result
+  std::int32_t row = 0;    // the row of the result rule that decided it, 1 to 8
+  std::int32_t Zjyc = 0;   // the experience gap at the end
+  std::int32_t Zjjc = 0;   // the economic gap at the end
+  std::int32_t sqwf = 0;   // our morale at the end
+  std::int32_t sqdf = 0;   // the opponent's morale at the end
   std::array<ReportPlayer, kLineup> ours;    // lineup position p at p-1
   std::array<ReportPlayer, kLineup> theirs;  // the opponent's cards in draw order
   std::vector<std::string> lines;            // every commentary line in order, the closing last

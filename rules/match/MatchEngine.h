@@ -66,23 +66,27 @@ enum class Told : int {
 
 // One event as the log keeps it.
 struct MatchEvent {
-  std::int32_t minute = 0;    // the minute of the step
-  int kind = 0;               // 1 to 9
-  int side = 0;               // 1 the opponent acts; any other value we act
-  int actor = 0;              // actor index, 1 to 5
-  int target = 0;             // target index, 1 to 5
-  int lane = 0;               // lane, 1 to 5
-  int drift = 0;              // the event drift, 1 to 99
-  std::int32_t dZjyc = 0;     // change of the experience gap
-  std::int32_t dZjjc = 0;     // change of the economic gap
-  std::int32_t dsqwf = 0;     // change of our morale
-  std::int32_t dsqdf = 0;     // change of the opponent's morale
-  bool noEvent = false;       // the rule found nothing to do: no line, not counted
-  bool counted = false;       // the event added 1 to the line counter
-  std::string line;           // its pending line; empty for kind 7, no-events and their mood events
-  Told told = Told::Nothing;  // what the line tells of its players
-  int doer = 0;  // the acting side's card the line names (1 to 5): the actor or the tactic's holder
-  int helper = 0;  // the other side's card that stepped in (1 to 5), 0 for none
+  std::int32_t minute = 0;  // the minute of the step
+  int kind = 0;             // 1 to 9
+  int side = 0;             // 1 the opponent acts; any other value we act
+  int actor = 0;            // actor index, 1 to 5
+  int target = 0;           // target index, 1 to 5
+  int lane = 0;             // lane, 1 to 5
+  int drift = 0;            // the event drift, 1 to 99
+  std::int32_t dZjyc = 0;   // change of the experience gap
+  std::int32_t dZjjc = 0;   // change of the economic gap
+  std::int32_t dsqwf = 0;   // change of our morale
+  std::int32_t dsqdf = 0;   // change of the opponent's morale
+  bool noEvent = false;     // the rule found nothing to do: no line, not counted
+  bool counted = false;     // the event added 1 to the line counter
+  std::string line;         // its pending line; empty for kind 7, no-events and their mood events
+  // What the line tells of its players.
+  Told told = Told::Nothing;
+  // The acting side's card the line names (1 to 5): the actor, or the holder
+  // of the tactic the kind needs.
+  int doer = 0;
+  // The other side's card that stepped in (1 to 5), 0 for none.
+  int helper = 0;
 };
 
 // What one step did, for the screen to show.

@@ -10,5 +10,6 @@
 namespace fs::text::parts {
 
 std::span<const Entry> general();  // the pieces every screen uses: buttons, notices
+std::span<const Entry> reports();  // the match report and the commentary's scrolling
 
 }  // namespace fs::text::parts

@@ -11,7 +11,7 @@ void CommentaryScroll::setCount(int count) {
 
 void CommentaryScroll::earlier() {
   const int from = end();
-  end_ = std::max(std::min(from - kStep, count_), std::min(1, count_));
+  end_ = std::max(std::min(from - kStep, count_), least());
   following_ = end_ >= count_;
 }
 
@@ -21,8 +21,8 @@ void CommentaryScroll::later() {
   following_ = end_ >= count_;
 }
 
-void CommentaryScroll::toStart(int firstPage) {
-  end_ = std::min(firstPage, count_);
+void CommentaryScroll::toStart() {
+  end_ = least();
   following_ = end_ >= count_;
 }
 

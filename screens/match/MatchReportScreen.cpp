@@ -42,7 +42,10 @@ std::string reportHeading(const App& app, const match::MatchReport& r) {
 
 MatchReportScreen::MatchReportScreen(App& app, match::MatchReport report,
                                      std::function<void()> closed)
-    : Screen(app, kNode), report_(std::move(report)), closed_(std::move(closed)) {
+    : Screen(app, kNode),
+      report_(std::move(report)),
+      closed_(std::move(closed)),
+      scroll_(kFirstPage) {
   const match::MatchReport& r = report_;
   text("title", app_.tr("report.title"), kLeft, 14, 400, 36, look::kTitle);
   gb = &button("gb", app_.tr("report.close"), rt::kStageWidth - kLeft - look::kButtonW, 12);
@@ -110,7 +113,7 @@ MatchReportScreen::MatchReportScreen(App& app, match::MatchReport report,
                        rt::Align::Center);
   where->color = look::kSecondary;
   scroll_.setCount(static_cast<int>(r.lines.size()));
-  scroll_.toStart(kFirstPage);
+  scroll_.toStart();
   showLines();
   showPage(true);
 }

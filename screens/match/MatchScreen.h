@@ -99,7 +99,8 @@ class MatchScreen : public Screen {
   bool stepping_ = false;            // the next frame tick runs a step
   bool over_ = false;                // the match has ended
   bool closed_ = false;              // the result box was closed
-  CommentaryScroll scroll_;          // how far the commentary is scrolled back
+  // How far the commentary is scrolled back; its panel holds three lines whole.
+  CommentaryScroll scroll_{3};
 };
 
 }  // namespace fs

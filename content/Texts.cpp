@@ -89,7 +89,7 @@ const Table& theTable() {
   static const Table t = [] {
     Table made;
     for (auto part : {parts::general(), parts::ui(), parts::career(), parts::players(),
-                      parts::season(), parts::inbox(), parts::seasonMemory()}) {
+                      parts::season(), parts::inbox(), parts::seasonMemory(), parts::reports()}) {
       made.entries.insert(made.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < made.entries.size(); ++i) made.byId.emplace(made.entries[i].id, i);

@@ -4,7 +4,9 @@
 // change, then its second, and so on until it plays the week unstopped. After
 // every kill the game is started again on the store and shown whatever is
 // left: the week is then either not played at all, or played exactly as the
-// unstopped week, with its points, fans, close, prize and season history.
+// unstopped week, with its points, fans, close, prize and season history,
+// its report and its players' numbers. Whatever a kill leaves, the report
+// and the week it was played in are in the store together or not at all.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +32,9 @@ using testing::startChild;
 // The fields a match week changes.
 json weekOf(const json& store) {
   json out = json::object();
-  for (const char* key : {"dqz", "dsint", "sj", "zhiji", "gongzi", "fssl", "lxcc", "lxbc", "scshu",
-                          "lxcczg", "lxbczg", "seasonhistory", "runningmatch", "aftermatch"}) {
+  for (const char* key :
+       {"dqz", "dsint", "sj", "zhiji", "gongzi", "fssl", "lxcc", "lxbc", "scshu", "lxcczg",
+        "lxbczg", "seasonhistory", "runningmatch", "aftermatch", "matchreports", "seasonstats"}) {
     out[key] = store.contains(key) ? store[key] : json();
   }
   for (int k = 1; k <= 16; ++k) {
@@ -72,6 +75,8 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
   }
   ASSERT_EQ(played["dqz"], 19);
   ASSERT_EQ(played["sj"], 1);
+  ASSERT_EQ(played["matchreports"].size(), 1u);
+  ASSERT_EQ(played["seasonstats"].size(), 5u);
 
   int notPlayed = 0, finishedAfterAStop = 0;
   long stop = 1;
@@ -88,6 +93,16 @@ TEST(MatchCrash, AWeekKilledAtAnyStoreChangeIsPlayedOnceOrNotAtAll) {
       SqliteStore left;
       ASSERT_EQ(left.open(dir.string()), OpenResult::Opened);
       running = left.has("runningmatch");
+      // The report lands with the week's advance, in the same flush.
+      const auto week = left.readJson("dqz");
+      const auto reports = left.readJson("matchreports");
+      const bool advanced = week && *week == 19;
+      EXPECT_EQ(reports.has_value(), advanced);
+      EXPECT_EQ(left.readJson("seasonstats").has_value(), advanced);
+      if (reports && advanced) {
+        EXPECT_EQ(reports->size(), 1u);
+        EXPECT_EQ((*reports)[0]["week"], 18);
+      }
       left.close();
     }
     {

@@ -235,7 +235,9 @@ TEST_F(MatchScreen, TheClockTellsEveryEventAndTheResultClosesTheWeek) {
 
   run("wait 2000");
   EXPECT_TRUE(career()["dsArr"].empty());
-  EXPECT_FALSE(shown(at("ggb/box/a1")));
+  // Beside "Continue" the result box offers the match's report.
+  EXPECT_TRUE(shown(at("ggb/box/a1")));
+  EXPECT_EQ(node(at("ggb/box/a1"))["label"], "Match report");
   run("press Continue");
   run("tick");
   EXPECT_FALSE(exists(kMatch));

@@ -462,8 +462,15 @@ TEST_F(PhoneSize, Match) {
     run("wait 3000");
     check(cat("running match ", step));
     longPage = longPage || overflows(match + "zanbao");
+    if (step == 30) {
+      // The commentary scrolled back to the start of the match, and on again.
+      for (int tap = 0; tap < 20; ++tap) run("press Earlier");
+      check("running match scrolled to its start");
+      for (int tap = 0; tap < 20; ++tap) run("press Later");
+    }
   }
   EXPECT_TRUE(longPage) << "no page of commentary ran longer than its panel: pick another seed";
+
   run("wait 3000");
   check("match result");
   run("press Continue");
@@ -548,6 +555,35 @@ TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
   if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
   run("tick");
   check("qualifier close");
+}
+
+TEST_F(PhoneSize, MatchReport) {
+  put("dqz", 2);
+  hub();
+  run("press Match");
+  playMatchToTheEnd();
+  run("wait 3000");
+  check("match result with its report");
+  run("press Match report");
+  check("match report lineups");
+  run("press Commentary");
+  check("match report commentary");
+  const std::string report = "index/GAME/BISHAI/BSBG/commentary/";
+  for (int page = 2; node(report + "later")["visible"].get<bool>(); ++page) {
+    run("press Later");
+    check(cat("match report commentary page ", page));
+  }
+  run("press Close");
+  run("press Continue");
+  closeInterstitial();
+  run("tick 2");
+  if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
+  run("tap index/GAME/ryan");
+  run("tap index/GAME/CKSC/RIQI2");
+  run("wait 600");
+  check("schedule day with its report");
+  run("press Match report");
+  check("match report from the schedule");
 }
 
 TEST_F(PhoneSize, MarketAndLayout) {

@@ -16,5 +16,6 @@ std::span<const Entry> players();       // the cards, the record panel, the attr
 std::span<const Entry> season();        // the hub, boards, Ranking List, schedule, competitions
 std::span<const Entry> inbox();         // the hub's read messages, the layout's best lineup
 std::span<const Entry> seasonMemory();  // won and lost, the season review, the season's numbers
+std::span<const Entry> reports();       // the match report, the commentary's scrolling
 
 }  // namespace fs::text::parts

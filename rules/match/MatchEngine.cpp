@@ -235,6 +235,7 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[ev.a];
   ev.T = sides_[static_cast<std::size_t>(ev.y)].text[ev.t];
   ev.L = content::laneName(lane);
+  logged.doer = static_cast<int>(ev.a) + 1;
 
   switch (kind) {
     case kKillAttempt:
@@ -308,6 +309,8 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
       static_cast<std::size_t>(rescuer) != ev.t) {
     ev.tail = content::kTailRescue;
     ev.C = Y.text[static_cast<std::size_t>(rescuer)];
+    ev.log.told = Told::Rescued;
+    ev.log.helper = rescuer + 1;
     loss(ev, ev.x, 200, 100);
     morale(ev, ev.y, 10);
   }
@@ -317,6 +320,8 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
     if (rng.wholeNumber(2) == 1) {
       ev.tail = content::kTailCover;
       ev.C = Y.text[k];
+      ev.log.told = Told::Covered;
+      ev.log.helper = static_cast<int>(k) + 1;
     }
     loss(ev, ev.x, 1500, 800);
     morale(ev, ev.y, 20);
@@ -329,12 +334,15 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
 
 void MatchEngine::contest(Event& ev, std::int64_t P, std::int64_t D, const ContestRow& c) {
   if (P > D - c.win) {
+    ev.log.told = Told::Won;
     ev.tail = c.wonTail;
     gain(ev, ev.x, c.wonE, c.wonC);
     morale(ev, ev.x, c.wonMorale);
   } else if (c.hasMiss && P > D - c.miss) {
+    ev.log.told = Told::Missed;
     ev.tail = c.missTail;
   } else {
+    ev.log.told = Told::Lost;
     ev.tail = c.lostTail;
     loss(ev, ev.x, c.lostE, c.lostC);
     morale(ev, ev.y, ev.x == kOurs ? c.lostMoraleWhenWeAct : c.lostMoraleWhenTheyAct);
@@ -359,6 +367,7 @@ void MatchEngine::initiation(Event& ev) {
   const Cards& xs = ev.x == kOurs ? setup_.A : setup_.B;
   const Cards& ys = ev.y == kOurs ? setup_.A : setup_.B;
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[k];
+  ev.log.doer = holder + 1;
   const Player& initiator = xs[k].rec;
   const Player& target = ys[ev.t].rec;
   contest(ev, std::int64_t{initiator.js} + initiator.lh + initiator.ss,
@@ -375,6 +384,7 @@ void MatchEngine::teamFight(Event& ev) {
   const auto k = static_cast<std::size_t>(holder);
   const Cards& xs = ev.x == kOurs ? setup_.A : setup_.B;
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[k];
+  ev.log.doer = holder + 1;
   const Player& fighter = xs[k].rec;
   const std::int64_t P = std::int64_t{fighter.js} + fighter.tdhz + fighter.ldl;
   contest(ev, 5 * P, sides_[static_cast<std::size_t>(ev.y)].fightGuard, kTeamFightContest);
@@ -407,6 +417,7 @@ void MatchEngine::towerPush(Event& ev) {
     ev.noEvent = true;
   } else {
     ev.A = sides_[static_cast<std::size_t>(ev.x)].text[static_cast<std::size_t>(holder)];
+    ev.log.doer = holder + 1;
     contest(ev, sides_[static_cast<std::size_t>(ev.x)].jg,
             sides_[static_cast<std::size_t>(ev.y)].fs, kTowerPushContest);
   }

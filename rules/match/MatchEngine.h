@@ -54,6 +54,16 @@ struct MatchState {
   std::int32_t whoy = 0;   // 1 once the match is won
 };
 
+// What an event's line tells of its players, for their numbers.
+enum class Told : int {
+  Nothing = 0,  // no contest, or the kind names nobody's fate
+  Won,          // the contest went the acting side's way
+  Missed,       // the attempt came to nothing
+  Lost,         // the attempt turned against the actor
+  Rescued,      // a kill attempt: `helper` protected the carry in time
+  Covered,      // a kill attempt: `helper` stepped in and killed the actor
+};
+
 // One event as the log keeps it.
 struct MatchEvent {
   std::int32_t minute = 0;  // the minute of the step
@@ -70,6 +80,13 @@ struct MatchEvent {
   bool noEvent = false;     // the rule found nothing to do: no line, not counted
   bool counted = false;     // the event added 1 to the line counter
   std::string line;         // its pending line; empty for kind 7, no-events and their mood events
+  // What the line tells of its players.
+  Told told = Told::Nothing;
+  // The acting side's card the line names (1 to 5): the actor, or the holder
+  // of the tactic the kind needs.
+  int doer = 0;
+  // The other side's card that stepped in (1 to 5), 0 for none.
+  int helper = 0;
 };
 
 // What one step did, for the screen to show.

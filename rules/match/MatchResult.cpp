@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/match/MatchOutcome.h"
+#include "rules/match/MatchReport.h"
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
 #include "rules/season/LeagueRecord.h"
@@ -193,13 +194,19 @@ Aftermath settleAndKeep(Career& c, Random& rng, std::int32_t week, std::int32_t 
   return a;
 }
 
-Aftermath finishMatch(Career& c, Random& rng, const MatchOutcome& outcome) {
+Aftermath finishMatch(Career& c, Random& rng, const MatchEngine& engine) {
   Changes changed;
+  const MatchOutcome& outcome = engine.outcome();
   const std::int32_t week = c.dqz;
+  // The report names this week and its opponent: it is made before the end moves on.
+  // A career that keeps no memory makes none.
+  std::optional<MatchReport> report;
+  if (c.keepsMemory) report = makeReport(c, engine);
   applyMatchEnd(c, outcome.won, changed);
   Aftermath a = afterTheEnd(c, rng, outcome.won, week, changed);
   a.resultText = std::string(outcome.text());
   keep(c, a, changed);
+  if (report) keepMatch(c, *report, changed);
   c.runningMatch.clear();
   changed.remove(Field::runningMatch);
   save(c, changed);
@@ -248,7 +255,7 @@ std::optional<Aftermath> resumeAfterStop(Career& c, Random& rng) {
       MatchEngine engine(std::move(running->setup));
       engine.finish(replay);
       rng = replay;
-      return finishMatch(c, rng, engine.outcome());
+      return finishMatch(c, rng, engine);
     }
     c.runningMatch.clear();
     save(c, {}, {Field::runningMatch});

@@ -72,8 +72,9 @@ Aftermath settleAndKeep(Career& c, Random& rng, std::int32_t week, std::int32_t 
 // always drawn it (the end, the streaks and the seven coins of the other
 // pairings, then the week's points and fans, then a close or a playoff round),
 // and the aftermath to show, saved in one flush that also takes down the
-// running match.
-Aftermath finishMatch(Career& c, Random& rng, const MatchOutcome& outcome);
+// running match and keeps the match's report and its players' numbers
+// (rules/match/MatchReport). `engine` is the ended match.
+Aftermath finishMatch(Career& c, Random& rng, const MatchEngine& engine);
 
 // At Start: the running match with its setup and the random source's state,
 // saved in one flush.

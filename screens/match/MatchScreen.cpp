@@ -7,6 +7,8 @@
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
 #include "rules/match/MatchOutcome.h"
+#include "rules/match/MatchReport.h"
+#include "screens/match/MatchReportScreen.h"
 #include "screens/ui/Look.h"
 
 namespace fs {
@@ -195,6 +197,21 @@ void MatchScreen::buildCommentary() {
   nan = &button("nan", "Start", x, 412, w, 56);
   nan->visible = false;
   nan->bind([this] { bsjsFun(); });
+  // Where Start stood, once the clock runs: the commentary back to the start and on again.
+  const float half = (w - 8) / 2;
+  zbEarlier = &button("zbearlier", app_.tr("report.earlier"), x, 412, half, 48);
+  zbEarlier->bind([this] {
+    scroll_.earlier();
+    showCommentary();
+  });
+  zbLater = &button("zblater", app_.tr("report.later"), x + half + 8, 412, half, 48);
+  zbLater->bind([this] {
+    scroll_.later();
+    showCommentary();
+  });
+  zbWhere = &text("zbwhere", "", x, 466, w, 22, look::kBody, rt::Align::Center);
+  zbWhere->color = look::kSecondary;
+  zbEarlier->visible = zbLater->visible = zbWhere->visible = false;
   showValues();
 }
 
@@ -335,13 +352,40 @@ void MatchScreen::bsjsFun() {
   zanbao->visible = true;
   jieguo->visible = true;
   stepping_ = true;
+  showCommentary();
+}
+
+void MatchScreen::showCommentary() {
+  if (!engine_) return;
+  // Every line of the match so far, the closing line once it has ended.
+  std::vector<std::string_view> all;
+  for (const match::MatchEvent& ev : engine_->log()) {
+    if (!ev.line.empty()) all.push_back(ev.line);
+  }
+  if (engine_->ended()) all.push_back(engine_->outcome().closing());
+  scroll_.setCount(static_cast<int>(all.size()));
+  if (scroll_.following()) {
+    zanbao->text = engine_->panel();
+  } else {
+    std::string shown;
+    for (int i = 0; i < scroll_.end(); ++i) {
+      if (i > 0) shown += '\n';
+      shown += all[static_cast<std::size_t>(i)];
+    }
+    zanbao->text = std::move(shown);
+  }
+  zbEarlier->visible = zbLater->visible = true;
+  zbWhere->visible = !scroll_.following();
+  if (zbWhere->visible)
+    zbWhere->text = app_.tr("report.upTo", {{"line", std::to_string(scroll_.end())},
+                                            {"count", std::to_string(scroll_.count())}});
 }
 
 void MatchScreen::shpdFrameHandler() {
   if (!stepping_ || !engine_) return;
   stepping_ = false;
   const match::StepResult r = engine_->step(app_.rng);
-  zanbao->text = engine_->panel();
+  showCommentary();
   showValues();
   if (r.ended) {
     gameover();
@@ -356,7 +400,7 @@ void MatchScreen::resultNowFun() {
   if (!engine_ || over_) return;
   stepping_ = false;
   engine_->finish(app_.rng);
-  zanbao->text = engine_->panel();
+  showCommentary();
   showValues();
   gameover();
 }
@@ -406,12 +450,35 @@ void MatchScreen::gameover() {
       kResultDelayMs, [this] { jieshu(); }, this);
   // The whole consequence of the match lands in one flush now; the result
   // box and the hub's boards and notices only show it.
-  aftermath_ = match::finishMatch(career_, app_.rng, engine_->outcome());
+  aftermath_ = match::finishMatch(career_, app_.rng, *engine_);
 }
 
 void MatchScreen::jieshu() {
   match::releaseOpponent(career_);
-  ggb->notice(std::string(engine_->outcome().text()), kResultButton, [this] { guanbiFun(); });
+  showResult();
+}
+
+void MatchScreen::showResult() {
+  const std::string result(engine_->outcome().text());
+  // The match's report, when the career keeps one, is offered beside "Continue".
+  if (!match::reportOf(career_, career_.season, aftermath_.week)) {
+    ggb->notice(result, kResultButton, [this] { guanbiFun(); });
+    return;
+  }
+  ggb->ask(
+      result, app_.tr("report.open"), [this] { openReport(); }, kResultButton,
+      [this] { guanbiFun(); });
+}
+
+void MatchScreen::openReport() {
+  std::optional<match::MatchReport> report =
+      match::reportOf(career_, career_.season, aftermath_.week);
+  if (!report) {
+    showResult();
+    return;
+  }
+  // Closing the report shows the result box again.
+  make<MatchReportScreen>(app_, std::move(*report), [this] { showResult(); });
 }
 
 void MatchScreen::guanbiFun() {

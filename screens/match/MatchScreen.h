@@ -12,6 +12,7 @@
 #include "rules/match/MatchEngine.h"
 #include "rules/match/MatchResult.h"
 #include "rules/match/MatchSetup.h"
+#include "screens/match/CommentaryScroll.h"
 #include "screens/players/PlayerCard.h"
 #include "screens/players/RecordPanel.h"
 #include "screens/squad/MoodLabel.h"
@@ -52,6 +53,11 @@ class MatchScreen : public Screen {
   Button* yxsdan = nullptr;                // the speed button; its label shows the pause
   Button* jieguo = nullptr;                // "Result now": the rest of the match at once
   std::array<rt::Node*, 2> gapBars{};      // who leads each gap, and by how much
+  // The commentary scrolled back towards the start of the match and on again,
+  // and which line the panel reaches while it is scrolled.
+  Button* zbEarlier = nullptr;
+  Button* zbLater = nullptr;
+  rt::TextField* zbWhere = nullptr;
 
  private:
   void buildCards();
@@ -72,9 +78,15 @@ class MatchScreen : public Screen {
   void resultNowFun();        // the remaining steps at once
   void yxsdFun();             // the speed button
   void showValues();
+  // The commentary panel: the engine's page, or the lines up to where it is scrolled.
+  void showCommentary();
   void gameover();   // the end: the whole consequence of the match stored
   void jieshu();     // the result box
   void guanbiFun();  // the result box's button
+  // The result box's text, with the match report beside "Continue".
+  void showResult();
+  // The match report over the result box; closing it shows the box again.
+  void openReport();
   void showRecord(const Player& record);
   void BFun(int k);    // a tap on opponent card k (0..4)
   void arrFun(int p);  // a tap on our card p (0..4)
@@ -88,6 +100,8 @@ class MatchScreen : public Screen {
   bool stepping_ = false;            // the next frame tick runs a step
   bool over_ = false;                // the match has ended
   bool closed_ = false;              // the result box was closed
+  // How far the commentary is scrolled back; its panel holds three lines whole.
+  CommentaryScroll scroll_{3};
 };
 
 }  // namespace fs

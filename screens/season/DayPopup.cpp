@@ -18,7 +18,7 @@ constexpr float kTextW = DayPopup::kWidth - kTextX - kPad;
 DayPopup::DayPopup(text::Edition edition) : Node(kNode, kNode), edition_(edition) {
   w = kWidth;
   h = kHeight;
-  mouseChildren = false;
+  // Its parts take no taps, so a tap beside the report's button reaches the popup.
   // A soft shadow lifts the popup off the busy grid behind it.
   for (int k = 3; k >= 1; --k) {
     const float grow = 4.0f * k;
@@ -40,6 +40,26 @@ DayPopup::DayPopup(text::Edition edition) : Node(kNode, kNode), edition_(edition
   rt::addText(*this, "hint", text::get(edition, "ui.tapToClose"), kTextX, kHeight - kPad - 22,
               kTextW, 22, look::kCaption, rt::Align::Right)
       .color = look::kSecondary;
+  report = &make<Button>("report", "", look::kActionW, look::kButtonH);
+  report->place(kTextX, kHeight - kPad + 4);
+  report->visible = false;
+}
+
+void DayPopup::offerReport(const std::string& label, std::function<void()> open) {
+  report->visible = static_cast<bool>(open);
+  report->setLabel(label);
+  if (open) report->bind(std::move(open));
+  layOut(report->visible ? kReportHeight : kHeight);
+}
+
+void DayPopup::layOut(float height) {
+  h = height;
+  for (int k = 3; k >= 1; --k) {
+    const float grow = 4.0f * k;
+    child(cat("shade", k))->h = height + 2 * grow;
+  }
+  child("box")->h = height;
+  child("hint")->y = height - kPad - 22;
 }
 
 void DayPopup::fill(int week, const std::string& heading, const std::string& body, int frame) {

@@ -8,11 +8,13 @@
 #include "platform/BuildSettings.h"
 #include "platform/Cat.h"
 #include "rules/match/Lineup.h"
+#include "rules/match/MatchReport.h"
 #include "rules/match/MatchResult.h"
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
 #include "rules/season/Inbox.h"
 #include "rules/season/League.h"
+#include "screens/match/MatchReportScreen.h"
 #include "screens/match/MatchScreen.h"
 #include "screens/match/PressConference.h"
 #include "screens/season/MessageArchive.h"
@@ -132,11 +134,29 @@ void HubScreen::resumeFun() {
     raiseSignal();
     return;
   }
-  // The result box the stop took away, as the match screen shows it.
-  ggb.notice(shown(aftermath_->resultText), tr("menu.continue"), [this] {
+  showResultBox();
+}
+
+void HubScreen::showResultBox() {
+  if (!aftermath_) return;
+  // The result box the stop took away, as the match screen shows it, with
+  // the match's report beside "Continue" when the career keeps one.
+  auto carryOn = [this] {
     match::boxClosed(career_);
     raiseSignal();
-  });
+  };
+  std::optional<match::MatchReport> report =
+      match::reportOf(career_, career_.season, aftermath_->week);
+  if (!report) {
+    ggb.notice(shown(aftermath_->resultText), tr("menu.continue"), carryOn);
+    return;
+  }
+  ggb.ask(
+      shown(aftermath_->resultText), app_.tr("report.open"),
+      [this, report = std::move(*report)] {
+        make<MatchReportScreen>(app_, report, [this] { showResultBox(); });
+      },
+      tr("menu.continue"), carryOn);
 }
 
 void HubScreen::raiseSignal() {

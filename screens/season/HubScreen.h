@@ -87,6 +87,7 @@ class HubScreen : public Screen {
   void weekKind();       // the week's kind on the tile and the label of xlan
   void actionFun();      // xlan: training or the match, by the week the career is in
   void resumeFun();      // what a stop left of the last match
+  void showResultBox();  // the result box a stop took away
   void raiseSignal();    // the end-of-match signal of the aftermath
   void matchEndFun();    // the end-of-match signal, taken down once
   void leagueResult();   // the results board of a played league week

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/DayTexts.h"
+#include "rules/match/MatchReport.h"
 #include "rules/season/Calendar.h"
+#include "screens/match/MatchReportScreen.h"
 
 namespace fs {
 
@@ -100,6 +102,13 @@ void ScheduleScreen::dayFun(const ScheduleDay& cell) {
   } else {
     rizhi_->fill(n, content::trainingDayHeading(app_.edition),
                  content::trainingDayText(app_.edition), 1);
+  }
+  // A day of this season that was played opens its report.
+  if (auto report = match::reportOf(career_, career_.season, n)) {
+    rizhi_->offerReport(app_.tr("report.open"),
+                        [this, r = std::move(*report)] { make<MatchReportScreen>(app_, r); });
+  } else {
+    rizhi_->offerReport({}, nullptr);
   }
   // On top of the viewer, sliding in from the right.
   if (spareRizhi_) addChild(std::move(spareRizhi_));

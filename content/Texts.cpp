@@ -17,7 +17,7 @@ struct Table {
 const Table& theTable() {
   static const Table t = [] {
     Table made;
-    for (auto part : {parts::general()}) {
+    for (auto part : {parts::general(), parts::match(), parts::press()}) {
       made.entries.insert(made.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < made.entries.size(); ++i) made.byId.emplace(made.entries[i].id, i);

@@ -12,13 +12,19 @@ namespace fs::text {
 namespace {
 
 TEST(TextTable, EveryEntryHasEveryEditionWithTheSamePlaceholders) {
+  // Each language orders the placeholders as its sentences need; every
+  // edition holds the same ones.
+  const auto namesOf = [](std::string_view text) {
+    const auto names = placeholders(text);
+    return std::set<std::string>(names.begin(), names.end());
+  };
   std::set<std::string_view> ids;
   for (const Entry& e : table()) {
     EXPECT_TRUE(ids.insert(e.id).second) << "the id " << e.id << " is in the table twice";
-    const auto names = placeholders(e.in(Edition::Original));
+    const auto names = namesOf(e.in(Edition::Original));
     for (Edition ed : kEditions) {
       EXPECT_FALSE(e.in(ed).empty()) << e.id << " has no text in " << editionName(ed);
-      EXPECT_EQ(placeholders(e.in(ed)), names) << e.id << " in " << editionName(ed);
+      EXPECT_EQ(namesOf(e.in(ed)), names) << e.id << " in " << editionName(ed);
     }
     EXPECT_EQ(find(e.id), &e);
   }

@@ -10,5 +10,7 @@
 namespace fs::text::parts {
 
 std::span<const Entry> general();  // the pieces every screen uses: buttons, notices
+std::span<const Entry> match();    // the match: commentary, skills, results, the match screen
+std::span<const Entry> press();    // the pre-match press conference
 
 }  // namespace fs::text::parts

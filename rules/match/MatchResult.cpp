@@ -111,6 +111,7 @@ json toJson(const Aftermath& a) {
           {"signal", a.signal},
           {"results", a.results},
           {"resultText", a.resultText},
+          {"row", a.row},
           {"boxClosed", a.boxClosed},
           {"league", a.league},
           {"fansText", a.fansText},
@@ -139,7 +140,14 @@ std::optional<Aftermath> aftermathFromJson(const json& j) {
     a.points[i] = p.get<double>();
   }
   if (a.close < 0 || a.close > 2) return std::nullopt;
+  // The result row came later: a record without it, or with another value, tells the stored text.
+  if (!readInt(j, "row", a.row) || a.row < 1 || a.row > 8) a.row = 0;
   return a;
+}
+
+std::string resultText(const Aftermath& a, text::Edition e) {
+  if (a.row == 0) return a.resultText;
+  return std::string(MatchOutcome{a.row, a.won}.text(e));
 }
 
 std::optional<Aftermath> pendingAftermath(const Career& c) {
@@ -193,6 +201,7 @@ Aftermath finishMatch(Career& c, Random& rng, const MatchOutcome& outcome) {
   applyMatchEnd(c, outcome.won, changed);
   Aftermath a = afterTheEnd(c, rng, outcome.won, week, changed);
   a.resultText = std::string(outcome.text());
+  a.row = outcome.row;
   keep(c, a, changed);
   c.runningMatch.clear();
   changed.remove(Field::runningMatch);
@@ -208,7 +217,8 @@ json runningJson(std::int32_t week, const Random& rng, const MatchSetup& setup) 
           {"dswan", setup.dswan},
           {"Ahe1", setup.Ahe1},
           {"Bhe1", setup.Bhe1},
-          {"dyzt", setup.dyzt}};
+          {"dyzt", setup.dyzt},
+          {"edition", static_cast<int>(setup.edition)}};
 }
 
 std::optional<RunningMatch> runningFromJson(const json& j) {
@@ -220,6 +230,11 @@ std::optional<RunningMatch> runningFromJson(const json& j) {
                   readInts(j, "dswan", s.dswan) && readTexts(j, "Ahe1", s.Ahe1) &&
                   readTexts(j, "Bhe1", s.Bhe1) && readTexts(j, "dyzt", s.dyzt);
   if (!ok) return std::nullopt;
+  // A record of an older version holds no edition: its match is told in the original one.
+  std::int32_t edition = 0;
+  if (readInt(j, "edition", edition)) {
+    s.edition = text::editionOf(edition).value_or(text::Edition::Original);
+  }
   return m;
 }
 

@@ -137,7 +137,7 @@ void HubScreen::resumeFun() {
     return;
   }
   // The result box the stop took away, as the match screen shows it.
-  ggb.notice(aftermath_->resultText, "Continue", [this] {
+  ggb.notice(match::resultText(*aftermath_, app_.edition), "Continue", [this] {
     match::boxClosed(career_);
     raiseSignal();
   });

@@ -23,7 +23,8 @@ std::string_view laneName(int lane, text::Edition e) {
 }
 
 std::string actorText(text::Edition e, std::string_view name, std::string_view hero) {
-  if (name.empty()) return text::fill(words(e, "match.actor.nameless"), {{"hero", std::string(hero)}});
+  if (name.empty())
+    return text::fill(words(e, "match.actor.nameless"), {{"hero", std::string(hero)}});
   return text::fill(words(e, "match.actor"),
                     {{"name", std::string(name)}, {"hero", std::string(hero)}});
 }

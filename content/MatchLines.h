@@ -67,7 +67,8 @@ inline constexpr std::string_view kSideOpponentId = "match.side.opponent";
 std::string actorText(text::Edition e, std::string_view name, std::string_view hero);
 
 // The original edition's words, as the rules tests and the bench compare the lines.
-inline const std::string_view kPushLaneForNokhar = words(text::Edition::Original, tail::kPushLaneForNokhar);
+inline const std::string_view kPushLaneForNokhar =
+    words(text::Edition::Original, tail::kPushLaneForNokhar);
 inline const std::string_view kPushLaneForSolvane =
     words(text::Edition::Original, tail::kPushLaneForSolvane);
 inline const std::string_view kSideWe = words(text::Edition::Original, kSideWeId);

@@ -39,7 +39,8 @@ Sets setsIn(text::Edition e) {
     for (int k = 1; k <= 4; ++k) {
       const bool team = s >= kFirstQuizSet && k < 4;
       t.answers[static_cast<std::size_t>(k - 1)] =
-          team ? kQuizTeams[static_cast<std::size_t>(s - kFirstQuizSet)][static_cast<std::size_t>(k - 1)]
+          team ? kQuizTeams[static_cast<std::size_t>(s - kFirstQuizSet)]
+                           [static_cast<std::size_t>(k - 1)]
                : textOf(e, cat("press.", s, ".a", k));
     }
   }
@@ -51,9 +52,9 @@ Sets setsIn(text::Edition e) {
 const char* pressText(text::Edition e, std::string_view id) { return textOf(e, id); }
 
 const PressSetText* pressSetText(int s, text::Edition e) {
-  static const std::array<Sets, text::kEditionCount> byEdition{
-      setsIn(text::Edition::Original), setsIn(text::Edition::English),
-      setsIn(text::Edition::Chinese)};
+  static const std::array<Sets, text::kEditionCount> byEdition{setsIn(text::Edition::Original),
+                                                               setsIn(text::Edition::English),
+                                                               setsIn(text::Edition::Chinese)};
   if (s < 1 || s > kPressSetCount) return nullptr;
   // Sets 1 to 6 stand at index s-1; number 7 repeats set 6; sets 8 to 16 stand one place lower.
   const int index = s <= 6 ? s - 1 : s == 7 ? 5 : s - 2;

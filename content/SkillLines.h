@@ -18,17 +18,17 @@
 namespace fs::content {
 
 struct SkillRow {
-  const char* key;        // the special-skill text `dazhao` the row is found by
-  int c;                  // economic bonus
-  int e;                  // experience bonus
-  const char* tailId;     // the id of its tail in the text table
-  const char* againId;    // the first signature row's tail for every later play; null on others
-  const char* player;     // a signature row's player, named in its tail; null on plain rows
-  const char* hero;       // and his hero
-  const char* tail;       // the tail in the original edition; for the first signature row, its
-                          // first play in a match
-  const char* again;      // the first signature row's later tail in the original edition; null
-                          // on other rows
+  const char* key;      // the special-skill text `dazhao` the row is found by
+  int c;                // economic bonus
+  int e;                // experience bonus
+  const char* tailId;   // the id of its tail in the text table
+  const char* againId;  // the first signature row's tail for every later play; null on others
+  const char* player;   // a signature row's player, named in its tail; null on plain rows
+  const char* hero;     // and his hero
+  const char* tail;     // the tail in the original edition; for the first signature row, its
+                        // first play in a match
+  const char* again;    // the first signature row's later tail in the original edition; null
+                        // on other rows
 };
 
 inline constexpr int kPlainSkillRows = 9;

@@ -145,8 +145,8 @@ class MatchEngine {
     std::array<int, kLineup> covers;                    // cards holding "Cover", in card order
     int coverCount = 0;
     std::array<const content::SkillRow*, kLineup> skill;  // each card's special-skill row
-    std::array<std::string, kLineup> skillTail;  // its tail in the match's edition
-    std::array<std::string, kLineup> skillAgain;  // the first signature row's later tail
+    std::array<std::string, kLineup> skillTail;           // its tail in the match's edition
+    std::array<std::string, kLineup> skillAgain;          // the first signature row's later tail
     std::int64_t pzz = 0, yp = 0, xxl = 0, jg = 0, fs = 0, fightGuard = 0;
   };
   struct Event;  // the context of the event being resolved

@@ -33,8 +33,8 @@ struct Aftermath {
   std::int32_t signal = 0;                // `bsjs` of `GAME`: 1 league or rest, 2 playoff
   std::array<std::int32_t, 8> results{};  // `bsjg1`..`bsjg8` of `GAME`
   std::string resultText;                 // the result box's text; empty when unknown
-  std::int32_t row = 0;  // the result row (1 to 8) the box tells in the edition shown; 0 unknown
-  bool boxClosed = false;                 // the result box has been closed
+  std::int32_t row = 0;    // the result row (1 to 8) the box tells in the edition shown; 0 unknown
+  bool boxClosed = false;  // the result box has been closed
   // A league week: the results board's fans line and the points after the
   // week's award, before a close cleared any (the boards show them until the
   // close's notice).

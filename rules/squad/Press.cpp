@@ -133,11 +133,7 @@ const char* pressHeading(std::int32_t /*jd*/, text::Edition e) {
 }
 
 PressSession::PressSession(Career& c, const ClassFields& cls, Random& rng, text::Edition e)
-    : career_(c),
-      cls_(cls),
-      rng_(rng),
-      edition_(e),
-      question_(drawPressQuestion(c, cls, rng, e)) {}
+    : career_(c), cls_(cls), rng_(rng), edition_(e), question_(drawPressQuestion(c, cls, rng, e)) {}
 
 bool PressSession::answer(int i, Changes& changed) {
   if (over() || i < 1 || i > 4) return false;

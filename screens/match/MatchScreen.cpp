@@ -25,8 +25,8 @@ constexpr float kPanelY = 146, kPanelH = 218;  // between the two rows of order 
 constexpr double kSlideMs = 500;
 constexpr double kResultDelayMs = 2000;
 constexpr float kGapScale = 6000;  // a gap this large fills half the bar
-constexpr float kOrderInset = 4;  // an order label's edge inside its card
-constexpr float kOrderPad = 4;    // its text's edge inside the label
+constexpr float kOrderInset = 4;   // an order label's edge inside its card
+constexpr float kOrderPad = 4;     // its text's edge inside the label
 
 // An order label on a card drawn smaller: its text at body size on the
 // stage, and the tag tall and wide enough to hold the longest order.

@@ -24,7 +24,8 @@ PressConference::PressConference(App& app)
   text("reporter", app_.tr("press.reporter"), kPanelX + 28, kPanelY + 196, 120, 22, look::kCaption,
        rt::Align::Center)
       .color = look::kSecondary;
-  text("manager", app_.tr("press.manager"), kPanelX + 28, kPanelY + 404, 120, 22, look::kCaption, rt::Align::Center)
+  text("manager", app_.tr("press.manager"), kPanelX + 28, kPanelY + 404, 120, 22, look::kCaption,
+       rt::Align::Center)
       .color = look::kSecondary;
   // A question or answer with a long name in it shrinks or is cut to stay in its box.
   wz = &rt::fitted(text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, look::kHeading),

@@ -254,7 +254,7 @@ std::span<const Entry> match() {
       {"match.startNotice", {"Start the game, where you can see both sides of the ability, click on the <start> button, the game mode is automatic battle, you will see the written reports.",
                              "Both teams' abilities are on the cards. Tap Start: the match plays itself, and the commentary tells you how it goes.",
                              "双方的能力都显示在卡片上。点击“开始”，比赛将自动进行，你可以通过文字解说关注战况。"}},
-      {"match.startNoticeOk", {"Ok", "OK", "好的"}},
+      {"match.ok", {"Ok", "OK", "好的"}},
       {"match.start", {"Start", "Start", "开始"}},
       {"match.resultNow", {"Result now", "Result now", "直接出结果"}},
       {"match.continue", {"Continue", "Continue", "继续"}},

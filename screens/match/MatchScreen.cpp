@@ -65,7 +65,7 @@ MatchScreen::MatchScreen(App& app) : Screen(app, kNode) {
                             {{"anngb", app_.tr("match.close"), [this] { nxuan->hide(); }}});
   anngb = nxuan->button("anngb");
   ggb = &noticeBox();
-  ggb->notice(match::openingNotice(career_, app_.edition));
+  ggb->notice(match::openingNotice(career_, app_.edition), app_.tr("match.ok"));
 
   // The opponent's tactic, then the team tactics, over the opening notice.
   const int row = match::dszs(setup_, app_.rng);
@@ -295,7 +295,7 @@ void MatchScreen::grdjFun(int button) {
 }
 
 void MatchScreen::kaisi() {
-  ggb->notice(app_.tr("match.startNotice"), app_.tr("match.startNoticeOk"), [this] { bsksFun(); });
+  ggb->notice(app_.tr("match.startNotice"), app_.tr("match.ok"), [this] { bsksFun(); });
   const float home = (rt::kStageWidth - ggb->box.w) / 2;
   ggb->box.x = -ggb->box.w;
   app_.rt.tween(ggb->box, rt::TweenProp::X, home, kSlideMs);

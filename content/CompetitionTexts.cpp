@@ -10,4 +10,12 @@ std::string groupClosePhrase(int place) {
          kChampionshipName + " are waiting for you.";
 }
 
+std::string nobodyLeftTail() {
+  const std::string_view whole = text::find("after.nobodyLeft")->in(text::Edition::Original);
+  constexpr std::string_view kAfterRound = "{round}.";
+  const std::size_t at = whole.find(kAfterRound);
+  return at == std::string_view::npos ? std::string()
+                                      : std::string(whole.substr(at + kAfterRound.size()));
+}
+
 }  // namespace fs::content

@@ -108,6 +108,14 @@ class MatchEditionPlay : public GameTest {
     EXPECT_TRUE(seen.contains(app.tr("press.closing"))) << text::editionName(e);
     EXPECT_TRUE(seen.contains(app.tr("match.individualTactics"))) << text::editionName(e);
     EXPECT_TRUE(seen.contains(app.tr("match.continue"))) << text::editionName(e);
+
+    // The hub's results board tells the week's fans in the edition too.
+    run("tap " + match + "ggb/box/a2");
+    if (drive->game().ads.interstitialShown()) run("tap ads/interstitial/close");
+    run("tick 2");
+    const std::string fans = node("index/GAME/BLDZA/fszj").value("text", "");
+    EXPECT_FALSE(fans.empty());
+    EXPECT_EQ(test::languageFault(fans, e, {}), "") << fans;
   }
 };
 

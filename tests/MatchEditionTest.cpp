@@ -15,6 +15,7 @@
 #include "platform/store/Store.h"
 #include "rules/match/MatchEngine.h"
 #include "rules/match/MatchResult.h"
+#include "rules/season/Competition.h"
 #include "rules/squad/Press.h"
 #include "tests/EditionTexts.h"
 #include "tests/MatchFixture.h"
@@ -255,6 +256,107 @@ TEST(MatchEdition, TheResultBoxFollowsTheEditionShown) {
   EXPECT_EQ(match::resultText(*read, Edition::English), content::resultText(3));
   old["row"] = 9;
   EXPECT_EQ(match::aftermathFromJson(old)->row, 0);
+}
+
+TEST(MatchEdition, TheHubsNoticesAfterAMatchSpeakTheirEdition) {
+  using competition::PlayoffNotice;
+  const std::vector<std::string> names{"Copperline"};
+  for (Edition e : {Edition::English, Edition::Chinese}) {
+    std::vector<std::string> said{competition::fansLine(e, true, 3, 120),
+                                  competition::fansLine(e, false, 1, 7)};
+    for (bool won : {true, false}) {
+      const competition::Notice n = competition::qualifierCloseNotice(e, won);
+      said.insert(said.end(), {n.text, n.ok});
+    }
+    for (int place = 0; place <= 16; ++place) {
+      const competition::Notice n = competition::groupCloseNotice(e, place);
+      said.insert(said.end(), {n.text, n.ok});
+    }
+    for (int week = 44; week <= 50; ++week) {
+      said.push_back(competition::playoffNotice(e, week, PlayoffNotice::Lost, ""));
+      if (week < 50) {
+        said.push_back(competition::playoffNotice(e, week, PlayoffNotice::NobodyLeft, ""));
+        said.push_back(competition::playoffNotice(e, week, PlayoffNotice::Next, "Copperline"));
+      }
+    }
+    said.push_back(competition::playoffNotice(e, 50, PlayoffNotice::Champion, ""));
+    for (const std::string& t : said) {
+      EXPECT_FALSE(t.empty()) << text::editionName(e);
+      EXPECT_EQ(t.find('['), std::string::npos) << t;  // no id the table lacks
+      EXPECT_EQ(test::languageFault(t, e, names), "") << text::editionName(e) << ": " << t;
+    }
+  }
+  EXPECT_EQ(competition::groupCloseNotice(Edition::English, 2).text.substr(0, 16),
+            "You finished 2nd");
+  EXPECT_EQ(
+      competition::groupCloseNotice(Edition::Chinese, 2).text.find("第2名") != std::string::npos,
+      true);
+}
+
+TEST(MatchEdition, TheAftermathIsToldInTheEditionShown) {
+  match::Aftermath a;
+  a.week = 18;
+  a.won = true;
+  a.signal = 1;
+  a.row = 1;
+  a.resultText = std::string(content::resultText(1));
+  a.league = true;
+  a.told = true;
+  a.fansStreak = 4;
+  a.fansChange = 250;
+  a.fansText = competition::fansLine(Edition::Original, true, 4, 250);
+  a.close = 1;
+  a.closeWon = true;
+  const competition::Notice q = competition::qualifierCloseNotice(Edition::Original, true);
+  a.closeText = q.text;
+  a.closeOk = q.ok;
+
+  const auto read = match::aftermathFromJson(match::toJson(a));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(read->told);
+  const match::Aftermath original = match::inEdition(*read, Edition::Original);
+  EXPECT_EQ(original.fansText, a.fansText);
+  EXPECT_EQ(original.closeText, a.closeText);
+  EXPECT_EQ(original.closeOk, "Ok");
+  const match::Aftermath chinese = match::inEdition(*read, Edition::Chinese);
+  EXPECT_EQ(chinese.resultText, content::resultText(1, Edition::Chinese));
+  EXPECT_EQ(chinese.fansText, competition::fansLine(Edition::Chinese, true, 4, 250));
+  EXPECT_EQ(chinese.closeText, competition::qualifierCloseNotice(Edition::Chinese, true).text);
+
+  // A playoff week names its next opponent in the edition's words.
+  match::Aftermath p;
+  p.week = 45;
+  p.signal = 2;
+  p.told = true;
+  p.playoffKind = static_cast<int>(competition::PlayoffNotice::Next);
+  p.playoffNext = "Owlmere";
+  p.playoffText = competition::playoffNotice(Edition::Original, 45,
+                                             competition::PlayoffNotice::Next, "Owlmere");
+  EXPECT_EQ(match::inEdition(p, Edition::English).playoffText,
+            "You won the second round. Next opponent: Owlmere");
+
+  // A record of an older version, or one whose account is damaged, keeps its stored texts.
+  for (const nlohmann::json& told :
+       {nlohmann::json(), nlohmann::json("x"), nlohmann::json{{"fansStreak", "4"}},
+        nlohmann::json{{"fansStreak", 4},
+                       {"fansChange", 250},
+                       {"closeWon", true},
+                       {"closePlace", 0},
+                       {"playoffKind", 9},
+                       {"playoffNext", ""}}}) {
+    nlohmann::json old = match::toJson(a);
+    if (told.is_null()) {
+      old.erase("told");
+    } else {
+      old["told"] = told;
+    }
+    const auto back = match::aftermathFromJson(old);
+    ASSERT_TRUE(back.has_value()) << told.dump();
+    EXPECT_FALSE(back->told) << told.dump();
+    const match::Aftermath shown = match::inEdition(*back, Edition::English);
+    EXPECT_EQ(shown.fansText, a.fansText) << told.dump();
+    EXPECT_EQ(shown.closeText, a.closeText) << told.dump();
+  }
 }
 
 class PressEdition : public ::testing::Test {

@@ -119,7 +119,14 @@ json toJson(const Aftermath& a) {
           {"close", a.close},
           {"closeText", a.closeText},
           {"closeOk", a.closeOk},
-          {"playoffText", a.playoffText}};
+          {"playoffText", a.playoffText},
+          {"told",
+           {{"fansStreak", a.fansStreak},
+            {"fansChange", a.fansChange},
+            {"closeWon", a.closeWon},
+            {"closePlace", a.closePlace},
+            {"playoffKind", a.playoffKind},
+            {"playoffNext", a.playoffNext}}}};
 }
 
 std::optional<Aftermath> aftermathFromJson(const json& j) {
@@ -140,8 +147,21 @@ std::optional<Aftermath> aftermathFromJson(const json& j) {
     a.points[i] = p.get<double>();
   }
   if (a.close < 0 || a.close > 2) return std::nullopt;
-  // The result row came later: a record without it, or with another value, tells the stored text.
+  // The result row and what the texts say came later: a record without them,
+  // or with values of another shape, shows its stored texts.
   if (!readInt(j, "row", a.row) || a.row < 1 || a.row > 8) a.row = 0;
+  const auto told = j.find("told");
+  if (told != j.end() && told->is_object()) {
+    Aftermath t = a;
+    if (readInt(*told, "fansStreak", t.fansStreak) && readInt(*told, "fansChange", t.fansChange) &&
+        readBool(*told, "closeWon", t.closeWon) && readInt(*told, "closePlace", t.closePlace) &&
+        readInt(*told, "playoffKind", t.playoffKind) && t.playoffKind >= 0 &&
+        t.playoffKind <= static_cast<int>(competition::PlayoffNotice::Next) &&
+        readText(*told, "playoffNext", t.playoffNext)) {
+      t.told = true;
+      a = std::move(t);
+    }
+  }
   return a;
 }
 
@@ -150,31 +170,58 @@ std::string resultText(const Aftermath& a, text::Edition e) {
   return std::string(MatchOutcome{a.row, a.won}.text(e));
 }
 
+Aftermath inEdition(Aftermath a, text::Edition e) {
+  a.resultText = resultText(a, e);
+  if (!a.told) return a;
+  if (a.league) a.fansText = competition::fansLine(e, a.won, a.fansStreak, a.fansChange);
+  if (a.close != 0) {
+    const competition::Notice n = a.close == 1 ? competition::qualifierCloseNotice(e, a.closeWon)
+                                               : competition::groupCloseNotice(e, a.closePlace);
+    a.closeText = n.text;
+    a.closeOk = n.ok;
+  }
+  if (!a.playoffText.empty()) {
+    a.playoffText = competition::playoffNotice(
+        e, a.week, static_cast<competition::PlayoffNotice>(a.playoffKind), a.playoffNext);
+  }
+  return a;
+}
+
 std::optional<Aftermath> pendingAftermath(const Career& c) {
   if (c.afterMatch.size() != 1) return std::nullopt;
   return aftermathFromJson(c.afterMatch.front());
 }
 
 void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed) {
+  a.told = true;
   if (a.signal == 1 && c.dqz <= kLastLeagueWeek &&
       competition::award(c, a.week, a.results, changed)) {
     a.league = true;
-    a.fansText = competition::fansAfter(c, rng, a.won, changed).text;
+    const competition::Fans fans = competition::fansAfter(c, rng, a.won, changed);
+    a.fansText = fans.text;
+    a.fansStreak = a.won ? c.lxcc : c.lxbc;
+    a.fansChange = fans.change;
     std::copy(c.zdjf.begin(), c.zdjf.end(), a.points.begin());
     if (a.week == competition::kQualifierCloseWeek) {
       const competition::QualifierClose close = competition::scjs(c, changed);
       a.close = 1;
+      a.closeWon = close.won;
       a.closeText = close.notice.text;
       a.closeOk = close.notice.ok;
     } else if (a.week == competition::kGroupCloseWeek) {
       const competition::GroupClose close = competition::scjs2(c, changed);
       a.close = 2;
+      a.closePlace = close.place;
       a.closeText = close.notice.text;
       a.closeOk = close.notice.ok;
     }
   } else if (a.signal == 2) {
     const competition::PlayoffResult round = competition::playoffResult(c, a.week, a.won, changed);
-    if (round.shown) a.playoffText = round.text;
+    if (round.shown) {
+      a.playoffText = round.text;
+      a.playoffKind = static_cast<std::int32_t>(round.kind);
+      a.playoffNext = round.next;
+    }
     // The end of the run lands with the result, not at the notice's OK.
     competition::tijsFun(c, changed);
   }

@@ -47,6 +47,17 @@ struct Aftermath {
   std::string closeText, closeOk;
   // A playoff week: the round's notice; empty when the week had no round.
   std::string playoffText;
+  // What the texts above say, so the hub can tell them in its edition: the
+  // fans line's run and fans, the qualifier close's title, the group close's
+  // place, the playoff notice's kind (competition::PlayoffNotice) and the
+  // next opponent it names. A record of an older version holds none of it
+  // (`told` false): its texts are shown as stored.
+  bool told = false;
+  std::int32_t fansStreak = 0, fansChange = 0;
+  bool closeWon = false;
+  std::int32_t closePlace = 0;
+  std::int32_t playoffKind = 0;
+  std::string playoffNext;
 };
 
 // The record of an aftermath as the store keeps it, and back. A record of
@@ -58,6 +69,10 @@ std::optional<Aftermath> pendingAftermath(const Career& c);
 // The result box's text in an edition: the text of its result row, or the
 // text as stored when the record names no row (a record of an older version).
 std::string resultText(const Aftermath& a, text::Edition e);
+// The aftermath with its texts (the result box, the fans line, the close's
+// notice and OK, the playoff notice) in an edition; those a record of an
+// older version does not say again stay as stored.
+Aftermath inEdition(Aftermath a, text::Edition e);
 
 // The consequences that follow the closing's slot results: the week's points,
 // the fans (one draw) and a close, or a playoff round and the end of the run.

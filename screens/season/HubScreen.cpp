@@ -130,14 +130,14 @@ HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
 void HubScreen::resumeFun() {
   const std::optional<match::Aftermath> pending = match::resumeAfterStop(career_, app_.rng);
   if (!pending) return;
-  aftermath_ = *pending;
+  aftermath_ = match::inEdition(*pending, app_.edition);
   if (aftermath_->close != 0) holdBoards();
   if (aftermath_->boxClosed || aftermath_->resultText.empty()) {
     raiseSignal();
     return;
   }
   // The result box the stop took away, as the match screen shows it.
-  ggb.notice(match::resultText(*aftermath_, app_.edition), "Continue", [this] {
+  ggb.notice(aftermath_->resultText, "Continue", [this] {
     match::boxClosed(career_);
     raiseSignal();
   });
@@ -232,7 +232,10 @@ void HubScreen::matchEndFun() {
   // The signal goes down at once, so a result is shown once. Everything the
   // match changed was stored at its end: the hub only shows it.
   app_.cls.bsjs = 0;
-  if (!aftermath_) aftermath_ = match::pendingAftermath(career_);
+  if (!aftermath_) {
+    if (auto pending = match::pendingAftermath(career_))
+      aftermath_ = match::inEdition(std::move(*pending), app_.edition);
+  }
   if (!aftermath_) return;
   if (signal == 1 && aftermath_->league) {
     leagueResult();

@@ -25,6 +25,7 @@
 #include "platform/render/Media.h"
 #include "platform/render/Text.h"
 #include "platform/runtime/Utf8.h"
+#include "rules/squad/Press.h"
 #include "screens/career/Game.h"
 #include "screens/ui/Layer.h"
 #include "tests/GameFixture.h"
@@ -475,6 +476,37 @@ TEST_F(PhoneSize, Training) {
   check("training record panel");
   run("tap " + training + "nxuan/upgrade");
   check("training summary");
+}
+
+// Every question set of the press conference in every edition, with the
+// longest names a set can draw: two sets per conference, each drawn by queued
+// draws at the answer before it.
+TEST_F(PhoneSize, PressConferenceEverySet) {
+  std::vector<int> sets;
+  for (int n = 1; n <= kPressNumberCount; ++n) {
+    if (pressSet(n) == n) sets.push_back(n);
+  }
+  const std::string press = "index/GAME/BISHAI/DUIHUA/";
+  for (text::Edition e : text::kEditions) {
+    for (std::size_t first = 0; first < sets.size(); first += 2) {
+      put("dqz", 2);
+      hub();
+      drive->game().app.edition = e;
+      run("tap index/GAME/xlan");
+      if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
+      for (std::size_t k = first; k < first + 2 && k < sets.size(); ++k) {
+        const int n = sets[k];
+        const PressSetRule& rule = pressSetRule(n);
+        std::string draws = "rng " + std::to_string((n - 0.5) / kPressNumberCount);
+        // The fifth name of each list: the longest of the long-named squad's.
+        if (rule.drawsH) draws += " 0.9";
+        if (rule.drawsG) draws += " 0.9";
+        run(draws);
+        run("tap " + press + "a1");
+        check(cat("press set ", n, " in ", text::editionName(e)));
+      }
+    }
+  }
 }
 
 // With these seeds a page of commentary comes to more lines than its panel holds.

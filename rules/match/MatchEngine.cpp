@@ -111,6 +111,10 @@ MatchEngine::MatchEngine(MatchSetup setup, std::string panel)
   for (std::size_t k = 0; k < moods_.size(); ++k) moods_[k] = &content::moodBand(setup_.dyzt[k]);
   sideWe_ = content::words(setup_.edition, content::kSideWeId);
   sideOpponent_ = content::words(setup_.edition, content::kSideOpponentId);
+  for (int kind = 1; kind <= content::kEventKinds; ++kind)
+    lines_[static_cast<std::size_t>(kind)] = content::eventLine(kind, setup_.edition);
+  for (int lane = 1; lane <= 5; ++lane)
+    lanes_[static_cast<std::size_t>(lane)] = content::laneName(lane, setup_.edition);
   ourAbility_ = sides_[kOurs].pzz;
   theirAbility_ = sides_[kTheirs].pzz;
   const std::int64_t difference = ourAbility_ - theirAbility_;
@@ -242,7 +246,7 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   ev.O = theyAct ? sideWe_ : sideOpponent_;
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[ev.a];
   ev.T = sides_[static_cast<std::size_t>(ev.y)].text[ev.t];
-  ev.L = content::laneName(lane, setup_.edition);
+  ev.L = lane >= 1 && lane <= 5 ? lanes_[static_cast<std::size_t>(lane)] : std::string_view{};
 
   switch (kind) {
     case kKillAttempt:
@@ -276,7 +280,8 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   logged.noEvent = ev.noEvent;
   st_.zkuangStr.clear();
   if (kind != kQuietMinute && !ev.noEvent) {
-    expand(st_.zkuangStr, content::eventLine(kind, setup_.edition), ev, st_.Zzdhh);
+    if (kind >= 1 && kind <= content::kEventKinds)
+      expand(st_.zkuangStr, lines_[static_cast<std::size_t>(kind)], ev, st_.Zzdhh);
     logged.counted = kind >= 1 && kind <= content::kEventKinds;
   }
   if (logged.counted) ++st_.dshl;
@@ -419,9 +424,9 @@ void MatchEngine::towerPush(Event& ev) {
             sides_[static_cast<std::size_t>(ev.y)].fs, kTowerPushContest);
   }
   // A tower stands on a lane: a push told in a jungle happens on the lane beside it.
-  if (ev.L == content::laneName(5, setup_.edition)) {
+  if (ev.L == lanes_[5]) {
     ev.L = content::words(setup_.edition, content::tail::kPushLaneForNokhar);
-  } else if (ev.L == content::laneName(4, setup_.edition)) {
+  } else if (ev.L == lanes_[4]) {
     ev.L = content::words(setup_.edition, content::tail::kPushLaneForSolvane);
   }
 }

@@ -172,6 +172,10 @@ class MatchEngine {
   std::array<Side, 2> sides_;  // 0 ours, 1 the opponent's
   std::array<const content::MoodBand*, kLineup> moods_{};
   std::string_view sideWe_, sideOpponent_;  // the side words in the match's edition
+  // The lines of kinds 1 to 9 and the lanes 1 to 5 in the match's edition (index 0 unused),
+  // looked up once for the whole match.
+  std::array<std::string_view, content::kEventKinds + 1> lines_{};
+  std::array<std::string_view, 6> lanes_{};
   std::int64_t ourAbility_ = 0;
   std::int64_t theirAbility_ = 0;
   int sideRange_ = 4;  // n of the side draw

@@ -10,8 +10,14 @@ std::string groupClosePhrase(int place) {
          kChampionshipName + " are waiting for you.";
 }
 
+const char* originalText(std::string_view id) {
+  // The table's texts are literals, so their views end in a null character.
+  const text::Entry* entry = text::find(id);
+  return entry == nullptr ? "" : entry->in(text::Edition::Original).data();
+}
+
 std::string nobodyLeftTail() {
-  const std::string_view whole = text::find("after.nobodyLeft")->in(text::Edition::Original);
+  const std::string_view whole = originalText("after.nobodyLeft");
   constexpr std::string_view kAfterRound = "{round}.";
   const std::size_t at = whole.find(kAfterRound);
   return at == std::string_view::npos ? std::string()

@@ -11,12 +11,18 @@ std::string groupClosePhrase(int place) {
          kChampionshipName + " are waiting for you.";
 }
 
-std::string groupCloseText(int place) {
-  const char* id = place == 1   ? "close.groupSt"
-                   : place == 2 ? "close.groupNd"
-                   : place == 3 ? "close.groupRd"
-                                : "close.groupTh";
-  return text::original(id, {{"place", std::to_string(place)}});
+const char* originalText(std::string_view id) {
+  // The table's texts are literals, so their views end in a null character.
+  const text::Entry* entry = text::find(id);
+  return entry == nullptr ? "" : entry->in(text::Edition::Original).data();
+}
+
+std::string nobodyLeftTail() {
+  const std::string_view whole = originalText("after.nobodyLeft");
+  constexpr std::string_view kAfterRound = "{round}.";
+  const std::size_t at = whole.find(kAfterRound);
+  return at == std::string_view::npos ? std::string()
+                                      : std::string(whole.substr(at + kAfterRound.size()));
 }
 
 }  // namespace fs::content

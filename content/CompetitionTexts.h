@@ -3,6 +3,9 @@
 // phrase of the group close, the champion's notice, and what a playoff win
 // says when nobody is left to meet.
 #include <string>
+#include <string_view>
+
+#include "content/Texts.h"
 
 namespace fs::content {
 
@@ -10,18 +13,19 @@ namespace fs::content {
 // group close's notice: the place's ordinal ending, then the group it was won in.
 std::string groupClosePhrase(int place);
 
-// The notice for the won final: the title, a prize of 5000000 and a wage increase of 500000.
-inline constexpr const char* kChampionNotice =
-    "Champions! You won the final of the Skyforge冠军赛 and lift the trophy: a prize of "
-    "5000000 and an increase in wages of 500000.";
+// The text of an id of the text table in the original edition; empty for an
+// id the table lacks.
+const char* originalText(std::string_view id);
 
-// Follows a playoff round's win (its text up to the colon, without the
-// opponent) when the opponent list holds nobody more: the run ends there.
-inline constexpr const char* kNobodyLeft =
-    " No opponent is left for you in this season's playoffs.";
+// The notice for the won final in the original edition (the text table's
+// "after.champion"): the title, a prize of 5000000 and a wage increase of 500000.
+inline const char* const kChampionNotice = originalText("after.champion");
 
-// The whole group close notice for a place 1 to 10, from the text table in
-// the original edition, as the career keeps it.
-std::string groupCloseText(int place);
+// What follows "You win in the " and the round's name with its full stop when
+// the opponent list holds nobody more, in the original edition (the end of
+// the text table's "after.nobodyLeft"): the run ends there.
+std::string nobodyLeftTail();
+inline const std::string kNobodyLeft = nobodyLeftTail();
+
 
 }  // namespace fs::content

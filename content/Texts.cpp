@@ -89,7 +89,8 @@ const Table& theTable() {
   static const Table t = [] {
     Table made;
     for (auto part : {parts::general(), parts::ui(), parts::career(), parts::players(),
-                      parts::season(), parts::inbox(), parts::seasonMemory(), parts::reports()}) {
+                      parts::season(), parts::inbox(), parts::seasonMemory(), parts::reports(),
+                      parts::match(), parts::press()}) {
       made.entries.insert(made.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < made.entries.size(); ++i) made.byId.emplace(made.entries[i].id, i);
@@ -99,8 +100,10 @@ const Table& theTable() {
         const std::string_view text = made.entries[i].in(e);
         if (placeholders(text).empty()) {
           index.whole.emplace(text, i);
-        } else {
-          index.patterns.push_back(cut(i, text));
+        } else if (Pattern p = cut(i, text); p.fixed > 0) {
+          // A text that is nothing but placeholders ("{tail}") would read as
+          // any text at all: it is only ever filled, never read back.
+          index.patterns.push_back(std::move(p));
         }
       }
       std::stable_sort(index.patterns.begin(), index.patterns.end(),

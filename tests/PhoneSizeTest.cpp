@@ -25,6 +25,7 @@
 #include "platform/render/Media.h"
 #include "platform/render/Text.h"
 #include "platform/runtime/Utf8.h"
+#include "rules/squad/Press.h"
 #include "screens/career/Game.h"
 #include "screens/ui/Layer.h"
 #include "tests/GameFixture.h"
@@ -356,6 +357,59 @@ class PhoneSize : public GameTest {
     return l.height() > plain.h + kSlack;
   }
   Measure measure;
+
+  // A match week in an edition, every screen of it checked: the pairings
+  // board, the press conference, the tactics, every step of the clock and the
+  // result. The stage names say the edition.
+  void walkMatch(text::Edition e, std::uint64_t seed) {
+    drive.reset();
+    drive = std::make_unique<Driver>(dir.path, seed);
+    put("dqz", 2);
+    hub();
+    drive->game().app.edition = e;
+    const std::string in = e == text::Edition::Original
+                               ? ""
+                               : cat(" in ", e == text::Edition::English ? "English" : "Chinese");
+    run("tap index/GAME/xlan");
+    check("pairings board" + in);
+    if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
+    check("press conference" + in);
+    const std::string match = "index/GAME/BISHAI/";
+    for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a4");
+    check("press conference answered" + in);
+    run("tap " + match + "DUIHUA/ggb/box/a2");
+    check("team tactics" + in);
+    run("tap " + match + "TDZS/g1");
+    check("individual tactics" + in);
+    for (int p = 1; p <= 5; ++p) {
+      run("tap " + match + "GRZS/yx1");
+      run("tap " + match + "GRZS/g1");
+    }
+    run("wait 600");
+    check("match start notice" + in);
+    run("tap " + match + "ggb/box/a2");
+    run("tap " + match + "nan");
+    // Every step of the clock is checked, so every page of commentary is seen full.
+    bool longPage = false;
+    for (int step = 1; step <= 80 && !run("match")["match"].value("ended", false); ++step) {
+      run("wait 3000");
+      check(cat("running match ", step, in));
+      longPage = longPage || overflows(match + "zanbao");
+      if (step == 30) {
+        // The commentary scrolled back to the start of the match, and on again.
+        for (int tap = 0; tap < 20; ++tap) run("tap " + match + "zbearlier");
+        check("running match scrolled to its start" + in);
+        for (int tap = 0; tap < 20; ++tap) run("tap " + match + "zblater");
+      }
+    }
+    EXPECT_TRUE(longPage) << "no page of commentary ran longer than its panel: pick another seed";
+    run("wait 3000");
+    check("match result" + in);
+    run("tap " + match + "ggb/box/a2");
+    closeInterstitial();
+    run("tick 2");
+    check("results board" + in);
+  }
 };
 
 TEST_F(PhoneSize, FoundingScreens) {
@@ -431,53 +485,43 @@ TEST_F(PhoneSize, Training) {
   check("training summary");
 }
 
-TEST_F(PhoneSize, Match) {
-  // With this seed a page of commentary comes to more lines than its panel holds.
-  drive.reset();
-  drive = std::make_unique<Driver>(dir.path, 20);
-  put("dqz", 2);
-  hub();
-  run("press Match");
-  check("pairings board");
-  if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
-  check("press conference");
-  const std::string match = "index/GAME/BISHAI/";
-  for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a4");
-  check("press conference answered");
-  run("press Close");
-  check("team tactics");
-  run("tap " + match + "TDZS/g1");
-  check("individual tactics");
-  for (int p = 1; p <= 5; ++p) {
-    run("tap " + match + "GRZS/yx1");
-    run("tap " + match + "GRZS/g1");
+// Every question set of the press conference in every edition, with the
+// longest names a set can draw: two sets per conference, each drawn by queued
+// draws at the answer before it.
+TEST_F(PhoneSize, PressConferenceEverySet) {
+  std::vector<int> sets;
+  for (int n = 1; n <= kPressNumberCount; ++n) {
+    if (pressSet(n) == n) sets.push_back(n);
   }
-  run("wait 600");
-  check("match start notice");
-  run("press Ok");
-  run("press Start");
-  // Every step of the clock is checked, so every page of commentary is seen full.
-  bool longPage = false;
-  for (int step = 1; step <= 80 && !run("match")["match"].value("ended", false); ++step) {
-    run("wait 3000");
-    check(cat("running match ", step));
-    longPage = longPage || overflows(match + "zanbao");
-    if (step == 30) {
-      // The commentary scrolled back to the start of the match, and on again.
-      for (int tap = 0; tap < 20; ++tap) run("press Earlier");
-      check("running match scrolled to its start");
-      for (int tap = 0; tap < 20; ++tap) run("press Later");
+  const std::string press = "index/GAME/BISHAI/DUIHUA/";
+  for (text::Edition e : text::kEditions) {
+    for (std::size_t first = 0; first < sets.size(); first += 2) {
+      put("dqz", 2);
+      hub();
+      drive->game().app.edition = e;
+      run("tap index/GAME/xlan");
+      if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
+      for (std::size_t k = first; k < first + 2 && k < sets.size(); ++k) {
+        const int n = sets[k];
+        const PressSetRule& rule = pressSetRule(n);
+        std::string draws = "rng " + std::to_string((n - 0.5) / kPressNumberCount);
+        // The fifth name of each list: the longest of the long-named squad's.
+        if (rule.drawsH) draws += " 0.9";
+        if (rule.drawsG) draws += " 0.9";
+        run(draws);
+        run("tap " + press + "a1");
+        check(cat("press set ", n, " in ", text::editionName(e)));
+      }
     }
   }
-  EXPECT_TRUE(longPage) << "no page of commentary ran longer than its panel: pick another seed";
-
-  run("wait 3000");
-  check("match result");
-  run("press Continue");
-  closeInterstitial();
-  run("tick 2");
-  check("results board");
 }
+
+// With these seeds a page of commentary comes to more lines than its panel holds.
+TEST_F(PhoneSize, Match) { walkMatch(text::Edition::Original, 20); }
+
+TEST_F(PhoneSize, MatchInEnglish) { walkMatch(text::Edition::English, 21); }
+
+TEST_F(PhoneSize, MatchInChinese) { walkMatch(text::Edition::Chinese, 21); }
 
 TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
   // Waiting messages: the count on the reader's button, then the reader.

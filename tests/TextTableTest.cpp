@@ -14,17 +14,19 @@ namespace fs::text {
 namespace {
 
 TEST(TextTable, EveryEntryHasEveryEditionWithTheSamePlaceholders) {
+  // Each language orders the placeholders as its sentences need; every
+  // edition holds the same ones.
+  const auto namesOf = [](std::string_view text) {
+    const auto names = placeholders(text);
+    return std::set<std::string>(names.begin(), names.end());
+  };
   std::set<std::string_view> ids;
   for (const Entry& e : table()) {
     EXPECT_TRUE(ids.insert(e.id).second) << "the id " << e.id << " is in the table twice";
-    // The same names, in whatever order the edition's sentence puts them.
-    auto names = placeholders(e.in(Edition::Original));
-    std::sort(names.begin(), names.end());
+    const auto names = namesOf(e.in(Edition::Original));
     for (Edition ed : kEditions) {
       EXPECT_FALSE(e.in(ed).empty()) << e.id << " has no text in " << editionName(ed);
-      auto inEdition = placeholders(e.in(ed));
-      std::sort(inEdition.begin(), inEdition.end());
-      EXPECT_EQ(inEdition, names) << e.id << " in " << editionName(ed);
+      EXPECT_EQ(namesOf(e.in(ed)), names) << e.id << " in " << editionName(ed);
     }
     EXPECT_EQ(find(e.id), &e);
   }

@@ -17,5 +17,7 @@ std::span<const Entry> season();        // the hub, boards, Ranking List, schedu
 std::span<const Entry> inbox();         // the hub's read messages, the layout's best lineup
 std::span<const Entry> seasonMemory();  // won and lost, the season review, the season's numbers
 std::span<const Entry> reports();       // the match report, the commentary's scrolling
+std::span<const Entry> match();         // the match: commentary, skills, results, the match screen
+std::span<const Entry> press();         // the pre-match press conference
 
 }  // namespace fs::text::parts

@@ -30,40 +30,38 @@ int kindRange(std::int32_t minute) {
 // clang-format off
 // The contests, each by its margins, tails and the gaps and morale it moves.
 constexpr ContestRow kKillContest{.win = 15, .hasMiss = true, .miss = 30,
-                                  .wonTail = content::kTailKill,
-                                  .missTail = content::kTailKillFailed,
-                                  .lostTail = content::kTailKillerKilled,
+                                  .wonTail = content::tail::kKill,
+                                  .missTail = content::tail::kKillFailed,
+                                  .lostTail = content::tail::kKillerKilled,
                                   .wonE = 1000, .wonC = 800, .wonMorale = 20,
                                   .lostE = 1000, .lostC = 800,
                                   .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 20};
 constexpr ContestRow kInitiationContest{.win = 20, .hasMiss = true, .miss = 50,
-                                        .wonTail = content::kTailInitiationKill,
-                                        .missTail = content::kTailInitiationMiss,
-                                        .lostTail = content::kTailInitiatorKilled,
+                                        .wonTail = content::tail::kInitiationKill,
+                                        .missTail = content::tail::kInitiationMiss,
+                                        .lostTail = content::tail::kInitiatorKilled,
                                         .wonE = 1000, .wonC = 800, .wonMorale = 20,
                                         .lostE = 1000, .lostC = 800,
                                         .lostMoraleWhenWeAct = 30, .lostMoraleWhenTheyAct = 30};
 // Team fights compare five times P with the whole guard: P above D / 5 - 5,
 // the fifth with its fraction.
 constexpr ContestRow kTeamFightContest{.win = 25, .hasMiss = false, .miss = 0,
-                                       .wonTail = content::kTailFightWon, .missTail = {},
-                                       .lostTail = content::kTailFightLost,
+                                       .wonTail = content::tail::kFightWon, .missTail = {},
+                                       .lostTail = content::tail::kFightLost,
                                        .wonE = 3000, .wonC = 1500, .wonMorale = 40,
                                        .lostE = 3000, .lostC = 1500,
                                        .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 40};
 constexpr ContestRow kTowerPushContest{.win = 0, .hasMiss = false, .miss = 0,
-                                       .wonTail = content::kTailTowerFalls, .missTail = {},
-                                       .lostTail = content::kTailPushRepelled,
+                                       .wonTail = content::tail::kTowerFalls, .missTail = {},
+                                       .lostTail = content::tail::kPushRepelled,
                                        .wonE = 200, .wonC = 1200, .wonMorale = 20,
                                        .lostE = 200, .lostC = 200,
                                        .lostMoraleWhenWeAct = 20, .lostMoraleWhenTheyAct = 20};
 
 // clang-format on
 
-std::string valueText(std::string_view label, std::int32_t v) {
-  std::string s(label);
-  s += std::to_string(v);
-  return s;
+std::string valueText(text::Edition e, std::string_view id, std::int32_t v) {
+  return text::get(e, id, {{"value", std::to_string(v)}});
 }
 
 }  // namespace
@@ -91,13 +89,17 @@ MatchEngine::MatchEngine(MatchSetup setup, std::string panel)
     for (std::size_t k = 0; k < cards.size(); ++k) {
       const Card& card = cards[k];
       const Player& p = card.rec;
-      side.text[k] = p.namea + "`s" + heroes[k];
+      side.text[k] = content::actorText(setup_.edition, p.namea, heroes[k]);
       for (std::size_t i = 0; i < kIndividualTactics.size(); ++i) {
         if (card.grzs == kIndividualTactics[i]) side.holder[i] = static_cast<int>(k);
       }
       if (card.grzs == kCover)
         side.covers[static_cast<std::size_t>(side.coverCount++)] = static_cast<int>(k);
       side.skill[k] = content::skillRow(p.dazhao);
+      if (side.skill[k] != nullptr) {
+        side.skillTail[k] = content::skillTail(*side.skill[k], setup_.edition);
+        side.skillAgain[k] = content::skillTail(*side.skill[k], setup_.edition, true);
+      }
       side.pzz += p.pzz;
       side.yp += p.yp;
       side.xxl += p.xxl;
@@ -107,6 +109,12 @@ MatchEngine::MatchEngine(MatchSetup setup, std::string panel)
     }
   }
   for (std::size_t k = 0; k < moods_.size(); ++k) moods_[k] = &content::moodBand(setup_.dyzt[k]);
+  sideWe_ = content::words(setup_.edition, content::kSideWeId);
+  sideOpponent_ = content::words(setup_.edition, content::kSideOpponentId);
+  for (int kind = 1; kind <= content::kEventKinds; ++kind)
+    lines_[static_cast<std::size_t>(kind)] = content::eventLine(kind, setup_.edition);
+  for (int lane = 1; lane <= 5; ++lane)
+    lanes_[static_cast<std::size_t>(lane)] = content::laneName(lane, setup_.edition);
   ourAbility_ = sides_[kOurs].pzz;
   theirAbility_ = sides_[kTheirs].pzz;
   const std::int64_t difference = ourAbility_ - theirAbility_;
@@ -154,7 +162,7 @@ void MatchEngine::finish(Random& rng) {
 void MatchEngine::gameover() {
   outcome_ = resultRule(st_.Zjyc, st_.Zjjc, ourAbility_, theirAbility_);
   st_.zkuangStr += '\n';
-  st_.zkuangStr += outcome_.closing();
+  st_.zkuangStr += outcome_.closing(setup_.edition);
   st_.whoy = outcome_.won ? 1 : 0;
   ended_ = true;
 }
@@ -162,12 +170,16 @@ void MatchEngine::gameover() {
 void MatchEngine::yxsdFun() { st_.yxsd = st_.yxsd == 3 ? 2 : 3; }
 
 std::string MatchEngine::jycText() const {
-  return valueText(content::kLabelExperienceGap, st_.Zjyc);
+  return valueText(setup_.edition, "match.experienceGap", st_.Zjyc);
 }
-std::string MatchEngine::jjcText() const { return valueText(content::kLabelEconomicGap, st_.Zjjc); }
-std::string MatchEngine::wfsqText() const { return valueText(content::kLabelOurMorale, st_.sqwf); }
+std::string MatchEngine::jjcText() const {
+  return valueText(setup_.edition, "match.economicGap", st_.Zjjc);
+}
+std::string MatchEngine::wfsqText() const {
+  return valueText(setup_.edition, "match.ourMorale", st_.sqwf);
+}
 std::string MatchEngine::dfsqText() const {
-  return valueText(content::kLabelTheirMorale, st_.sqdf);
+  return valueText(setup_.edition, "match.theirMorale", st_.sqdf);
 }
 
 namespace {
@@ -230,11 +242,11 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   // Numbers outside 1 to 5 would name no card; they are taken as the nearest card.
   ev.a = static_cast<std::size_t>(std::clamp(actor, 1, kLineup) - 1);
   ev.t = static_cast<std::size_t>(std::clamp(target, 1, kLineup) - 1);
-  ev.S = theyAct ? content::kSideOpponent : content::kSideWe;
-  ev.O = theyAct ? content::kSideWe : content::kSideOpponent;
+  ev.S = theyAct ? sideOpponent_ : sideWe_;
+  ev.O = theyAct ? sideWe_ : sideOpponent_;
   ev.A = sides_[static_cast<std::size_t>(ev.x)].text[ev.a];
   ev.T = sides_[static_cast<std::size_t>(ev.y)].text[ev.t];
-  ev.L = content::laneName(lane);
+  ev.L = lane >= 1 && lane <= 5 ? lanes_[static_cast<std::size_t>(lane)] : std::string_view{};
   logged.doer = static_cast<int>(ev.a) + 1;
 
   switch (kind) {
@@ -269,7 +281,8 @@ const MatchEvent& MatchEngine::t5Fun(int kind, int side, int actor, int target, 
   logged.noEvent = ev.noEvent;
   st_.zkuangStr.clear();
   if (kind != kQuietMinute && !ev.noEvent) {
-    expand(st_.zkuangStr, content::eventLine(kind), ev, st_.Zzdhh);
+    if (kind >= 1 && kind <= content::kEventKinds)
+      expand(st_.zkuangStr, lines_[static_cast<std::size_t>(kind)], ev, st_.Zzdhh);
     logged.counted = kind >= 1 && kind <= content::kEventKinds;
   }
   if (logged.counted) ++st_.dshl;
@@ -307,7 +320,7 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
   const int rescuer = Y.holder[kProtectSlot];
   if (rescueDraw && ys[ev.t].grzs == kAsTheCarry && rescuer >= 0 &&
       static_cast<std::size_t>(rescuer) != ev.t) {
-    ev.tail = content::kTailRescue;
+    ev.tail = content::words(setup_.edition, content::tail::kRescue);
     ev.C = Y.text[static_cast<std::size_t>(rescuer)];
     ev.log.told = Told::Rescued;
     ev.log.helper = rescuer + 1;
@@ -318,7 +331,7 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
     const auto k = static_cast<std::size_t>(Y.covers[static_cast<std::size_t>(i)]);
     if (k == ev.t) continue;  // the target does not cover himself
     if (rng.wholeNumber(2) == 1) {
-      ev.tail = content::kTailCover;
+      ev.tail = content::words(setup_.edition, content::tail::kCover);
       ev.C = Y.text[k];
       ev.log.told = Told::Covered;
       ev.log.helper = static_cast<int>(k) + 1;
@@ -335,15 +348,15 @@ void MatchEngine::killAttempt(Event& ev, Random& rng) {
 void MatchEngine::contest(Event& ev, std::int64_t P, std::int64_t D, const ContestRow& c) {
   if (P > D - c.win) {
     ev.log.told = Told::Won;
-    ev.tail = c.wonTail;
+    ev.tail = content::words(setup_.edition, c.wonTail);
     gain(ev, ev.x, c.wonE, c.wonC);
     morale(ev, ev.x, c.wonMorale);
   } else if (c.hasMiss && P > D - c.miss) {
     ev.log.told = Told::Missed;
-    ev.tail = c.missTail;
+    ev.tail = content::words(setup_.edition, c.missTail);
   } else {
     ev.log.told = Told::Lost;
-    ev.tail = c.lostTail;
+    ev.tail = content::words(setup_.edition, c.lostTail);
     loss(ev, ev.x, c.lostE, c.lostC);
     morale(ev, ev.y, ev.x == kOurs ? c.lostMoraleWhenWeAct : c.lostMoraleWhenTheyAct);
   }
@@ -401,10 +414,10 @@ void MatchEngine::bossAttempt(Event& ev, Random& rng) {
   const int draw = rng.wholeNumber(3);
   if (sides_[static_cast<std::size_t>(ev.y)].yp > sides_[static_cast<std::size_t>(ev.x)].xxl &&
       draw == 3) {
-    ev.tail = content::kTailBossSpotted;
+    ev.tail = content::words(setup_.edition, content::tail::kBossSpotted);
     morale(ev, ev.y, 20);
   } else {
-    ev.tail = content::kTailBossKilled;
+    ev.tail = content::words(setup_.edition, content::tail::kBossKilled);
     gain(ev, ev.x, 1200, 500);
     morale(ev, ev.x, 20);
   }
@@ -422,25 +435,26 @@ void MatchEngine::towerPush(Event& ev) {
             sides_[static_cast<std::size_t>(ev.y)].fs, kTowerPushContest);
   }
   // A tower stands on a lane: a push told in a jungle happens on the lane beside it.
-  if (ev.L == content::laneName(5)) {
-    ev.L = content::kPushLaneForNokhar;
-  } else if (ev.L == content::laneName(4)) {
-    ev.L = content::kPushLaneForSolvane;
+  if (ev.L == lanes_[5]) {
+    ev.L = content::words(setup_.edition, content::tail::kPushLaneForNokhar);
+  } else if (ev.L == lanes_[4]) {
+    ev.L = content::words(setup_.edition, content::tail::kPushLaneForSolvane);
   }
 }
 
 // Kind 8: the actor plays his special skill.
 void MatchEngine::specialSkill(Event& ev) {
-  const content::SkillRow* row = sides_[static_cast<std::size_t>(ev.x)].skill[ev.a];
+  const Side& X = sides_[static_cast<std::size_t>(ev.x)];
+  const content::SkillRow* row = X.skill[ev.a];
   if (row == nullptr) {
     gain(ev, ev.x, 0, 0);
     return;
   }
   gain(ev, ev.x, row->e, row->c);
   if (row->again != nullptr && st_.chu == 1) {
-    ev.tail = row->again;
+    ev.tail = X.skillAgain[ev.a];
   } else {
-    ev.tail = row->tail;
+    ev.tail = X.skillTail[ev.a];
     if (row->again != nullptr) st_.chu = 1;
   }
 }
@@ -450,8 +464,8 @@ void MatchEngine::moodEvent(Event& ev) {
   if (ev.x != kOurs) return;
   const content::MoodBand& band = *moods_[ev.a];
   gain(ev, kOurs, band.gain, band.gain);
-  ev.tail = content::kMoodTail;
-  ev.B = band.text;
+  ev.tail = content::words(setup_.edition, content::tail::kMood);
+  ev.B = band.in(setup_.edition);
 }
 
 MatchEngine playMatch(const MatchSetup& setup, Random& rng) {

@@ -100,7 +100,8 @@ struct StepResult {
   int pause = 0;              // seconds until the next step (`yxsd` at the event); 0 at the end
 };
 
-// A contest of kinds 1, 3, 4 and 6: the acting side's strength P against the
+// A contest of kinds 1, 3, 4 and 6 (its tails are ids of the text table): the acting side's
+// strength P against the
 // other side's D. P above D minus `win` succeeds: the actor's side gains and
 // its morale rises. Otherwise, for a kind with a middle outcome, P above D
 // minus `miss` comes to nothing. Otherwise the attempt turns against the
@@ -118,6 +119,7 @@ struct ContestRow {
 class MatchEngine {
  public:
   // The match from its setup, with the text the commentary panel showed when the screen was built.
+  // Its lines are told in the setup's edition.
   explicit MatchEngine(MatchSetup setup, std::string panel = {});
 
   // `shpdFrameHandler`: one step of the clock. Does nothing once the match has ended.
@@ -146,7 +148,7 @@ class MatchEngine {
   std::int64_t abilityDifference() const { return ourAbility_ - theirAbility_; }
 
   // The four value texts: "Experience gap", "Economic gap", "We志气" and "Opponent志气", each
-  // followed by its number.
+  // followed by its number (in the original edition), in the match's edition.
   std::string jycText() const;
   std::string jjcText() const;
   std::string wfsqText() const;
@@ -160,6 +162,8 @@ class MatchEngine {
     std::array<int, kLineup> covers;                    // cards holding "Cover", in card order
     int coverCount = 0;
     std::array<const content::SkillRow*, kLineup> skill;  // each card's special-skill row
+    std::array<std::string, kLineup> skillTail;           // its tail in the match's edition
+    std::array<std::string, kLineup> skillAgain;          // the first signature row's later tail
     std::int64_t pzz = 0, yp = 0, xxl = 0, jg = 0, fs = 0, fightGuard = 0;
   };
   struct Event;  // the context of the event being resolved
@@ -184,6 +188,11 @@ class MatchEngine {
   MatchState st_;
   std::array<Side, 2> sides_;  // 0 ours, 1 the opponent's
   std::array<const content::MoodBand*, kLineup> moods_{};
+  std::string_view sideWe_, sideOpponent_;  // the side words in the match's edition
+  // The lines of kinds 1 to 9 and the lanes 1 to 5 in the match's edition (index 0 unused),
+  // looked up once for the whole match.
+  std::array<std::string_view, content::kEventKinds + 1> lines_{};
+  std::array<std::string_view, 6> lanes_{};
   std::int64_t ourAbility_ = 0;
   std::int64_t theirAbility_ = 0;
   int sideRange_ = 4;  // n of the side draw

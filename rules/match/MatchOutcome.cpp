@@ -41,8 +41,10 @@ std::int32_t plusFive(std::int32_t v) {
 
 }  // namespace
 
-std::string_view MatchOutcome::closing() const { return content::closingLine(row); }
-std::string_view MatchOutcome::text() const { return content::resultText(row); }
+std::string_view MatchOutcome::closing(text::Edition e) const {
+  return content::closingLine(row, e);
+}
+std::string_view MatchOutcome::text(text::Edition e) const { return content::resultText(row, e); }
 
 MatchOutcome resultRule(std::int64_t E, std::int64_t G, std::int64_t ourAbility,
                         std::int64_t theirAbility) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Texts.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -18,8 +19,9 @@ namespace fs::match {
 struct MatchOutcome {
   int row = 0;       // the result row that decided, 1 to 8 (0 before the match has ended)
   bool won = false;  // `whoy`: 1 once the match is won
-  std::string_view closing() const;  // the closing line under the commentary
-  std::string_view text() const;     // the result box's text
+  // The closing line under the commentary and the result box's text, in an edition.
+  std::string_view closing(text::Edition e = text::Edition::Original) const;
+  std::string_view text(text::Edition e = text::Edition::Original) const;
 };
 
 // The result rule. E the experience gap, G the economic gap at the end, our team ability (sum of

@@ -114,6 +114,7 @@ json toJson(const Aftermath& a) {
           {"signal", a.signal},
           {"results", a.results},
           {"resultText", a.resultText},
+          {"row", a.row},
           {"boxClosed", a.boxClosed},
           {"league", a.league},
           {"fansText", a.fansText},
@@ -121,7 +122,14 @@ json toJson(const Aftermath& a) {
           {"close", a.close},
           {"closeText", a.closeText},
           {"closeOk", a.closeOk},
-          {"playoffText", a.playoffText}};
+          {"playoffText", a.playoffText},
+          {"told",
+           {{"fansStreak", a.fansStreak},
+            {"fansChange", a.fansChange},
+            {"closeWon", a.closeWon},
+            {"closePlace", a.closePlace},
+            {"playoffKind", a.playoffKind},
+            {"playoffNext", a.playoffNext}}}};
 }
 
 std::optional<Aftermath> aftermathFromJson(const json& j) {
@@ -142,6 +150,43 @@ std::optional<Aftermath> aftermathFromJson(const json& j) {
     a.points[i] = p.get<double>();
   }
   if (a.close < 0 || a.close > 2) return std::nullopt;
+  // The result row and what the texts say came later: a record without them,
+  // or with values of another shape, shows its stored texts.
+  if (!readInt(j, "row", a.row) || a.row < 1 || a.row > 8) a.row = 0;
+  const auto told = j.find("told");
+  if (told != j.end() && told->is_object()) {
+    Aftermath t = a;
+    if (readInt(*told, "fansStreak", t.fansStreak) && readInt(*told, "fansChange", t.fansChange) &&
+        readBool(*told, "closeWon", t.closeWon) && readInt(*told, "closePlace", t.closePlace) &&
+        readInt(*told, "playoffKind", t.playoffKind) && t.playoffKind >= 0 &&
+        t.playoffKind <= static_cast<int>(competition::PlayoffNotice::Next) &&
+        readText(*told, "playoffNext", t.playoffNext)) {
+      t.told = true;
+      a = std::move(t);
+    }
+  }
+  return a;
+}
+
+std::string resultText(const Aftermath& a, text::Edition e) {
+  if (a.row == 0) return a.resultText;
+  return std::string(MatchOutcome{a.row, a.won}.text(e));
+}
+
+Aftermath inEdition(Aftermath a, text::Edition e) {
+  a.resultText = resultText(a, e);
+  if (!a.told) return a;
+  if (a.league) a.fansText = competition::fansLine(e, a.won, a.fansStreak, a.fansChange);
+  if (a.close != 0) {
+    const competition::Notice n = a.close == 1 ? competition::qualifierCloseNotice(e, a.closeWon)
+                                               : competition::groupCloseNotice(e, a.closePlace);
+    a.closeText = n.text;
+    a.closeOk = n.ok;
+  }
+  if (!a.playoffText.empty()) {
+    a.playoffText = competition::playoffNotice(
+        e, a.week, static_cast<competition::PlayoffNotice>(a.playoffKind), a.playoffNext);
+  }
   return a;
 }
 
@@ -152,15 +197,20 @@ std::optional<Aftermath> pendingAftermath(const Career& c) {
 
 void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed) {
   review::noteMatch(c, a.week, a.won, changed);
+  a.told = true;
   if (a.signal == 1 && c.dqz <= kLastLeagueWeek &&
       competition::award(c, a.week, a.results, changed)) {
     a.league = true;
     league::countWeek(c, a.week, a.results, changed);
-    a.fansText = competition::fansAfter(c, rng, a.won, changed).text;
+    const competition::Fans fans = competition::fansAfter(c, rng, a.won, changed);
+    a.fansText = fans.text;
+    a.fansStreak = a.won ? c.lxcc : c.lxbc;
+    a.fansChange = fans.change;
     std::copy(c.zdjf.begin(), c.zdjf.end(), a.points.begin());
     if (a.week == competition::kQualifierCloseWeek) {
       const competition::QualifierClose close = competition::scjs(c, changed);
       a.close = 1;
+      a.closeWon = close.won;
       a.closeText = close.notice.text;
       a.closeOk = close.notice.ok;
       // The group's won and lost count from zero, like its points.
@@ -168,12 +218,17 @@ void settleWeek(Career& c, Random& rng, Aftermath& a, Changes& changed) {
     } else if (a.week == competition::kGroupCloseWeek) {
       const competition::GroupClose close = competition::scjs2(c, changed);
       a.close = 2;
+      a.closePlace = close.place;
       a.closeText = close.notice.text;
       a.closeOk = close.notice.ok;
     }
   } else if (a.signal == 2) {
     const competition::PlayoffResult round = competition::playoffResult(c, a.week, a.won, changed);
-    if (round.shown) a.playoffText = round.text;
+    if (round.shown) {
+      a.playoffText = round.text;
+      a.playoffKind = static_cast<std::int32_t>(round.kind);
+      a.playoffNext = round.next;
+    }
     // The end of the run lands with the result, not at the notice's OK.
     competition::tijsFun(c, changed);
   }
@@ -205,6 +260,7 @@ Aftermath finishMatch(Career& c, Random& rng, const MatchEngine& engine) {
   applyMatchEnd(c, outcome.won, changed);
   Aftermath a = afterTheEnd(c, rng, outcome.won, week, changed);
   a.resultText = std::string(outcome.text());
+  a.row = outcome.row;
   keep(c, a, changed);
   if (report) keepMatch(c, *report, changed);
   c.runningMatch.clear();
@@ -221,7 +277,8 @@ json runningJson(std::int32_t week, const Random& rng, const MatchSetup& setup) 
           {"dswan", setup.dswan},
           {"Ahe1", setup.Ahe1},
           {"Bhe1", setup.Bhe1},
-          {"dyzt", setup.dyzt}};
+          {"dyzt", setup.dyzt},
+          {"edition", static_cast<int>(setup.edition)}};
 }
 
 std::optional<RunningMatch> runningFromJson(const json& j) {
@@ -233,6 +290,11 @@ std::optional<RunningMatch> runningFromJson(const json& j) {
                   readInts(j, "dswan", s.dswan) && readTexts(j, "Ahe1", s.Ahe1) &&
                   readTexts(j, "Bhe1", s.Bhe1) && readTexts(j, "dyzt", s.dyzt);
   if (!ok) return std::nullopt;
+  // A record of an older version holds no edition: its match is told in the original one.
+  std::int32_t edition = 0;
+  if (readInt(j, "edition", edition)) {
+    s.edition = text::editionOf(edition).value_or(text::Edition::Original);
+  }
   return m;
 }
 

@@ -33,7 +33,8 @@ struct Aftermath {
   std::int32_t signal = 0;                // `bsjs` of `GAME`: 1 league or rest, 2 playoff
   std::array<std::int32_t, 8> results{};  // `bsjg1`..`bsjg8` of `GAME`
   std::string resultText;                 // the result box's text; empty when unknown
-  bool boxClosed = false;                 // the result box has been closed
+  std::int32_t row = 0;    // the result row (1 to 8) the box tells in the edition shown; 0 unknown
+  bool boxClosed = false;  // the result box has been closed
   // A league week: the results board's fans line and the points after the
   // week's award, before a close cleared any (the boards show them until the
   // close's notice).
@@ -46,6 +47,17 @@ struct Aftermath {
   std::string closeText, closeOk;
   // A playoff week: the round's notice; empty when the week had no round.
   std::string playoffText;
+  // What the texts above say, so the hub can tell them in its edition: the
+  // fans line's run and fans, the qualifier close's title, the group close's
+  // place, the playoff notice's kind (competition::PlayoffNotice) and the
+  // next opponent it names. A record of an older version holds none of it
+  // (`told` false): its texts are shown as stored.
+  bool told = false;
+  std::int32_t fansStreak = 0, fansChange = 0;
+  bool closeWon = false;
+  std::int32_t closePlace = 0;
+  std::int32_t playoffKind = 0;
+  std::string playoffNext;
 };
 
 // The record of an aftermath as the store keeps it, and back. A record of
@@ -54,6 +66,13 @@ nlohmann::json toJson(const Aftermath& a);
 std::optional<Aftermath> aftermathFromJson(const nlohmann::json& j);
 // The aftermath the career holds for the hub to show, if any.
 std::optional<Aftermath> pendingAftermath(const Career& c);
+// The result box's text in an edition: the text of its result row, or the
+// text as stored when the record names no row (a record of an older version).
+std::string resultText(const Aftermath& a, text::Edition e);
+// The aftermath with its texts (the result box, the fans line, the close's
+// notice and OK, the playoff notice) in an edition; those a record of an
+// older version does not say again stay as stored.
+Aftermath inEdition(Aftermath a, text::Edition e);
 
 // The consequences that follow the closing's slot results: the week's points,
 // the fans (one draw) and a close, or a playoff round and the end of the run;
@@ -76,8 +95,9 @@ Aftermath settleAndKeep(Career& c, Random& rng, std::int32_t week, std::int32_t 
 // (rules/match/MatchReport). `engine` is the ended match.
 Aftermath finishMatch(Career& c, Random& rng, const MatchEngine& engine);
 
-// At Start: the running match with its setup and the random source's state,
-// saved in one flush.
+// At Start: the running match with its setup (and the edition it is told in)
+// and the random source's state, saved in one flush. A record without an
+// edition, or with one of another type, is told in the original edition.
 void startMatch(Career& c, const Random& rng, const MatchSetup& setup);
 // The record of a running match, and back. A record of another shape gives nothing.
 nlohmann::json runningJson(std::int32_t week, const Random& rng, const MatchSetup& setup);

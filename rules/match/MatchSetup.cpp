@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/MatchLines.h"
+#include "content/Texts.h"
 #include "rules/players/CardGrade.h"
 #include "rules/players/PlayerDatabase.h"
 
@@ -137,17 +137,14 @@ MatchSetup setupMatch(const Career& c) {
   return m;
 }
 
-std::string openingNotice(const Career& c) {
+std::string openingNotice(const Career& c, text::Edition e) {
   std::string tag;
   if (c.dqz < kFirstPlayoffWeek) {
     tag = c.dsmc;
   } else if (!c.tidsArr.empty()) {
     tag = c.tidsArr.front();
   }
-  std::string text(content::kOpeningBefore);
-  text += tag;
-  text += content::kOpeningAfter;
-  return text;
+  return text::get(e, "match.opening", {{"team", tag}});
 }
 
 int gradeFrame(const Career& c, std::string_view name) {

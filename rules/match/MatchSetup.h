@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Texts.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 #include "rules/players/Player.h"
@@ -70,6 +71,7 @@ struct MatchSetup {
   std::array<std::string, kLineup> Ahe1;          // `Ahe1`: our hero of lineup position p at p-1
   std::array<std::string, kLineup> Bhe1;          // `Bhe1`: the opponent's hero of card `B`k at k-1
   std::array<std::string, kLineup> dyzt;          // mood texts `dyzt1`..`dyzt5`, by lineup position
+  text::Edition edition = text::Edition::Original;  // the edition the commentary is told in
 };
 
 // --- The opponent -------------------------------------------------------------------------
@@ -117,9 +119,10 @@ int positionOfCard(const std::array<int, kLineup>& dswan, int k);
 // texts as they stand. Heroes and tactics are empty until the calls below set them.
 MatchSetup setupMatch(const Career& c);
 
-// The opening notice: "此轮对阵的对手是", this week's opponent and "战队！请布置你的战术。".
-// Below week 37 the opponent is `dsmc`, from week 37 the first playoff opponent (none: empty).
-std::string openingNotice(const Career& c);
+// The opening notice around this week's opponent ("此轮对阵的对手是", the tag and
+// "战队！请布置你的战术。" in the original edition). Below week 37 the opponent is `dsmc`, from
+// week 37 the first playoff opponent (none: empty).
+std::string openingNotice(const Career& c, text::Edition e = text::Edition::Original);
 
 // The grade badge frame (1 "Copper" to 5 "Diamonds") of the squad player with this name, by his
 // own squad slot in `herodjArr`; 0 when he is not in the squad or his grade is another text,

@@ -21,6 +21,8 @@ constexpr int kQualifierRows = 10, kGroupRows = 16;
 constexpr int kLastPlayoffPlace = 10;
 constexpr int kChampionFunds = 500, kChampionWage = 50;
 
+constexpr text::Edition kOriginal = text::Edition::Original;
+
 // The seeding table: by group place, the places of the opponents in the order met.
 const std::array<std::vector<int>, kLastPlayoffPlace + 1>& seedingTable() {
   static const std::array<std::vector<int>, kLastPlayoffPlace + 1> table{{
@@ -39,28 +41,54 @@ const std::array<std::vector<int>, kLastPlayoffPlace + 1>& seedingTable() {
   return table;
 }
 
-// The playoff rounds by the week the match is played in.
-constexpr std::array<Round, 7> kRounds{{
-    {44, "first round",
-     "The first round was eliminated, won the prize of 300000, increase in wages 100000.",
-     "You win in the first round, the next opponent:", 30, 10},
-    {45, "second round",
-     "The second round was eliminated, won the prize of 400000, increase in wages 150000.",
-     "You win in the second round, the next opponent:", 40, 15},
-    {46, "third round",
-     "The third round was eliminated, won the prize of 500000,increase in wages 200000.",
-     "You win in the third round, next opponent:", 50, 20},
-    {47, "fourth round",
-     "The fourth round was eliminated, won the prize of 1000000,increase in wages 250000.",
-     "You win in the four round, next opponent:", 100, 25},
-    {48, "fifth round",
-     "The fifth round was eliminated, won the prize of 1500000, increase in wages 300000.",
-     "You win in the five round, next opponent:", 150, 30},
-    {49, "semi-final", "The semi-final lost,won the prize of 2000000, increase in wages 350000.",
-     "The semi-final win，finals opponent:", 200, 35},
-    {50, "final", "Lost the final,won the prize of 2500000, increase in wages 400000.", "", 250,
-     40},
-}};
+// The playoff rounds by the week the match is played in, with their prizes
+// on a loss; their words are the text table's ("after.round.W", "after.lost.W",
+// "after.won.W"), here in the original edition.
+constexpr std::array<std::array<int, 3>, 7> kRoundPrizes{{{44, 30, 10},
+                                                          {45, 40, 15},
+                                                          {46, 50, 20},
+                                                          {47, 100, 25},
+                                                          {48, 150, 30},
+                                                          {49, 200, 35},
+                                                          {50, 250, 40}}};
+
+// The table's texts are literals, so their views end in a null character.
+const char* originalText(const std::string& id) {
+  const text::Entry* entry = text::find(id);
+  return entry == nullptr ? "" : entry->in(kOriginal).data();
+}
+
+struct Rounds {
+  std::array<Round, 7> rounds{};
+  std::array<std::string, 7> heads;  // the won notice up to the next opponent's tag
+  Rounds() {
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+      const int week = kRoundPrizes[i][0];
+      heads[i] = text::get(kOriginal, cat("after.won.", week), {{"team", ""}});
+      if (text::find(cat("after.won.", week)) == nullptr) heads[i].clear();
+      rounds[i] = {week,
+                   originalText(cat("after.round.", week)),
+                   originalText(cat("after.lost.", week)),
+                   heads[i].c_str(),
+                   kRoundPrizes[i][1],
+                   kRoundPrizes[i][2]};
+    }
+  }
+  Rounds(const Rounds&) = delete;
+  Rounds& operator=(const Rounds&) = delete;
+};
+
+const std::array<Round, 7>& rounds() {
+  static const Rounds r;
+  return r.rounds;
+}
+
+// A place as the group close's notice names it: "1st" to "16th", or the bare number in 中文.
+std::string placeWord(text::Edition e, int place) {
+  if (e == text::Edition::Chinese) return std::to_string(place);
+  const char* ending = place == 1 ? "st" : place == 2 ? "nd" : place == 3 ? "rd" : "th";
+  return std::to_string(place) + ending;
+}
 
 // Both prizes of a close or a round, and the season's prize money.
 void payPrize(Career& c, SeasonStory& story, int funds, int wage) {
@@ -159,10 +187,7 @@ Fans fansAfter(Career& c, Random& rng, bool won, Changes& changed) {
   const std::int64_t moved = static_cast<std::int64_t>(c.fssl) + (won ? out.change : -out.change);
   c.fssl = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(moved, 0, std::numeric_limits<std::int32_t>::max()));
-  // The notices are kept in the original edition; the hub shows them in the player's.
-  out.text = text::original(
-      won ? "fans.won" : "fans.lost",
-      {{"run", std::to_string(won ? c.lxcc : c.lxbc)}, {"n", std::to_string(out.change)}});
+  out.text = fansLine(kOriginal, won, won ? c.lxcc : c.lxbc, out.change);
   changed.write(Field::fssl);
   return out;
 }
@@ -196,8 +221,7 @@ QualifierClose scjs(Career& c, Changes& changed) {
     payPrize(c, story, 10, 2);
     c.sj = 1;
   }
-  out.notice = {text::original(out.won ? "close.qualifierWon" : "close.cupResults"),
-                text::original("ui.ok")};
+  out.notice = qualifierCloseNotice(kOriginal, out.won);
   // The group starts from zero points, whoever won.
   std::fill_n(c.zdjf.begin(), kQualifierRows, 0.0);
   for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::zdjf, Field::seasonHistory}) {
@@ -213,7 +237,7 @@ GroupClose scjs2(Career& c, Changes& changed) {
   SeasonStory& story = thisSeason(c);
   story.group = out.place;
   if (out.place < 1 || out.place > kLastPlayoffPlace) {
-    out.notice = {text::original("close.cupResults"), text::original("ui.ok")};
+    out.notice = groupCloseNotice(kOriginal, out.place);
     changed.write(Field::seasonHistory);
     return out;
   }
@@ -228,7 +252,7 @@ GroupClose scjs2(Career& c, Changes& changed) {
     c.pm[p] = c.lsJBb[static_cast<std::size_t>(order[p])];
   }
   tidsFun(c, out.place);
-  out.notice = {content::groupCloseText(out.place), text::original("ui.confirm")};
+  out.notice = groupCloseNotice(kOriginal, out.place);
   // The prize, the ranking names and the seeding land together: a stop
   // before the notice's OK keeps the playoff place.
   for (Field f : {Field::gongzi, Field::zhiji, Field::sj, Field::pm, Field::tidsArr, Field::jhspm,
@@ -254,7 +278,7 @@ bool tidsFun(Career& c, int place) {
 }
 
 const Round* roundOf(std::int64_t week) {
-  for (const Round& r : kRounds) {
+  for (const Round& r : rounds()) {
     if (r.week == week) return &r;
   }
   return nullptr;
@@ -269,21 +293,23 @@ PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& cha
   story.round = round->week;
   story.roundWon = won ? 1 : 0;
   if (!won) {
-    out.text = round->lost;
+    out.kind = PlayoffNotice::Lost;
     payPrize(c, story, round->funds, round->wage);
     out.runEnded = true;
   } else if (round->week == kFinalWeek) {
-    out.text = text::original("round.champions");
+    out.kind = PlayoffNotice::Champion;
     payPrize(c, story, kChampionFunds, kChampionWage);
     out.runEnded = true;
   } else if (c.tidsArr.empty()) {
     // The list held fewer opponents than the rank has playoff weeks: nobody
     // is left to name or to meet, so the run ends with this win.
-    out.text = text::original("round.nobodyLeft", {{"round", round->name}});
+    out.kind = PlayoffNotice::NobodyLeft;
     out.runEnded = true;
   } else {
-    out.text = round->wonHead + c.tidsArr.front();
+    out.kind = PlayoffNotice::Next;
+    out.next = c.tidsArr.front();
   }
+  out.text = playoffNotice(kOriginal, week, out.kind, out.next);
   if (out.runEnded) c.tijs = 1;
   for (Field f : {Field::tijs, Field::gongzi, Field::zhiji, Field::seasonHistory}) {
     changed.write(f);
@@ -317,5 +343,39 @@ const SeasonStory* currentStory(const Career& c) {
 }
 
 int seasonNumber(const Career& c) { return c.season; }
+
+std::string fansLine(text::Edition e, bool won, std::int64_t streak, int change) {
+  return text::get(e, won ? "after.fans.won" : "after.fans.lost",
+                   {{"streak", std::to_string(streak)}, {"fans", std::to_string(change)}});
+}
+
+Notice qualifierCloseNotice(text::Edition e, bool won) {
+  return {text::get(e, won ? "after.qualifier.won" : "after.cupResults"), text::get(e, "after.ok")};
+}
+
+Notice groupCloseNotice(text::Edition e, int place) {
+  if (place < 1 || place > kLastPlayoffPlace) {
+    return {text::get(e, "after.cupResults"), text::get(e, "after.ok")};
+  }
+  return {text::get(e, "after.group.won", {{"place", placeWord(e, place)}}),
+          text::get(e, "after.confirm")};
+}
+
+std::string playoffNotice(text::Edition e, std::int64_t week, PlayoffNotice kind,
+                          std::string_view next) {
+  switch (kind) {
+    case PlayoffNotice::Lost:
+      return text::get(e, cat("after.lost.", week));
+    case PlayoffNotice::Champion:
+      return text::get(e, "after.champion");
+    case PlayoffNotice::NobodyLeft:
+      return text::get(e, "after.nobodyLeft", {{"round", text::get(e, cat("after.round.", week))}});
+    case PlayoffNotice::Next:
+      return text::get(e, cat("after.won.", week), {{"team", std::string(next)}});
+    case PlayoffNotice::None:
+      break;
+  }
+  return {};
+}
 
 }  // namespace fs::competition

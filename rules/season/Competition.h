@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/Texts.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -83,6 +85,27 @@ struct Notice {
   std::string ok;
 };
 
+// What a playoff round's notice says.
+enum class PlayoffNotice : int {
+  None = 0,        // the week has no round
+  Lost = 1,        // out, with the round's prize
+  Champion = 2,    // the final won
+  NobodyLeft = 3,  // won, and nobody is left to meet
+  Next = 4,        // won, with the next opponent's tag
+};
+
+// The words of a league week's and a playoff week's aftermath in an edition,
+// as the hub shows them: the results board's fans line after a win or a loss
+// run of `streak` matches and `change` fans; the qualifier close's notice;
+// the group close's notice for the user's place (outside 1 to 10 the cup's
+// results); a playoff round's notice for the match of `week`, with the next
+// opponent's tag.
+std::string fansLine(text::Edition e, bool won, std::int64_t streak, int change);
+Notice qualifierCloseNotice(text::Edition e, bool won);
+Notice groupCloseNotice(text::Edition e, int place);
+std::string playoffNotice(text::Edition e, std::int64_t week, PlayoffNotice kind,
+                          std::string_view next);
+
 // The places of a league's standings, as the boards sort them: rows[P-1] is
 // the team-table row in place P. The qualifier's ten rows or the group's
 // sixteen.
@@ -140,6 +163,8 @@ struct PlayoffResult {
   bool shown = false;
   bool runEnded = false;
   std::string text;
+  PlayoffNotice kind = PlayoffNotice::None;  // what the text says
+  std::string next;                          // the next opponent's tag it names, if any
 };
 PlayoffResult playoffResult(Career& c, std::int64_t week, bool won, Changes& changed);
 

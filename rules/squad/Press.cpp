@@ -82,7 +82,8 @@ const PressSetRule& pressSetRule(int s) {
   return set == 0 ? none : setRules()[static_cast<std::size_t>(set - 1)];
 }
 
-PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random& rng) {
+PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random& rng,
+                                text::Edition e) {
   PressQuestion q;
   q.number = rng.wholeNumber(kPressNumberCount);
   q.set = pressSet(q.number);
@@ -100,7 +101,7 @@ PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random&
     names.emplace_back(content::kOpposingPlayerToken, nameAt(cls.am2, q.g));
   }
 
-  if (const content::PressSetText* texts = content::pressSetText(q.set)) {
+  if (const content::PressSetText* texts = content::pressSetText(q.set, e)) {
     q.text = fillNames(texts->question, names);
     for (std::size_t k = 0; k < q.answers.size(); ++k) {
       q.answers[k] = fillNames(texts->answers[k], names);
@@ -127,16 +128,18 @@ bool applyPressAnswer(Career& c, const PressQuestion& q, int i, Changes& changed
   return true;
 }
 
-const char* pressHeading(std::int32_t /*jd*/) { return content::kPressHeading; }
+const char* pressHeading(std::int32_t /*jd*/, text::Edition e) {
+  return content::pressText(e, "press.heading");
+}
 
-PressSession::PressSession(Career& c, const ClassFields& cls, Random& rng)
-    : career_(c), cls_(cls), rng_(rng), question_(drawPressQuestion(c, cls, rng)) {}
+PressSession::PressSession(Career& c, const ClassFields& cls, Random& rng, text::Edition e)
+    : career_(c), cls_(cls), rng_(rng), edition_(e), question_(drawPressQuestion(c, cls, rng, e)) {}
 
 bool PressSession::answer(int i, Changes& changed) {
   if (over() || i < 1 || i > 4) return false;
   applyPressAnswer(career_, question_, i, changed);
   ++Num;
-  if (!over()) question_ = drawPressQuestion(career_, cls_, rng_);
+  if (!over()) question_ = drawPressQuestion(career_, cls_, rng_, edition_);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "content/Texts.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -57,8 +58,9 @@ struct PressQuestion {
 
 // Draws one question: its number, then the names its set needs (h, then g). The names come from
 // the lists as they stand now: `dsmc`, `ZDMC`, entry h of `am1`, entry g of `heroArr` and entry
-// g of `am2`; an entry the list does not have gives an empty name.
-PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random& rng);
+// g of `am2`; an entry the list does not have gives an empty name. The texts are in edition `e`.
+PressQuestion drawPressQuestion(const Career& c, const ClassFields& cls, Random& rng,
+                                text::Edition e = text::Edition::Original);
 
 // Applies answer i (1 to 4) of question q: when q has a mood list and a target and entry i is
 // not "不变", mood text target+1 becomes that entry and the five mood texts are noted in
@@ -68,19 +70,20 @@ bool applyPressAnswer(Career& c, const PressQuestion& q, int i, Changes& changed
 
 // The heading `sm` of the conference for occasion `jd`. The pre-match conference (1) is the only
 // occasion there is, so every value shows its heading.
-const char* pressHeading(std::int32_t jd);
+const char* pressHeading(std::int32_t jd, text::Edition e = text::Edition::Original);
 
 // One conference: the answers given so far and the current question. Opening it draws the first
 // question; every answer below the third draws the next one. After the third answer the
-// conference is over and the screen shows the closing notice (content::kPressClosing, with the
-// one button content::kPressCloseLabel) whose button removes it.
+// conference is over and the screen shows the closing notice ("press.closing", with the one
+// button "press.close") whose button removes it.
 class PressSession {
  public:
   // The career, the class-wide fields and the random source must outlive the conference. The
-  // names of each question are read when it is drawn.
-  PressSession(Career& c, const ClassFields& cls, Random& rng);
+  // names of each question are read when it is drawn; its texts are in edition `e`.
+  PressSession(Career& c, const ClassFields& cls, Random& rng,
+               text::Edition e = text::Edition::Original);
 
-  const char* heading() const { return pressHeading(cls_.jd); }
+  const char* heading() const { return pressHeading(cls_.jd, edition_); }
   // The question on screen; after the third answer, the last one asked.
   const PressQuestion& question() const { return question_; }
   std::int32_t answered() const { return Num; }
@@ -95,6 +98,7 @@ class PressSession {
   Career& career_;
   const ClassFields& cls_;
   Random& rng_;
+  text::Edition edition_;
   std::int32_t Num = 0;  // answers given so far, 0 to 3
   PressQuestion question_;
 };

@@ -28,10 +28,8 @@ constexpr float kPanelY = 146, kPanelH = 218;  // between the two rows of order 
 constexpr double kSlideMs = 500;
 constexpr double kResultDelayMs = 2000;
 constexpr float kGapScale = 6000;  // a gap this large fills half the bar
-constexpr const char* kResultButton = "Continue";
-constexpr const char* kResultNow = "Result now";
-constexpr float kOrderInset = 4;  // an order label's edge inside its card
-constexpr float kOrderPad = 4;    // its text's edge inside the label
+constexpr float kOrderInset = 4;   // an order label's edge inside its card
+constexpr float kOrderPad = 4;     // its text's edge inside the label
 
 // An order label on a card drawn smaller: its text at body size on the
 // stage, and the tag tall and wide enough to hold the longest order.
@@ -67,10 +65,10 @@ MatchScreen::MatchScreen(App& app) : Screen(app, kNode) {
   buildCommentary();
   // The record panel, over the cards for as long as the match screen is up.
   nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
-                            {{"anngb", "Close", [this] { nxuan->hide(); }}});
+                            {{"anngb", app_.tr("match.close"), [this] { nxuan->hide(); }}});
   anngb = nxuan->button("anngb");
   ggb = &noticeBox();
-  ggb->notice(match::openingNotice(career_));
+  ggb->notice(match::openingNotice(career_, app_.edition), app_.tr("match.ok"));
 
   // The opponent's tactic, then the team tactics, over the opening notice.
   const int row = match::dszs(setup_, app_.rng);
@@ -155,7 +153,7 @@ void MatchScreen::layCards(bool compact) {
 void MatchScreen::showOrder(MoodLabel& label, PlayerCard& card, const std::string& tactic) {
   card.grzs.text = tactic;
   card.grzs.visible = false;  // the order label shows it
-  label.wz.text = tactic;
+  label.wz.text = content::tacticName(tactic, app_.edition);
   label.visible = !tactic.empty();
 }
 
@@ -168,7 +166,7 @@ void MatchScreen::buildCommentary() {
                  look::kBody);
   zanbao->visible = false;
   zanbao->fit = rt::Fit::Latest;  // a long page gives way from the top: the newest lines stay
-  minute_ = &text("minute", "Match", x, 12, w, 24, 20, rt::Align::Center);
+  minute_ = &text("minute", app_.tr("match.title"), x, 12, w, 24, 20, rt::Align::Center);
   minute_->color = look::kSecondary;
   const char* names[] = {"jyc", "jjc", "wfsq", "dfsq"};
   std::array<rt::TextField**, 4> fields{&jyc, &jjc, &wfsq, &dfsq};
@@ -189,12 +187,12 @@ void MatchScreen::buildCommentary() {
     }
   }
   yxsdan = &button("yxsdan", std::to_string(pause_), x, 270, w, 48);
-  text("yxsdhint", "Seconds between events", x, 322, w, 20, look::kBody, rt::Align::Center).color =
-      look::kSecondary;
-  jieguo = &button("jieguo", kResultNow, x, 350, w, 48);
+  text("yxsdhint", app_.tr("match.pauseHint"), x, 322, w, 20, look::kBody, rt::Align::Center)
+      .color = look::kSecondary;
+  jieguo = &button("jieguo", app_.tr("match.resultNow"), x, 350, w, 48);
   jieguo->visible = false;
   jieguo->bind([this] { resultNowFun(); });
-  nan = &button("nan", "Start", x, 412, w, 56);
+  nan = &button("nan", app_.tr("match.start"), x, 412, w, 56);
   nan->visible = false;
   nan->bind([this] { bsjsFun(); });
   // Where Start stood, once the clock runs: the commentary back to the start and on again.
@@ -219,10 +217,12 @@ void MatchScreen::buildTeamTactics() {
   // A bar along the bottom, so the opening notice above it can still be read;
   // it ends above the advertising banner's strip.
   TDZS = &dialog(*this, "TDZS", 40, 372, 880, 132);
-  rt::addText(*TDZS, "wz", "Team tactics", 24, 12, 832, 28, 20, rt::Align::Center);
+  rt::addText(*TDZS, "wz", app_.tr("match.teamTactics"), 24, 12, 832, 28, 20, rt::Align::Center);
   for (int i = 0; i < 4; ++i) {
-    auto& b = TDZS->make<Button>(cat("g", i + 1), match::kTeamTactics[static_cast<std::size_t>(i)],
-                                 196, 56);
+    auto& b = TDZS->make<Button>(
+        cat("g", i + 1),
+        content::teamTacticName(match::kTeamTactics[static_cast<std::size_t>(i)], app_.edition),
+        196, 56);
     b.place(24 + static_cast<float>(i) * 212, 58);
     b.bind([this] { tddjFun(); });
     teamButtons[static_cast<std::size_t>(i)] = &b;
@@ -231,19 +231,21 @@ void MatchScreen::buildTeamTactics() {
 
 void MatchScreen::buildIndividualTactics() {
   GRZS = &dialog(*this, "GRZS", 40, 40, 880, 460);
-  rt::addText(*GRZS, "wz", "Individual tactics", 24, 14, 832, 28, 20, rt::Align::Center);
+  rt::addText(*GRZS, "wz", app_.tr("match.individualTactics"), 24, 14, 832, 28, 20,
+              rt::Align::Center);
   // The info panel on the left; heroes top right, tactics below them.
   dy = &rt::addPanel(*GRZS, "dy", look::kPanelLook, 24, 60, 240, 376);
   const char* lines[] = {"xmtext", "zhtext", "gztext", "nltext"};
   for (int i = 0; i < 4; ++i)
     rt::fitted(rt::addText(*dy, lines[i], "", 16, 20 + static_cast<float>(i) * 40, 208, 24, 16),
                look::kBody);
-  rt::addText(*GRZS, "heroes", "Hero", 288, 60, 200, 22, 16).color = look::kSecondary;
+  rt::addText(*GRZS, "heroes", app_.tr("match.heroHeading"), 288, 60, 200, 22, 16).color =
+      look::kSecondary;
   // What the gold dot on a hero button says.
   rt::addPanel(*GRZS, "favouriteDot", kFavouriteDot, 496, 65, 12, 12);
   rt::addText(*GRZS, "favourites", app_.tr("lineup.favourites"), 516, 60, 344, 22, 16).color =
       look::kSecondary;
-  rt::addText(*GRZS, "tactics", "Individual tactic", 288, 250, 300, 22, 16).color =
+  rt::addText(*GRZS, "tactics", app_.tr("match.tacticHeading"), 288, 250, 300, 22, 16).color =
       look::kSecondary;
   for (int i = 0; i < 6; ++i) {
     const float bx = 288 + static_cast<float>(i % 3) * 190, hy = 90 + (i / 3) * 68.0f,
@@ -257,7 +259,9 @@ void MatchScreen::buildIndividualTactics() {
     dot.visible = false;
     favourites[static_cast<std::size_t>(i)] = &dot;
     auto& tactic = GRZS->make<Button>(
-        cat("g", i + 1), match::kIndividualTactics[static_cast<std::size_t>(i)], 176, 56);
+        cat("g", i + 1),
+        content::tacticName(match::kIndividualTactics[static_cast<std::size_t>(i)], app_.edition),
+        176, 56);
     tactic.place(bx, ty);
     tactic.bind([this, i] { grdjFun(i + 1); });
     tacticButtons[static_cast<std::size_t>(i)] = &tactic;
@@ -294,11 +298,15 @@ void MatchScreen::showPosition() {
   // The squad player on this position; the panel keeps what it showed when none.
   if (p >= 1 && p <= 5 && setup_.A[p - 1].hasPlayer) {
     const Player& r = setup_.A[p - 1].rec;
-    static_cast<rt::TextField*>(dy->child("xmtext"))->text = "Name:" + r.namea;
-    static_cast<rt::TextField*>(dy->child("zhtext"))->text = cat("location：Position ", p);
-    static_cast<rt::TextField*>(dy->child("gztext"))->text =
-        cat("Position ", p, ":", *r.attr(5 + p));
-    static_cast<rt::TextField*>(dy->child("nltext"))->text = cat("Ability:", r.pzz);
+    const std::string position = std::to_string(p);
+    static_cast<rt::TextField*>(dy->child("xmtext"))->text =
+        app_.tr("match.infoName", {{"name", r.namea}});
+    static_cast<rt::TextField*>(dy->child("zhtext"))->text =
+        app_.tr("match.infoPosition", {{"position", position}});
+    static_cast<rt::TextField*>(dy->child("gztext"))->text = app_.tr(
+        "match.infoRating", {{"position", position}, {"rating", std::to_string(*r.attr(5 + p))}});
+    static_cast<rt::TextField*>(dy->child("nltext"))->text =
+        app_.tr("match.infoAbility", {{"ability", std::to_string(r.pzz)}});
   }
 }
 
@@ -320,7 +328,7 @@ void MatchScreen::grdjFun(int button) {
 }
 
 void MatchScreen::kaisi() {
-  ggb->notice(std::string(content::kStartNotice), "Ok", [this] { bsksFun(); });
+  ggb->notice(app_.tr("match.startNotice"), app_.tr("match.ok"), [this] { bsksFun(); });
   const float home = (rt::kStageWidth - ggb->box.w) / 2;
   ggb->box.x = -ggb->box.w;
   app_.rt.tween(ggb->box, rt::TweenProp::X, home, kSlideMs);
@@ -341,8 +349,10 @@ void MatchScreen::bsksFun() {
 void MatchScreen::bsjsFun() {
   if (engine_ || !nan->visible) return;
   nan->visible = false;
-  // The press conference may have changed the moods since the setup.
+  // The press conference may have changed the moods since the setup. The match is told in the
+  // edition it starts in, to its end.
   setup_.dyzt = career_.dyzt;
+  setup_.edition = app_.edition;
   engine_ = std::make_unique<match::MatchEngine>(std::move(setup_), zanbao->text);
   // The clock starts at 3 s; a tap before Start may have chosen 2.
   if (engine_->state().yxsd != pause_) engine_->yxsdFun();
@@ -419,16 +429,16 @@ void MatchScreen::yxsdFun() {
 void MatchScreen::showValues() {
   const match::MatchState st = engine_ ? engine_->state() : match::MatchState{};
   if (engine_) {
-    minute_->text = cat("Minute ", st.Zzdhh);
+    minute_->text = app_.tr("match.minute", {{"minute", std::to_string(st.Zzdhh)}});
     jyc->text = engine_->jycText();
     jjc->text = engine_->jjcText();
     wfsq->text = engine_->wfsqText();
     dfsq->text = engine_->dfsqText();
   } else {
-    jyc->text = cat(content::kLabelExperienceGap, 0);
-    jjc->text = cat(content::kLabelEconomicGap, 0);
-    wfsq->text = cat(content::kLabelOurMorale, 0);
-    dfsq->text = cat(content::kLabelTheirMorale, 0);
+    jyc->text = app_.tr("match.experienceGap", {{"value", "0"}});
+    jjc->text = app_.tr("match.economicGap", {{"value", "0"}});
+    wfsq->text = app_.tr("match.ourMorale", {{"value", "0"}});
+    dfsq->text = app_.tr("match.theirMorale", {{"value", "0"}});
   }
   const std::int32_t gaps[] = {st.Zjyc, st.Zjjc};
   for (int i = 0; i < 2; ++i) {
@@ -459,14 +469,14 @@ void MatchScreen::jieshu() {
 }
 
 void MatchScreen::showResult() {
-  const std::string result(engine_->outcome().text());
+  const std::string result(engine_->outcome().text(app_.edition));
   // The match's report, when the career keeps one, is offered beside "Continue".
   if (!match::reportOf(career_, career_.season, aftermath_.week)) {
-    ggb->notice(result, kResultButton, [this] { guanbiFun(); });
+    ggb->notice(result, app_.tr("match.continue"), [this] { guanbiFun(); });
     return;
   }
   ggb->ask(
-      result, app_.tr("report.open"), [this] { openReport(); }, kResultButton,
+      result, app_.tr("report.open"), [this] { openReport(); }, app_.tr("match.continue"),
       [this] { guanbiFun(); });
 }
 

@@ -1,6 +1,5 @@
 #include "screens/match/PressConference.h"
 
-#include "content/PressTexts.h"
 #include "platform/Cat.h"
 
 namespace fs {
@@ -12,7 +11,7 @@ constexpr int kReporterFace = 4, kManagerFace = 9;
 }  // namespace
 
 PressConference::PressConference(App& app)
-    : Screen(app, kNode), conference_(app.career, app.cls, app.rng) {
+    : Screen(app, kNode), conference_(app.career, app.cls, app.rng, app.edition) {
   // The conference room: one panel with the two faces on the left, the
   // heading and the question on top and the four answers below.
   rt::addPanel(*this, "room", look::kSheetLook, kPanelX, kPanelY, kPanelW, kPanelH);
@@ -22,10 +21,11 @@ PressConference::PressConference(App& app)
   jz->gotoAndStop(kReporterFace);
   wj = &rt::addPicture(*this, "wj", "portrait", 13, kPanelX + 28, kPanelY + 280, 120, 120);
   wj->gotoAndStop(kManagerFace);
-  text("reporter", "Reporter", kPanelX + 28, kPanelY + 196, 120, 22, look::kCaption,
+  text("reporter", app_.tr("press.reporter"), kPanelX + 28, kPanelY + 196, 120, 22, look::kCaption,
        rt::Align::Center)
       .color = look::kSecondary;
-  text("manager", "You", kPanelX + 28, kPanelY + 404, 120, 22, look::kCaption, rt::Align::Center)
+  text("manager", app_.tr("press.manager"), kPanelX + 28, kPanelY + 404, 120, 22, look::kCaption,
+       rt::Align::Center)
       .color = look::kSecondary;
   // A question or answer with a long name in it shrinks or is cut to stay in its box.
   wz = &rt::fitted(text("wz", "", kAnswerX, kPanelY + 64, kAnswerW, 116, look::kHeading),
@@ -60,7 +60,7 @@ void PressConference::answerFun(int i) {
   if (!conference_.answer(i, changed)) return;
   save(career_, changed);
   if (conference_.over()) {
-    ggb->notice(content::kPressClosing, content::kPressCloseLabel, [this] { closeScreen(); });
+    ggb->notice(app_.tr("press.closing"), app_.tr("press.close"), [this] { closeScreen(); });
     return;
   }
   show();

@@ -128,7 +128,7 @@ HubScreen::HubScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
 void HubScreen::resumeFun() {
   const std::optional<match::Aftermath> pending = match::resumeAfterStop(career_, app_.rng);
   if (!pending) return;
-  aftermath_ = *pending;
+  aftermath_ = match::inEdition(*pending, app_.edition);
   if (aftermath_->close != 0) holdBoards();
   if (aftermath_->boxClosed || aftermath_->resultText.empty()) {
     raiseSignal();
@@ -148,11 +148,11 @@ void HubScreen::showResultBox() {
   std::optional<match::MatchReport> report =
       match::reportOf(career_, career_.season, aftermath_->week);
   if (!report) {
-    ggb.notice(shown(aftermath_->resultText), tr("menu.continue"), carryOn);
+    ggb.notice(aftermath_->resultText, tr("menu.continue"), carryOn);
     return;
   }
   ggb.ask(
-      shown(aftermath_->resultText), app_.tr("report.open"),
+      aftermath_->resultText, app_.tr("report.open"),
       [this, report = std::move(*report)] {
         make<MatchReportScreen>(app_, report, [this] { showResultBox(); });
       },
@@ -261,7 +261,10 @@ void HubScreen::matchEndFun() {
   // The signal goes down at once, so a result is shown once. Everything the
   // match changed was stored at its end: the hub only shows it.
   app_.cls.bsjs = 0;
-  if (!aftermath_) aftermath_ = match::pendingAftermath(career_);
+  if (!aftermath_) {
+    if (auto pending = match::pendingAftermath(career_))
+      aftermath_ = match::inEdition(std::move(*pending), app_.edition);
+  }
   if (!aftermath_) return;
   if (signal == 1 && aftermath_->league) {
     leagueResult();

@@ -116,6 +116,9 @@ class PlayedCareer {
       }
       if (week == 52) break;
     }
+    // The turnover's season review, shown on the hub when the memory keeps one.
+    season_.cmd("wait 300");
+    if (season_.shown("index/GAME/SRV")) season_.cmd("tap index/GAME/SRV/box/clo");
     readMessages();
     // The season played through: the turnover came and the next one begins.
     const json c = drive_.handle("career")["career"];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/MatchLines.h"
 #include "platform/Cat.h"
 
 namespace fs {
@@ -145,7 +146,8 @@ void MatchReportScreen::buildLineup(rt::Node& page, const std::string& name, flo
     rt::fitted(
         rt::addText(row, "name", shownName, 10, 2, kColumnW - kKdaW - 28 - tagW, 22, look::kBody),
         look::kBody);
-    const std::string tactic = p.tactic.empty() ? app_.tr("report.noTactic") : p.tactic;
+    const std::string tactic =
+        p.tactic.empty() ? app_.tr("report.noTactic") : content::tacticName(p.tactic, app_.edition);
     auto& play =
         rt::fitted(rt::addText(row, "play",
                                app_.tr("report.heroTactic", {{"hero", p.hero}, {"tactic", tactic}}),

@@ -66,6 +66,7 @@ MatchScreen::MatchScreen(App& app) : Screen(app, kNode) {
   // The record panel, over the cards for as long as the match screen is up.
   nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
                             {{"anngb", app_.tr("match.close"), [this] { nxuan->hide(); }}});
+  nxuan->showIn(app_.edition);
   anngb = nxuan->button("anngb");
   ggb = &noticeBox();
   ggb->notice(match::openingNotice(career_, app_.edition), app_.tr("match.ok"));
@@ -87,6 +88,7 @@ void MatchScreen::buildCards() {
   // The opponent's cards first, then ours, each drawing its portrait as it is made.
   for (int k = 0; k < 5; ++k) {
     auto& card = make<PlayerCard>(cat("B", k + 1), app_.rt, app_.rng);
+    card.edition = app_.edition;
     card.scaleX = card.scaleY = kCardScale;
     card.readableAt(kCardScale);
     card.mouseChildren = false;
@@ -100,6 +102,7 @@ void MatchScreen::buildCards() {
   }
   for (int p = 0; p < 5; ++p) {
     auto& card = make<PlayerCard>(cat("A", p + 1), app_.rt, app_.rng);
+    card.edition = app_.edition;
     card.scaleX = card.scaleY = kCardScale;
     card.readableAt(kCardScale);
     card.mouseChildren = false;

@@ -3,6 +3,7 @@
 // language, once the names it was given (players, teams, heroes) are taken out.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,17 @@ inline std::string withoutNames(std::string text, std::vector<std::string> names
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const std::string& name : names) {
     if (name.empty()) continue;
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
-      text.replace(at, name.size(), "#");
-      ++at;
+    // Built anew rather than replaced in place, which GCC's release build
+    // warns about wrongly.
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, from)) {
+      out.append(text, from, at - from);
+      out.push_back('#');
+      from = at + name.size();
     }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
   }
   return text;
 }

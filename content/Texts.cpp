@@ -88,8 +88,8 @@ struct Table {
 const Table& theTable() {
   static const Table t = [] {
     Table made;
-    for (auto part :
-         {parts::general(), parts::ui(), parts::career(), parts::players(), parts::season()}) {
+    for (auto part : {parts::general(), parts::ui(), parts::career(), parts::players(),
+                      parts::season(), parts::squad()}) {
       made.entries.insert(made.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < made.entries.size(); ++i) made.byId.emplace(made.entries[i].id, i);

@@ -14,5 +14,6 @@ std::span<const Entry> ui();       // the pieces every screen uses: buttons, not
 std::span<const Entry> career();   // the start menu, the name entry, the career file
 std::span<const Entry> players();  // the cards, the record panel, the attributes, the draft
 std::span<const Entry> season();   // the hub, boards, Ranking List, schedule, competitions
+std::span<const Entry> squad();    // the moods, layout, training, market, grade upgrade
 
 }  // namespace fs::text::parts

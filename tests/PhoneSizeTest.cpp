@@ -6,7 +6,9 @@
 // without a glyph in the page's font (cut to the game's texts by the build).
 // Texts are measured as the painter lays them out, with the game's font. The
 // screens are reached by taps through the driver, with names as long as the
-// database's, then their shown nodes are walked in drawing order.
+// database's, then their shown nodes are walked in drawing order. The walk is
+// made in every edition of the texts, and every drawn text must be a text of
+// the edition shown, a name or a number (tests/DrawnTexts.h).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include "platform/runtime/Utf8.h"
 #include "screens/career/Game.h"
 #include "screens/ui/Layer.h"
+#include "tests/DrawnTexts.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {
@@ -313,7 +316,14 @@ class PhoneSize : public GameTest {
     ASSERT_TRUE(measure.ok());
     Audit audit(measure);
     audit.walk(drive->game().rt.root());
-    const std::vector<std::string>& faults = audit.faults;
+    std::vector<std::string>& faults = audit.faults;
+    // Every text drawn belongs to the edition shown.
+    const App& app = drive->game().app;
+    std::vector<std::string> names = test::namesOf(app.career);
+    names.emplace_back(kTeamName);  // typed before the career holds it
+    names.insert(names.end(), extraNames.begin(), extraNames.end());
+    for (auto& f : test::drawnTextFaults(drive->game().rt.root(), app.edition, names))
+      faults.push_back(std::move(f));
     // With FIVESTACK_PHONE_SHOTS=DIR every checked screen is also saved as a PNG.
     if (const char* dir = std::getenv("FIVESTACK_PHONE_SHOTS"); dir != nullptr) {
       std::string file = screen;
@@ -344,6 +354,23 @@ class PhoneSize : public GameTest {
   void closeInterstitial() {
     if (drive->game().ads.interstitialShown()) run("tap ads/interstitial/close");
   }
+  // The edition of the walk, chosen as the driver chooses it, kept across restarts.
+  void useEdition(text::Edition e) {
+    edition = e;
+    run(std::string("edition ") + (e == text::Edition::English   ? "english"
+                                   : e == text::Edition::Chinese ? "chinese"
+                                                                 : "original"));
+  }
+  // A tap on the button that shows the text of this id in the walk's edition.
+  void press(std::string_view id) { run("press " + text::get(edition, id)); }
+  // The name of a screen checked, with the edition when it is not the original.
+  std::string in(const std::string& screen) const {
+    if (edition == text::Edition::Original) return screen;
+    return screen + " in " + std::string(text::editionName(edition));
+  }
+  text::Edition edition = text::Edition::Original;
+  // Names the walk shows besides the game's own: a file's name and folder.
+  std::vector<std::string> extraNames;
   // Whether the text at `path` would run past the bottom of its box were it not fitted.
   bool overflows(const std::string& path) {
     const auto* t = dynamic_cast<const rt::TextField*>(drive->game().rt.root().find(path));
@@ -358,76 +385,110 @@ class PhoneSize : public GameTest {
 };
 
 TEST_F(PhoneSize, FoundingScreens) {
-  check("start menu");
-  run("tap index/newa");
-  run("wait 200");
-  check("name entry");
-  run("tap index/BEGIN/zdmc");
-  run(cat("type index/BEGIN/zdmc ", kTeamName));
-  run("tick");
-  run("press 确定");
-  check("name confirmation");
-  run("press Ok");
-  check("draft intro");
-  run("press Ok");
-  check("draft grid");
-  run("tick 31");
-  run("tap " + cardPath(1));
-  check("draft record panel");
-  run("press Close");
-  // Every page of the database, so every name is seen on a card.
-  for (int page = 2; page <= 12; ++page) {
-    run("press Next");
-    check(cat("draft grid page ", page));
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    run("restart");
+    check(in("start menu"));
+    run("tap index/language");
+    check(in("language choice"));
+    run("tap index/YUYAN/close");
+    run("tap index/newa");
+    run("wait 200");
+    check(in("name entry"));
+    run("tap index/BEGIN/zdmc");
+    run(cat("type index/BEGIN/zdmc ", kTeamName));
+    run("tick");
+    press("ui.confirm");
+    check(in("name confirmation"));
+    run("tap index/BEGIN/ggb/box/a1");
+    check(in("draft intro"));
+    run("tap " + draft("ggb/box/a2"));
+    check(in("draft grid"));
+    run("tick 31");
+    run("tap " + cardPath(1));
+    check(in("draft record panel"));
+    run("tap " + draft("nxuan/close"));
+    // Every page of the database, so every name is seen on a card.
+    for (int page = 2; page <= 12; ++page) {
+      run("tap " + draft("next"));
+      check(in(cat("draft grid page ", page)));
+    }
   }
 }
 
 TEST_F(PhoneSize, HubAndItsScreens) {
-  hub();
-  check("hub");
-  run("wait 600");
-  check("hub with the squad panel");
-  run("tap index/GAME/MYZR/A1");
-  run("wait 300");
-  check("squad record panel");
-
-  const std::pair<const char*, const char*> screens[] = {{"bzan", "tactical layout"},
-                                                         {"ryan", "schedule"},
-                                                         {"zhan", "transfer market"},
-                                                         {"phb", "ranking list"}};
-  for (const auto& [button, screen] : screens) {
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
     hub();
+    check(in("hub"));
     run("wait 600");
-    run(std::string("tap index/GAME/") + button);
+    check(in("hub with the squad panel"));
+    run("tap index/GAME/MYZR/A1");
     run("wait 300");
-    check(screen);
+    check(in("squad record panel"));
+
+    const std::pair<const char*, const char*> screens[] = {{"bzan", "tactical layout"},
+                                                           {"ryan", "schedule"},
+                                                           {"zhan", "transfer market"},
+                                                           {"phb", "ranking list"}};
+    for (const auto& [button, screen] : screens) {
+      hub();
+      run("wait 600");
+      run(std::string("tap index/GAME/") + button);
+      run("wait 300");
+      check(in(screen));
+    }
   }
 }
 
 TEST_F(PhoneSize, Training) {
-  hub();
-  run("wait 600");
-  const TrainingWeek week = training();
-  week.showIntro();
-  check("training intro");
-  week.tapIntro();
-  check("training");
-  const std::string training = "index/GAME/XLZR/";
-  run("rng 0");  // the attempt succeeds
-  run("press Upgrade");
-  run("wait 2000");
-  check("training reminder");
-  run("tap " + training + "ggb/box/a2");
-  run("tick");
-  run("press Complete");
-  check("training complete notice");
-  run("tap " + training + "ggb/box/a2");
-  run("tick");
-  check("training grid");
-  run("tap " + training + "A2");
-  check("training record panel");
-  run("tap " + training + "nxuan/upgrade");
-  check("training summary");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub({{"xlcs", 0}, {"dqz", 1}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    run("wait 250");
+    check(in("training intro"));
+    training().tapIntro();
+    check(in("training"));
+    const std::string training = "index/GAME/XLZR/";
+    run("rng 0");  // the attempt succeeds
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training reminder"));
+    run("tap " + training + "ggb/box/a2");
+    run("tick");
+    // A second attempt, for the hint of a level with a draw.
+    run("rng 0");
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training second rise"));
+    run("tap " + training + "SJKP/fqan");
+    check(in("training complete notice"));
+    run("tap " + training + "ggb/box/a2");
+    run("tick");
+    check(in("training grid"));
+    run("tap " + training + "A2");
+    check(in("training record panel"));
+    run("tap " + training + "nxuan/upgrade");
+    check(in("training summary"));
+  }
+  // A lost card, in every edition.
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub({{"xlcs", 1}, {"dqz", 1}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    run("wait 250");
+    training().tapIntro();
+    const std::string training = "index/GAME/XLZR/";
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    run("rng 0.9999");
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training lost card"));
+  }
 }
 
 TEST_F(PhoneSize, Match) {
@@ -472,157 +533,191 @@ TEST_F(PhoneSize, Match) {
 }
 
 TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
-  // Waiting messages: the count on the reader's button, then the reader.
-  json messages = json::array();
-  for (int k = 0; k < 120; ++k)
-    messages.push_back(cat("Congratulations! ", kTeamName, " won the prize of 100000."));
-  hub();
-  put("xxArr", messages);
-  run("restart");
-  run("tap index/dq");
-  run("wait 600");
-  check("hub with messages");
-  run("tap index/GAME/xiaoan");
-  run("wait 600");
-  check("message reader");
-
-  // The schedule's day popups.
-  hub();
-  run("wait 600");
-  run("tap index/GAME/ryan");
-  for (int week : {2, 3, 22}) {
-    run(cat("tap index/GAME/CKSC/RIQI", week));
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    // Waiting messages: the count on the reader's button, then the reader.
+    json messages = json::array();
+    for (int k = 0; k < 120; ++k)
+      messages.push_back(text::original(
+          "draft.joined",
+          {{"name", "Xiaomanyao"}, {"team", kTeamName}, {"fee", "4.5"}, {"fans", "1200"}}));
+    hub();
+    put("xxArr", messages);
+    run("restart");
+    run("tap index/dq");
     run("wait 600");
-    check(cat("schedule day ", week));
-    run("tap index/GAME/CKSC/RIZHI");  // the popup goes
+    check(in("hub with messages"));
+    run("tap index/GAME/xiaoan");
     run("wait 600");
-  }
+    check(in("message reader"));
 
-  // The tactical layout from its notice to the saved layout.
-  hub({}, false);
-  run("wait 600");
-  run("tap index/GAME/bzan");
-  run("wait 300");
-  check("layout intro");
-  run("press Ok");
-  check("layout placing");
-  for (int k = 1; k <= 5; ++k) {
-    run("wait 500");
-    run(cat("tap index/GAME/BZMV/A", k));
-    run("press Ok");
-  }
-  check("layout finished");
+    // The schedule's day popups.
+    hub();
+    run("wait 600");
+    run("tap index/GAME/ryan");
+    for (int week : {2, 3, 22}) {
+      run(cat("tap index/GAME/CKSC/RIQI", week));
+      run("wait 600");
+      check(in(cat("schedule day ", week)));
+      run("tap index/GAME/CKSC/RIZHI");  // the popup goes
+      run("wait 600");
+    }
 
-  // The qualifier's last week played by taps: the results board, then the close.
-  hub({{"dqz", 18}});
-  run("wait 600");
-  run("press Match");
-  playMatchToTheEnd();
-  run("wait 3000");
-  run("press Continue");
-  closeInterstitial();
-  run("tick 2");
-  check("qualifier results");
-  run("wait 1000");
-  if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
-  run("tick");
-  check("qualifier close");
+    // The tactical layout from its notice to the saved layout.
+    hub({}, false);
+    run("wait 600");
+    run("tap index/GAME/bzan");
+    run("wait 300");
+    check(in("layout intro"));
+    run("tap index/GAME/BZMV/ggb/box/a2");
+    check(in("layout placing"));
+    for (int k = 1; k <= 5; ++k) {
+      run("wait 500");
+      run(cat("tap index/GAME/BZMV/A", k));
+      if (k == 1) check(in("layout record panel"));
+      run("tap index/GAME/BZMV/XUANS/ok");
+      if (k == 2) check(in("layout third position"));
+    }
+    check(in("layout finished"));
+    run("tap index/GAME/BZMV/close");
+    run("tap index/GAME/bzan");
+    run("wait 300");
+    check(in("layout saved"));
+
+    // The qualifier's last week played by taps: the results board, then the close.
+    hub({{"dqz", 18}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    playMatchByPaths();
+    run("wait 3000");
+    run("tap index/GAME/BISHAI/ggb/box/a2");
+    closeInterstitial();
+    run("tick 2");
+    check(in("qualifier results"));
+    run("wait 1000");
+    if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
+    run("tick");
+    check(in("qualifier close"));
+  }
 }
 
 TEST_F(PhoneSize, MarketAndLayout) {
   const std::string market = "index/GAME/ZHUI";
-  hub();
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  check("market choice");
-  run("press Upgrade card");
-  check("market squad");
-  run("tap " + market + "/A1");
-  check("upgrade panel");
-  run("tap " + market + "/XUANS/upgrade");
-  check("upgrade odds");
-  run("press Ok");
-  run("wait 2000");
-  check("upgrade outcome");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub();
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    check(in("market choice"));
+    run("tap " + market + "/ggb/box/a1");
+    check(in("market squad"));
+    run("tap " + market + "/A1");
+    check(in("upgrade panel"));
+    run("tap " + market + "/XUANS/upgrade");
+    check(in("upgrade odds"));
+    run("tap " + market + "/HEC/ggb/box/a2");
+    run("wait 2000");
+    check(in("upgrade outcome"));
+    run("tap " + market + "/HEC/done");
+    check(in("upgrade panel after an attempt"));
 
-  hub();
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  run("press new players");
-  run("tap " + market + "/A1");
-  check("sale panel");
-  run("press Sell out");
-  run("press Yew");
-  check("sale notice");
-  run("press Yes");
-  check("buy list");
-  run("tick 31");
-  run("tap " + market + "/card1");
-  check("purchase panel");
-  run("press Close");
-  for (int page = 2; page <= 12; ++page) {
-    if (!send("press Right")["ok"]) break;
-    check(cat("buy list page ", page));
+    hub();
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    run("tap " + market + "/ggb/box/a2");
+    run("tap " + market + "/A1");
+    check(in("sale panel"));
+    run("tap " + market + "/XUANS/sell");
+    check(in("sale question"));
+    run("tap " + market + "/ggb/box/a1");
+    check(in("sale notice"));
+    run("tap " + market + "/ggb/box/a2");
+    check(in("buy list"));
+    run("tick 31");
+    run("tap " + market + "/card1");
+    check(in("purchase panel"));
+    run("tap " + market + "/XUANS/close");
+    for (int page = 2; page <= 12; ++page) {
+      if (!node(market + "/right")["visible"].get<bool>()) break;
+      run("tap " + market + "/right");
+      check(in(cat("buy list page ", page)));
+    }
+    // A player the money does not reach, then one it does.
+    drive->game().app.career.zhiji = 0;
+    run("tick 31");
+    run("tap " + market + "/card1");
+    run("tap " + market + "/XUANS/buy");
+    check(in("purchase refused"));
+    run("tap " + market + "/ggb/box/a2");
+    drive->game().app.career.zhiji = 25;
+    run("tap " + market + "/XUANS/close");
+    run("tick 31");
+    run("tap " + market + "/card1");
+    run("tap " + market + "/XUANS/buy");
+    check(in("purchase done"));
   }
-
-  hub({}, false);
-  run("wait 600");
-  run("press Tactical layout");
-  run("press Ok");
-  run("wait 500");
-  run("tap index/GAME/BZMV/A1");
-  check("layout record panel");
 }
 
 TEST_F(PhoneSize, NoticesThatAskFirst) {
-  // New game on a saved career.
-  put("heroarr", sampleSquadJson());
-  put("zdmc", "Night Owls");
-  run("restart");
-  run("tap index/newa");
-  check("new game question");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    // New game on a saved career.
+    put("heroarr", sampleSquadJson());
+    put("zdmc", "Night Owls");
+    run("restart");
+    run("tap index/newa");
+    check(in("new game question"));
 
-  // A card at the top grade in the market.
-  openHub({{"herodjArr", json{"Diamonds", "Copper", "Copper", "Copper", "Copper"}}});
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  run("press Upgrade card");
-  run("tap index/GAME/ZHUI/A1");
-  check("top grade panel");
-  run("tap index/GAME/ZHUI/XUANS/upgrade");
-  check("top grade notice");
+    // A card at the top grade in the market, and funds short of an attempt.
+    openHub({{"herodjArr", json{"Diamonds", "Copper", "Copper", "Copper", "Copper"}}});
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    run("tap index/GAME/ZHUI/ggb/box/a1");
+    run("tap index/GAME/ZHUI/A1");
+    check(in("top grade panel"));
+    run("tap index/GAME/ZHUI/XUANS/upgrade");
+    check(in("top grade notice"));
+    run("tap index/GAME/ZHUI/ggb/box/a2");
+    run("tap index/GAME/ZHUI/XUANS/close");
+    drive->game().app.career.zhiji = 0;
+    run("tap index/GAME/ZHUI/A2");
+    check(in("upgrade panel without the funds"));
+    run("tap index/GAME/ZHUI/XUANS/upgrade");
+    check(in("upgrade refused"));
 
-  // The start menu's word on a career file: exported, the question before an
-  // import, and a file refused, each with a long team name and file name.
-  put("heroarr", longNamedSquad());
-  put("zdmc", kTeamName);
-  put("dqz", 24);
-  run("restart");
-  const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
-  run("export " + file);
-  check("export notice");
-  run("press Ok");
-  run("import " + file);
-  check("import question");
-  run("press Keep career");
-  {
-    const json bad{{"format", "fivestack-career"},
-                   {"version", 12},
-                   {"keys", json::object()},
-                   {"checksum", ""}};
-    std::ofstream(file) << bad.dump();
+    // The start menu's word on a career file: exported, the question before an
+    // import, and a file refused, each with a long team name and file name.
+    put("heroarr", longNamedSquad());
+    put("zdmc", kTeamName);
+    put("dqz", 24);
+    run("restart");
+    const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
+    extraNames = {file, "Fivestack Wandering Wolves 2025-12-24.json"};
+    run("export " + file);
+    check(in("export notice"));
+    run("tap index/ggb/box/a2");
+    run("import " + file);
+    check(in("import question"));
+    run("tap index/ggb/box/a1");
+    {
+      const json bad{{"format", "fivestack-career"},
+                     {"version", 12},
+                     {"keys", json::object()},
+                     {"checksum", ""}};
+      std::ofstream(file) << bad.dump();
+    }
+    run("import " + file);
+    check(in("import refusal"));
+    run("tap index/ggb/box/a2");
+
+    // A match whose layout names a player who has left.
+    openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});
+    run("tap index/GAME/xlan");
+    check(in("lineup notice"));
   }
-  run("import " + file);
-  check("import refusal");
-  run("press Ok");
-
-  // A match whose layout names a player who has left.
-  openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});
-  run("tap index/GAME/xlan");
-  check("lineup notice");
 }
 
 }  // namespace

@@ -720,5 +720,158 @@ TEST_F(PhoneSize, NoticesThatAskFirst) {
   }
 }
 
+// A whole season in one edition, from the founding draft through week 52 by
+// taps on node paths, every screen of every step checked: the texts of the
+// edition only, none cut short, all on a phone's stage.
+class EditionSeason : public PhoneSize {
+ protected:
+  static constexpr const char* kDraftPath = "index/BEGIN/CRD/";
+  static constexpr const char* kHubPath = "index/GAME/";
+  bool shownNow(const std::string& path) {
+    return exists(path) && node(path)["visible"].get<bool>();
+  }
+  void found(const std::vector<int>& ids) {
+    run("restart");
+    run("tap index/newa");
+    run("wait 200");
+    run("tap index/BEGIN/zdmc");
+    run(cat("type index/BEGIN/zdmc ", kTeamName));
+    run("tick");
+    run("tap index/BEGIN/qd");
+    check(in("season: the name"));
+    run("tap index/BEGIN/ggb/box/a1");
+    run(cat("tap ", kDraftPath, "ggb/box/a2"));
+    int shownPage = 1;
+    for (int id : ids) {
+      for (; shownPage < (id - 1) / 10 + 1; ++shownPage) run(cat("tap ", kDraftPath, "next"));
+      run("tick 31");
+      run(cat("tap ", kDraftPath, "card", (id - 1) % 10 + 1));
+      check(in(cat("season: the draft's player ", id)));
+      run(cat("tap ", kDraftPath, "nxuan/buy"));
+      check(in(cat("season: player ", id, " bought")));
+      // The fifth completes the draft, which hands over at once.
+      if (exists(cat(kDraftPath, "ggb/box/a2"))) run(cat("tap ", kDraftPath, "ggb/box/a2"));
+    }
+    run("tick 3");
+    ASSERT_TRUE(exists("index/GAME"));
+    run("tick");
+    check(in("season: the welcome"));
+    run(cat("tap ", kHubPath, "ggb/box/a2"));
+    run("wait 600");
+    check(in("season: the hub"));
+  }
+  void placeTeam() {
+    run(cat("tap ", kHubPath, "bzan"));
+    run(cat("tap ", kHubPath, "BZMV/ggb/box/a2"));
+    for (int position = 1; position <= 5; ++position) {
+      std::string card;
+      for (int k = 1; k <= 5 && card.empty(); ++k) {
+        const std::string path = cat(kHubPath, "BZMV/A", k);
+        if (shownNow(path)) card = path;
+      }
+      ASSERT_FALSE(card.empty());
+      run("tick 31");
+      run("tap " + card);
+      run(cat("tap ", kHubPath, "BZMV/XUANS/ok"));
+      check(in(cat("season: position ", position, " placed")));
+    }
+    run(cat("tap ", kHubPath, "BZMV/close"));
+  }
+  // A training week: the card lost at its second attempt, or in the weeks
+  // `apply` says, raised once and applied to the first player.
+  void trainWeek(int week, bool apply) {
+    const std::string xlzr = cat(kHubPath, "XLZR/");
+    run(cat("tap ", kHubPath, "xlan"));
+    run("wait 250");
+    check(in(cat("season: week ", week, " training intro")));
+    training().tapIntro();
+    check(in(cat("season: week ", week, " training")));
+    run("tap " + xlzr + "SJKP/sjan");
+    run("wait 2000");
+    check(in(cat("season: week ", week, " first attempt")));
+    if (shownNow(xlzr + "ggb")) run("tap " + xlzr + "ggb/box/a2");
+    run("tick");
+    if (apply) {
+      run("tap " + xlzr + "SJKP/fqan");
+      run("tap " + xlzr + "ggb/box/a2");
+      run("tick");
+      run("tap " + xlzr + "A1");
+      check(in(cat("season: week ", week, " card on a player")));
+      run("tap " + xlzr + "nxuan/upgrade");
+    } else {
+      run("rng 0.9999");
+      run("tap " + xlzr + "SJKP/sjan");
+      run("wait 2000");
+    }
+    check(in(cat("season: week ", week, " training ends")));
+    run("tap " + xlzr + "ggb/box/a2");
+    run("tick");
+    ASSERT_FALSE(exists(xlzr));
+  }
+  void matchWeek(int week) {
+    const std::string match = cat(kHubPath, "BISHAI/");
+    run(cat("tap ", kHubPath, "xlan"));
+    check(in(cat("season: week ", week, " pairings")));
+    if (exists(cat(kHubPath, "nsc"))) run(cat("tap ", kHubPath, "nsc"));
+    for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a1");
+    run("tap " + match + "DUIHUA/ggb/box/a2");
+    run("tap " + match + "TDZS/g1");
+    for (int p = 0; p < 5; ++p) {
+      run("tap " + match + "GRZS/yx1");
+      run("tap " + match + "GRZS/g1");
+    }
+    run("wait 600");
+    run("tap " + match + "ggb/box/a2");
+    run("tap " + match + "nan");
+    run("wait 3000");
+    check(in(cat("season: week ", week, " match running")));
+    run("tap " + match + "jieguo");
+    run("wait 2000");
+    check(in(cat("season: week ", week, " result")));
+    run("tap " + match + "ggb/box/a2");
+    run("tick");
+    closeInterstitial();
+    run("tick");
+    check(in(cat("season: week ", week, " after the match")));
+    run("wait 1100");
+    check(in(cat("season: week ", week, " a second later")));
+    if (exists(cat(kHubPath, "BLDZA"))) run(cat("tap ", kHubPath, "BLDZA"));
+    for (int notice = 1; shownNow(cat(kHubPath, "ggb")); ++notice) {
+      check(in(cat("season: week ", week, " notice ", notice)));
+      run(cat("tap ", kHubPath, "ggb/box/a2"));
+    }
+  }
+  void playSeason(text::Edition e) {
+    useEdition(e);
+    // The strongest five the draft's budget buys.
+    found({51, 64, 96, 107, 108});
+    if (HasFatalFailure()) return;
+    placeTeam();
+    for (int played = 0; played < 52; ++played) {
+      const int week = career()["dqz"];
+      run("wait 600");
+      if (node(cat(kHubPath, "xlan"))["label"] == text::get(e, "hub.match")) {
+        matchWeek(week);
+      } else {
+        trainWeek(week, week % 3 == 1);
+      }
+      if (HasFatalFailure()) return;
+      check(in(cat("season: the hub after week ", week)));
+      if (week == 52) break;
+      ASSERT_EQ(career()["dqz"], week + 1);
+    }
+    // The next season has begun, and the Ranking List tells the one played.
+    EXPECT_EQ(career()["dqz"], 1);
+    EXPECT_EQ(career()["seasonHistory"].size(), 1U);
+    run(cat("tap ", kHubPath, "phb"));
+    run("wait 300");
+    check(in("season: the Ranking List"));
+  }
+};
+
+TEST_F(EditionSeason, AWholeSeasonInEnglish) { playSeason(text::Edition::English); }
+
+TEST_F(EditionSeason, AWholeSeasonInChinese) { playSeason(text::Edition::Chinese); }
+
 }  // namespace
 }  // namespace fs::testing

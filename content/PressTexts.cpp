@@ -61,4 +61,10 @@ const PressSetText* pressSetText(int s, text::Edition e) {
   return &byEdition[static_cast<std::size_t>(e)][static_cast<std::size_t>(index)];
 }
 
+std::vector<std::string> quizTeamTags() {
+  std::vector<std::string> tags;
+  for (const auto& set : kQuizTeams) tags.insert(tags.end(), set.begin(), set.end());
+  return tags;
+}
+
 }  // namespace fs::content

@@ -4,7 +4,9 @@
 // one question and four answers. Texts hold name tokens that the conference fills in when it
 // asks the question; a set uses only the tokens of the names it draws.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/Texts.h"
 
@@ -38,5 +40,8 @@ inline constexpr int kPressSetCount = 16;  // question numbers run from 1 to 16
 // The texts of set s for s = 1 to 16 in an edition; numbers 6 and 7 are one set and give the
 // same texts. Null for any other s.
 const PressSetText* pressSetText(int s, text::Edition e = text::Edition::Original);
+
+// The team tags the quiz's answers name (past winners of the championship).
+std::vector<std::string> quizTeamTags();
 
 }  // namespace fs::content

@@ -90,7 +90,7 @@ const Table& theTable() {
     Table made;
     for (auto part : {parts::general(), parts::ui(), parts::career(), parts::players(),
                       parts::season(), parts::inbox(), parts::seasonMemory(), parts::reports(),
-                      parts::match(), parts::press()}) {
+                      parts::match(), parts::press(), parts::squad()}) {
       made.entries.insert(made.entries.end(), part.begin(), part.end());
     }
     for (std::size_t i = 0; i < made.entries.size(); ++i) made.byId.emplace(made.entries[i].id, i);

@@ -125,6 +125,25 @@ class GameTest : public ::testing::Test {
     return run("match")["match"]["whoy"] == 1;
   }
 
+  // The same match by node paths, for a walk in any edition: the press
+  // conference's closing notice, the start notice and Start, "Result now".
+  bool playMatchByPaths() {
+    const std::string match = "index/GAME/BISHAI/";
+    if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
+    for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a1");
+    run("tap " + match + "DUIHUA/ggb/box/a2");
+    run("tap " + match + "TDZS/g1");
+    for (int p = 0; p < 5; ++p) {
+      run("tap " + match + "GRZS/yx1");
+      run("tap " + match + "GRZS/g1");
+    }
+    run("wait 600");
+    run("tap " + match + "ggb/box/a2");
+    run("tap " + match + "nan");
+    run("tap " + match + "jieguo");
+    return run("match")["match"]["whoy"] == 1;
+  }
+
   int page = 1;  // the draft grid's page shown
   TempDir dir;
   std::unique_ptr<Driver> drive = std::make_unique<Driver>(dir.path, 7);

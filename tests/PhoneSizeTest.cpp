@@ -6,7 +6,9 @@
 // without a glyph in the page's font (cut to the game's texts by the build).
 // Texts are measured as the painter lays them out, with the game's font. The
 // screens are reached by taps through the driver, with names as long as the
-// database's, then their shown nodes are walked in drawing order.
+// database's, then their shown nodes are walked in drawing order. The walk is
+// made in every edition of the texts, and every drawn text must be a text of
+// the edition shown, a name or a number (tests/DrawnTexts.h).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include "rules/squad/Press.h"
 #include "screens/career/Game.h"
 #include "screens/ui/Layer.h"
+#include "tests/DrawnTexts.h"
 #include "tests/GameFixture.h"
 
 namespace fs::testing {
@@ -315,7 +318,14 @@ class PhoneSize : public GameTest {
     ASSERT_TRUE(measure.ok());
     Audit audit(measure);
     audit.walk(drive->game().rt.root());
-    const std::vector<std::string>& faults = audit.faults;
+    std::vector<std::string>& faults = audit.faults;
+    // Every text drawn belongs to the edition shown.
+    const App& app = drive->game().app;
+    std::vector<std::string> names = test::namesOf(app.career);
+    names.emplace_back(kTeamName);  // typed before the career holds it
+    names.insert(names.end(), extraNames.begin(), extraNames.end());
+    for (auto& f : test::drawnTextFaults(drive->game().rt.root(), app.edition, names))
+      faults.push_back(std::move(f));
     // With FIVESTACK_PHONE_SHOTS=DIR every checked screen is also saved as a PNG.
     if (const char* dir = std::getenv("FIVESTACK_PHONE_SHOTS"); dir != nullptr) {
       std::string file = screen;
@@ -346,6 +356,23 @@ class PhoneSize : public GameTest {
   void closeInterstitial() {
     if (drive->game().ads.interstitialShown()) run("tap ads/interstitial/close");
   }
+  // The edition of the walk, chosen as the driver chooses it, kept across restarts.
+  void useEdition(text::Edition e) {
+    edition = e;
+    run(std::string("edition ") + (e == text::Edition::English   ? "english"
+                                   : e == text::Edition::Chinese ? "chinese"
+                                                                 : "original"));
+  }
+  // A tap on the button that shows the text of this id in the walk's edition.
+  void press(std::string_view id) { run("press " + text::get(edition, id)); }
+  // The name of a screen checked, with the edition when it is not the original.
+  std::string in(const std::string& screen) const {
+    if (edition == text::Edition::Original) return screen;
+    return screen + " in " + std::string(text::editionName(edition));
+  }
+  text::Edition edition = text::Edition::Original;
+  // Names the walk shows besides the game's own: a file's name and folder.
+  std::vector<std::string> extraNames;
   // Whether the text at `path` would run past the bottom of its box were it not fitted.
   bool overflows(const std::string& path) {
     const auto* t = dynamic_cast<const rt::TextField*>(drive->game().rt.root().find(path));
@@ -364,9 +391,9 @@ class PhoneSize : public GameTest {
   void walkMatch(text::Edition e, std::uint64_t seed) {
     drive.reset();
     drive = std::make_unique<Driver>(dir.path, seed);
+    useEdition(e);
     put("dqz", 2);
     hub();
-    drive->game().app.edition = e;
     const std::string in = e == text::Edition::Original
                                ? ""
                                : cat(" in ", e == text::Edition::English ? "English" : "Chinese");
@@ -413,76 +440,110 @@ class PhoneSize : public GameTest {
 };
 
 TEST_F(PhoneSize, FoundingScreens) {
-  check("start menu");
-  run("tap index/newa");
-  run("wait 200");
-  check("name entry");
-  run("tap index/BEGIN/zdmc");
-  run(cat("type index/BEGIN/zdmc ", kTeamName));
-  run("tick");
-  run("press 确定");
-  check("name confirmation");
-  run("press Ok");
-  check("draft intro");
-  run("press Ok");
-  check("draft grid");
-  run("tick 31");
-  run("tap " + cardPath(1));
-  check("draft record panel");
-  run("press Close");
-  // Every page of the database, so every name is seen on a card.
-  for (int page = 2; page <= 12; ++page) {
-    run("press Next");
-    check(cat("draft grid page ", page));
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    run("restart");
+    check(in("start menu"));
+    run("tap index/language");
+    check(in("language choice"));
+    run("tap index/YUYAN/close");
+    run("tap index/newa");
+    run("wait 200");
+    check(in("name entry"));
+    run("tap index/BEGIN/zdmc");
+    run(cat("type index/BEGIN/zdmc ", kTeamName));
+    run("tick");
+    press("ui.confirm");
+    check(in("name confirmation"));
+    run("tap index/BEGIN/ggb/box/a1");
+    check(in("draft intro"));
+    run("tap " + draft("ggb/box/a2"));
+    check(in("draft grid"));
+    run("tick 31");
+    run("tap " + cardPath(1));
+    check(in("draft record panel"));
+    run("tap " + draft("nxuan/close"));
+    // Every page of the database, so every name is seen on a card.
+    for (int page = 2; page <= 12; ++page) {
+      run("tap " + draft("next"));
+      check(in(cat("draft grid page ", page)));
+    }
   }
 }
 
 TEST_F(PhoneSize, HubAndItsScreens) {
-  hub();
-  check("hub");
-  run("wait 600");
-  check("hub with the squad panel");
-  run("tap index/GAME/MYZR/A1");
-  run("wait 300");
-  check("squad record panel");
-
-  const std::pair<const char*, const char*> screens[] = {{"bzan", "tactical layout"},
-                                                         {"ryan", "schedule"},
-                                                         {"zhan", "transfer market"},
-                                                         {"phb", "ranking list"}};
-  for (const auto& [button, screen] : screens) {
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
     hub();
+    check(in("hub"));
     run("wait 600");
-    run(std::string("tap index/GAME/") + button);
+    check(in("hub with the squad panel"));
+    run("tap index/GAME/MYZR/A1");
     run("wait 300");
-    check(screen);
+    check(in("squad record panel"));
+
+    const std::pair<const char*, const char*> screens[] = {{"bzan", "tactical layout"},
+                                                           {"ryan", "schedule"},
+                                                           {"zhan", "transfer market"},
+                                                           {"phb", "ranking list"}};
+    for (const auto& [button, screen] : screens) {
+      hub();
+      run("wait 600");
+      run(std::string("tap index/GAME/") + button);
+      run("wait 300");
+      check(in(screen));
+    }
   }
 }
 
 TEST_F(PhoneSize, Training) {
-  hub();
-  run("wait 600");
-  const TrainingWeek week = training();
-  week.showIntro();
-  check("training intro");
-  week.tapIntro();
-  check("training");
-  const std::string training = "index/GAME/XLZR/";
-  run("rng 0");  // the attempt succeeds
-  run("press Upgrade");
-  run("wait 2000");
-  check("training reminder");
-  run("tap " + training + "ggb/box/a2");
-  run("tick");
-  run("press Complete");
-  check("training complete notice");
-  run("tap " + training + "ggb/box/a2");
-  run("tick");
-  check("training grid");
-  run("tap " + training + "A2");
-  check("training record panel");
-  run("tap " + training + "nxuan/upgrade");
-  check("training summary");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub({{"xlcs", 0}, {"dqz", 1}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    run("wait 250");
+    check(in("training intro"));
+    training().tapIntro();
+    check(in("training"));
+    const std::string training = "index/GAME/XLZR/";
+    run("rng 0");  // the attempt succeeds
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training reminder"));
+    run("tap " + training + "ggb/box/a2");
+    run("tick");
+    // A second attempt, for the hint of a level with a draw.
+    run("rng 0");
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training second rise"));
+    run("tap " + training + "SJKP/fqan");
+    check(in("training complete notice"));
+    run("tap " + training + "ggb/box/a2");
+    run("tick");
+    check(in("training grid"));
+    run("tap " + training + "A2");
+    check(in("training record panel"));
+    run("tap " + training + "nxuan/upgrade");
+    check(in("training summary"));
+  }
+  // A lost card, in every edition.
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub({{"xlcs", 1}, {"dqz", 1}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    run("wait 250");
+    training().tapIntro();
+    const std::string training = "index/GAME/XLZR/";
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    run("rng 0.9999");
+    run("tap " + training + "SJKP/sjan");
+    run("wait 2000");
+    check(in("training lost card"));
+  }
 }
 
 // Every question set of the press conference in every edition, with the
@@ -496,9 +557,9 @@ TEST_F(PhoneSize, PressConferenceEverySet) {
   const std::string press = "index/GAME/BISHAI/DUIHUA/";
   for (text::Edition e : text::kEditions) {
     for (std::size_t first = 0; first < sets.size(); first += 2) {
+      useEdition(e);
       put("dqz", 2);
       hub();
-      drive->game().app.edition = e;
       run("tap index/GAME/xlan");
       if (exists("index/GAME/nsc")) run("tap index/GAME/nsc");
       for (std::size_t k = first; k < first + 2 && k < sets.size(); ++k) {
@@ -524,81 +585,93 @@ TEST_F(PhoneSize, MatchInEnglish) { walkMatch(text::Edition::English, 21); }
 TEST_F(PhoneSize, MatchInChinese) { walkMatch(text::Edition::Chinese, 21); }
 
 TEST_F(PhoneSize, MessagesScheduleAndSeasonEnds) {
-  // Waiting messages: the count on the reader's button, then the reader.
-  json messages = json::array();
-  for (int k = 0; k < 120; ++k)
-    messages.push_back(cat("Congratulations! ", kTeamName, " won the prize of 100000."));
-  hub();
-  put("xxArr", messages);
-  run("restart");
-  run("tap index/dq");
-  run("wait 600");
-  check("hub with messages");
-  run("tap index/GAME/xiaoan");
-  run("wait 600");
-  check("message reader");
-
-  // The read messages: long ones cut on their rows, one read whole.
-  json read = json::array();
-  for (int k = 0; k < 50; ++k) {
-    read.push_back(cat("Xiaomanyao has joined ", kTeamName, " for a transfer fee of 21.5  K; ",
-                       "the fans welcome him, and ", k, " more arrive with him."));
-  }
-  hub({{"readmessages", read}});
-  run("wait 600");
-  run("tap index/GAME/archive");
-  check("read messages");
-  run("tap index/GAME/READ/box/msg1");
-  check("read message whole");
-  run("press Back");
-  run("press Older");
-  check("read messages older");
-
-  // The schedule's day popups.
-  hub();
-  run("wait 600");
-  run("tap index/GAME/ryan");
-  for (int week : {2, 3, 22}) {
-    run(cat("tap index/GAME/CKSC/RIQI", week));
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    // Waiting messages: the count on the reader's button, then the reader.
+    json messages = json::array();
+    for (int k = 0; k < 120; ++k)
+      messages.push_back(text::original(
+          "draft.joined",
+          {{"name", "Xiaomanyao"}, {"team", kTeamName}, {"fee", "4.5"}, {"fans", "1200"}}));
+    hub();
+    put("xxArr", messages);
+    run("restart");
+    run("tap index/dq");
     run("wait 600");
-    check(cat("schedule day ", week));
-    run("tap index/GAME/CKSC/RIZHI");  // the popup goes
+    check(in("hub with messages"));
+    run("tap index/GAME/xiaoan");
     run("wait 600");
-  }
+    check(in("message reader"));
 
-  // The tactical layout from its notice to the saved layout.
-  hub({}, false);
-  run("wait 600");
-  run("tap index/GAME/bzan");
-  run("wait 300");
-  check("layout intro");
-  run("press Ok");
-  check("layout placing");
-  for (int k = 1; k <= 5; ++k) {
-    run("wait 500");
-    run(cat("tap index/GAME/BZMV/A", k));
-    run("press Ok");
-  }
-  check("layout finished");
-  run("press Best lineup");
-  check("layout best lineup");
-  run("press Use lineup");
-  check("layout saved from the best lineup");
+    // The read messages: long ones cut on their rows, one read whole.
+    json read = json::array();
+    for (int k = 0; k < 50; ++k) {
+      read.push_back(text::original(
+          "draft.joined",
+          {{"name", "Xiaomanyao"}, {"team", kTeamName}, {"fee", "21.5"}, {"fans", cat(k)}}));
+    }
+    hub({{"readmessages", read}});
+    run("wait 600");
+    run("tap index/GAME/archive");
+    check(in("read messages"));
+    run("tap index/GAME/READ/box/msg1");
+    check(in("read message whole"));
+    run("tap index/GAME/READ/ggb/box/a2");
+    run("tap index/GAME/READ/box/older");
+    check(in("read messages older"));
 
-  // The qualifier's last week played by taps: the results board, then the close.
-  hub({{"dqz", 18}});
-  run("wait 600");
-  run("press Match");
-  playMatchToTheEnd();
-  run("wait 3000");
-  run("press Continue");
-  closeInterstitial();
-  run("tick 2");
-  check("qualifier results");
-  run("wait 1000");
-  if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
-  run("tick");
-  check("qualifier close");
+    // The schedule's day popups.
+    hub();
+    run("wait 600");
+    run("tap index/GAME/ryan");
+    for (int week : {2, 3, 22}) {
+      run(cat("tap index/GAME/CKSC/RIQI", week));
+      run("wait 600");
+      check(in(cat("schedule day ", week)));
+      run("tap index/GAME/CKSC/RIZHI");  // the popup goes
+      run("wait 600");
+    }
+
+    // The tactical layout from its notice to the saved layout.
+    hub({}, false);
+    run("wait 600");
+    run("tap index/GAME/bzan");
+    run("wait 300");
+    check(in("layout intro"));
+    run("tap index/GAME/BZMV/ggb/box/a2");
+    check(in("layout placing"));
+    for (int k = 1; k <= 5; ++k) {
+      run("wait 500");
+      run(cat("tap index/GAME/BZMV/A", k));
+      if (k == 1) check(in("layout record panel"));
+      run("tap index/GAME/BZMV/XUANS/ok");
+      if (k == 2) check(in("layout third position"));
+    }
+    check(in("layout finished"));
+    run("tap index/GAME/BZMV/best");
+    check(in("layout best lineup"));
+    run("tap index/GAME/BZMV/use");
+    check(in("layout saved from the best lineup"));
+    run("tap index/GAME/BZMV/close");
+    run("tap index/GAME/bzan");
+    run("wait 300");
+    check(in("layout saved"));
+
+    // The qualifier's last week played by taps: the results board, then the close.
+    hub({{"dqz", 18}});
+    run("wait 600");
+    run("tap index/GAME/xlan");
+    playMatchByPaths();
+    run("wait 3000");
+    run("tap index/GAME/BISHAI/ggb/box/a2");
+    closeInterstitial();
+    run("tick 2");
+    check(in("qualifier results"));
+    run("wait 1000");
+    if (exists("index/GAME/BLDZA")) run("tap index/GAME/BLDZA");
+    run("tick");
+    check(in("qualifier close"));
+  }
 }
 
 TEST_F(PhoneSize, MatchReport) {
@@ -632,49 +705,61 @@ TEST_F(PhoneSize, MatchReport) {
 
 TEST_F(PhoneSize, MarketAndLayout) {
   const std::string market = "index/GAME/ZHUI";
-  hub();
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  check("market choice");
-  run("press Upgrade card");
-  check("market squad");
-  run("tap " + market + "/A1");
-  check("upgrade panel");
-  run("tap " + market + "/XUANS/upgrade");
-  check("upgrade odds");
-  run("press Ok");
-  run("wait 2000");
-  check("upgrade outcome");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    hub();
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    check(in("market choice"));
+    run("tap " + market + "/ggb/box/a1");
+    check(in("market squad"));
+    run("tap " + market + "/A1");
+    check(in("upgrade panel"));
+    run("tap " + market + "/XUANS/upgrade");
+    check(in("upgrade odds"));
+    run("tap " + market + "/HEC/ggb/box/a2");
+    run("wait 2000");
+    check(in("upgrade outcome"));
+    run("tap " + market + "/HEC/done");
+    check(in("upgrade panel after an attempt"));
 
-  hub();
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  run("press new players");
-  run("tap " + market + "/A1");
-  check("sale panel");
-  run("press Sell out");
-  run("press Yew");
-  check("sale notice");
-  run("press Yes");
-  check("buy list");
-  run("tick 31");
-  run("tap " + market + "/card1");
-  check("purchase panel");
-  run("press Close");
-  for (int page = 2; page <= 12; ++page) {
-    if (!send("press Right")["ok"]) break;
-    check(cat("buy list page ", page));
+    hub();
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    run("tap " + market + "/ggb/box/a2");
+    run("tap " + market + "/A1");
+    check(in("sale panel"));
+    run("tap " + market + "/XUANS/sell");
+    check(in("sale question"));
+    run("tap " + market + "/ggb/box/a1");
+    check(in("sale notice"));
+    run("tap " + market + "/ggb/box/a2");
+    check(in("buy list"));
+    run("tick 31");
+    run("tap " + market + "/card1");
+    check(in("purchase panel"));
+    run("tap " + market + "/XUANS/close");
+    for (int page = 2; page <= 12; ++page) {
+      if (!node(market + "/right")["visible"].get<bool>()) break;
+      run("tap " + market + "/right");
+      check(in(cat("buy list page ", page)));
+    }
+    // A player the money does not reach, then one it does.
+    drive->game().app.career.zhiji = 0;
+    run("tick 31");
+    run("tap " + market + "/card1");
+    run("tap " + market + "/XUANS/buy");
+    check(in("purchase refused"));
+    run("tap " + market + "/ggb/box/a2");
+    drive->game().app.career.zhiji = 25;
+    run("tap " + market + "/XUANS/close");
+    run("tick 31");
+    run("tap " + market + "/card1");
+    run("tap " + market + "/XUANS/buy");
+    check(in("purchase done"));
   }
-
-  hub({}, false);
-  run("wait 600");
-  run("press Tactical layout");
-  run("press Ok");
-  run("wait 500");
-  run("tap index/GAME/BZMV/A1");
-  check("layout record panel");
 }
 
 TEST_F(PhoneSize, SeasonMemory) {
@@ -755,53 +840,217 @@ TEST_F(PhoneSize, SeasonMemory) {
 }
 
 TEST_F(PhoneSize, NoticesThatAskFirst) {
-  // New game on a saved career.
-  put("heroarr", sampleSquadJson());
-  put("zdmc", "Night Owls");
-  run("restart");
-  run("tap index/newa");
-  check("new game question");
+  for (text::Edition e : text::kEditions) {
+    useEdition(e);
+    // New game on a saved career.
+    put("heroarr", sampleSquadJson());
+    put("zdmc", "Night Owls");
+    run("restart");
+    run("tap index/newa");
+    check(in("new game question"));
 
-  // A card at the top grade in the market.
-  openHub({{"herodjArr", json{"Diamonds", "Copper", "Copper", "Copper", "Copper"}}});
-  run("wait 600");
-  run("press Transfer market");
-  run("wait 250");
-  run("press Upgrade card");
-  run("tap index/GAME/ZHUI/A1");
-  check("top grade panel");
-  run("tap index/GAME/ZHUI/XUANS/upgrade");
-  check("top grade notice");
+    // A card at the top grade in the market, and funds short of an attempt.
+    openHub({{"herodjArr", json{"Diamonds", "Copper", "Copper", "Copper", "Copper"}}});
+    run("wait 600");
+    run("tap index/GAME/zhan");
+    run("wait 250");
+    run("tap index/GAME/ZHUI/ggb/box/a1");
+    run("tap index/GAME/ZHUI/A1");
+    check(in("top grade panel"));
+    run("tap index/GAME/ZHUI/XUANS/upgrade");
+    check(in("top grade notice"));
+    run("tap index/GAME/ZHUI/ggb/box/a2");
+    run("tap index/GAME/ZHUI/XUANS/close");
+    drive->game().app.career.zhiji = 0;
+    run("tap index/GAME/ZHUI/A2");
+    check(in("upgrade panel without the funds"));
+    run("tap index/GAME/ZHUI/XUANS/upgrade");
+    check(in("upgrade refused"));
 
-  // The start menu's word on a career file: exported, the question before an
-  // import, and a file refused, each with a long team name and file name.
-  put("heroarr", longNamedSquad());
-  put("zdmc", kTeamName);
-  put("dqz", 24);
-  run("restart");
-  const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
-  run("export " + file);
-  check("export notice");
-  run("press Ok");
-  run("import " + file);
-  check("import question");
-  run("press Keep career");
-  {
-    const json bad{{"format", "fivestack-career"},
-                   {"version", 12},
-                   {"keys", json::object()},
-                   {"checksum", ""}};
-    std::ofstream(file) << bad.dump();
+    // The start menu's word on a career file: exported, the question before an
+    // import, and a file refused, each with a long team name and file name.
+    put("heroarr", longNamedSquad());
+    put("zdmc", kTeamName);
+    put("dqz", 24);
+    run("restart");
+    const std::string file = dir.path + "/Fivestack Wandering Wolves 2025-12-24.json";
+    extraNames = {file, "Fivestack Wandering Wolves 2025-12-24.json"};
+    run("export " + file);
+    check(in("export notice"));
+    run("tap index/ggb/box/a2");
+    run("import " + file);
+    check(in("import question"));
+    run("tap index/ggb/box/a1");
+    {
+      const json bad{{"format", "fivestack-career"},
+                     {"version", 12},
+                     {"keys", json::object()},
+                     {"checksum", ""}};
+      std::ofstream(file) << bad.dump();
+    }
+    run("import " + file);
+    check(in("import refusal"));
+    run("tap index/ggb/box/a2");
+
+    // A match whose layout names a player who has left.
+    openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});
+    run("tap index/GAME/xlan");
+    check(in("lineup notice"));
   }
-  run("import " + file);
-  check("import refusal");
-  run("press Ok");
-
-  // A match whose layout names a player who has left.
-  openHub({{"dqz", 2}, {"zrArr", json{"Player1", "Gone", "Player3", "Player4", "Player5"}}});
-  run("tap index/GAME/xlan");
-  check("lineup notice");
 }
+
+// A whole season in one edition, from the founding draft through week 52 by
+// taps on node paths, every screen of every step checked: the texts of the
+// edition only, none cut short, all on a phone's stage.
+class EditionSeason : public PhoneSize {
+ protected:
+  static constexpr const char* kDraftPath = "index/BEGIN/CRD/";
+  static constexpr const char* kHubPath = "index/GAME/";
+  bool shownNow(const std::string& path) {
+    return exists(path) && node(path)["visible"].get<bool>();
+  }
+  void found(const std::vector<int>& ids) {
+    run("restart");
+    run("tap index/newa");
+    run("wait 200");
+    run("tap index/BEGIN/zdmc");
+    run(cat("type index/BEGIN/zdmc ", kTeamName));
+    run("tick");
+    run("tap index/BEGIN/qd");
+    check(in("season: the name"));
+    run("tap index/BEGIN/ggb/box/a1");
+    run(cat("tap ", kDraftPath, "ggb/box/a2"));
+    int shownPage = 1;
+    for (int id : ids) {
+      for (; shownPage < (id - 1) / 10 + 1; ++shownPage) run(cat("tap ", kDraftPath, "next"));
+      run("tick 31");
+      run(cat("tap ", kDraftPath, "card", (id - 1) % 10 + 1));
+      check(in(cat("season: the draft's player ", id)));
+      run(cat("tap ", kDraftPath, "nxuan/buy"));
+      check(in(cat("season: player ", id, " bought")));
+      // The fifth completes the draft, which hands over at once.
+      if (exists(cat(kDraftPath, "ggb/box/a2"))) run(cat("tap ", kDraftPath, "ggb/box/a2"));
+    }
+    run("tick 3");
+    ASSERT_TRUE(exists("index/GAME"));
+    run("tick");
+    check(in("season: the welcome"));
+    run(cat("tap ", kHubPath, "ggb/box/a2"));
+    run("wait 600");
+    check(in("season: the hub"));
+  }
+  void placeTeam() {
+    run(cat("tap ", kHubPath, "bzan"));
+    run(cat("tap ", kHubPath, "BZMV/ggb/box/a2"));
+    for (int position = 1; position <= 5; ++position) {
+      std::string card;
+      for (int k = 1; k <= 5 && card.empty(); ++k) {
+        const std::string path = cat(kHubPath, "BZMV/A", k);
+        if (shownNow(path)) card = path;
+      }
+      ASSERT_FALSE(card.empty());
+      run("tick 31");
+      run("tap " + card);
+      run(cat("tap ", kHubPath, "BZMV/XUANS/ok"));
+      check(in(cat("season: position ", position, " placed")));
+    }
+    run(cat("tap ", kHubPath, "BZMV/close"));
+  }
+  // A training week: the card lost at its second attempt, or in the weeks
+  // `apply` says, raised once and applied to the first player.
+  void trainWeek(int week, bool apply) {
+    const std::string xlzr = cat(kHubPath, "XLZR/");
+    run(cat("tap ", kHubPath, "xlan"));
+    run("wait 250");
+    check(in(cat("season: week ", week, " training intro")));
+    training().tapIntro();
+    check(in(cat("season: week ", week, " training")));
+    run("tap " + xlzr + "SJKP/sjan");
+    run("wait 2000");
+    check(in(cat("season: week ", week, " first attempt")));
+    if (shownNow(xlzr + "ggb")) run("tap " + xlzr + "ggb/box/a2");
+    run("tick");
+    if (apply) {
+      run("tap " + xlzr + "SJKP/fqan");
+      run("tap " + xlzr + "ggb/box/a2");
+      run("tick");
+      run("tap " + xlzr + "A1");
+      check(in(cat("season: week ", week, " card on a player")));
+      run("tap " + xlzr + "nxuan/upgrade");
+    } else {
+      run("rng 0.9999");
+      run("tap " + xlzr + "SJKP/sjan");
+      run("wait 2000");
+    }
+    check(in(cat("season: week ", week, " training ends")));
+    run("tap " + xlzr + "ggb/box/a2");
+    run("tick");
+    ASSERT_FALSE(exists(xlzr));
+  }
+  void matchWeek(int week) {
+    const std::string match = cat(kHubPath, "BISHAI/");
+    run(cat("tap ", kHubPath, "xlan"));
+    check(in(cat("season: week ", week, " pairings")));
+    if (exists(cat(kHubPath, "nsc"))) run(cat("tap ", kHubPath, "nsc"));
+    for (int q = 0; q < 3; ++q) run("tap " + match + "DUIHUA/a1");
+    run("tap " + match + "DUIHUA/ggb/box/a2");
+    run("tap " + match + "TDZS/g1");
+    for (int p = 0; p < 5; ++p) {
+      run("tap " + match + "GRZS/yx1");
+      run("tap " + match + "GRZS/g1");
+    }
+    run("wait 600");
+    run("tap " + match + "ggb/box/a2");
+    run("tap " + match + "nan");
+    run("wait 3000");
+    check(in(cat("season: week ", week, " match running")));
+    run("tap " + match + "jieguo");
+    run("wait 2000");
+    check(in(cat("season: week ", week, " result")));
+    run("tap " + match + "ggb/box/a2");
+    run("tick");
+    closeInterstitial();
+    run("tick");
+    check(in(cat("season: week ", week, " after the match")));
+    run("wait 1100");
+    check(in(cat("season: week ", week, " a second later")));
+    if (exists(cat(kHubPath, "BLDZA"))) run(cat("tap ", kHubPath, "BLDZA"));
+    for (int notice = 1; shownNow(cat(kHubPath, "ggb")); ++notice) {
+      check(in(cat("season: week ", week, " notice ", notice)));
+      run(cat("tap ", kHubPath, "ggb/box/a2"));
+    }
+  }
+  void playSeason(text::Edition e) {
+    useEdition(e);
+    // The strongest five the draft's budget buys.
+    found({51, 64, 96, 107, 108});
+    if (HasFatalFailure()) return;
+    placeTeam();
+    for (int played = 0; played < 52; ++played) {
+      const int week = career()["dqz"];
+      run("wait 600");
+      if (node(cat(kHubPath, "xlan"))["label"] == text::get(e, "hub.match")) {
+        matchWeek(week);
+      } else {
+        trainWeek(week, week % 3 == 1);
+      }
+      if (HasFatalFailure()) return;
+      check(in(cat("season: the hub after week ", week)));
+      if (week == 52) break;
+      ASSERT_EQ(career()["dqz"], week + 1);
+    }
+    // The next season has begun, and the Ranking List tells the one played.
+    EXPECT_EQ(career()["dqz"], 1);
+    EXPECT_EQ(career()["seasonHistory"].size(), 1U);
+    run(cat("tap ", kHubPath, "phb"));
+    run("wait 300");
+    check(in("season: the Ranking List"));
+  }
+};
+
+TEST_F(EditionSeason, AWholeSeasonInEnglish) { playSeason(text::Edition::English); }
+
+TEST_F(EditionSeason, AWholeSeasonInChinese) { playSeason(text::Edition::Chinese); }
 
 }  // namespace
 }  // namespace fs::testing

@@ -7,11 +7,11 @@ std::span<const Entry> seasonMemory() {
   static constexpr Entry entries[] = {
       // The standings' won and lost beside the points.
       {"standings.record", {"{won}-{lost}", "{won}-{lost}", "{won}-{lost}"}},
-      {"standings.capRecord", {"W-L", "W-L", "胜-负"}},
+      {"standings.capRecord", {"W-L", "W-L", "胜负"}},
       {"standings.capPlayed", {"P", "P", "赛"}},
       {"standings.capWon", {"W", "W", "胜"}},
       {"standings.capLost", {"L", "L", "负"}},
-      {"standings.capPoints", {"Pts", "Pts", "积分"}},
+      {"standings.capPoints", {"Pts", "Pts", "分"}},
 
       // The Ranking List's season leaders and its seasons page.
       {"leaders.tab", {"Leaders", "Leaders", "赛季之星"}},

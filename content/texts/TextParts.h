@@ -19,5 +19,6 @@ std::span<const Entry> seasonMemory();  // won and lost, the season review, the 
 std::span<const Entry> reports();       // the match report, the commentary's scrolling
 std::span<const Entry> match();         // the match: commentary, skills, results, the match screen
 std::span<const Entry> press();         // the pre-match press conference
+std::span<const Entry> squad();         // the moods, layout, training, market, grade upgrade
 
 }  // namespace fs::text::parts

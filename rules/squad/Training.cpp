@@ -5,13 +5,16 @@
 #include <limits>
 #include <utility>
 
+#include "content/Texts.h"
+
 namespace fs::training {
 
 namespace {
-constexpr const char* kFirstHint = "Upgrade the success rate of 100%";
-constexpr const char* kLevelOneHint = "Upgrade the success rate of 80%";
 
-const char* labelOf(int number) { return attributes()[static_cast<std::size_t>(number - 1)].label; }
+// An attribute's label in an edition.
+std::string labelOf(text::Edition e, int number) {
+  return text::translate(e, attributes()[static_cast<std::size_t>(number - 1)].label);
+}
 
 // Moves one attribute by a step. Nothing bounds the game's values; only the
 // limits of the stored number type stop a step.
@@ -70,12 +73,10 @@ int divisor(int level) {
 
 std::string hintFor(std::int64_t total, int level) {
   const int d = divisor(level);
-  if (d == 0) return kFirstHint;
+  if (d == 0) return text::original("training.firstHint");
   const double percent = static_cast<double>(total) / d * 100;
-  std::string hint = "Upgrade the success rate of ";
-  hint += std::to_string(static_cast<long long>(std::trunc(percent)));
-  hint += "%.";
-  return hint;
+  return text::original("training.hint",
+                        {{"percent", std::to_string(static_cast<long long>(std::trunc(percent)))}});
 }
 
 std::int64_t total(const Career& c) {
@@ -88,7 +89,7 @@ int risesOf(std::int32_t rises) { return std::clamp(rises, 1, kMostRises); }
 
 Attempt attempt(Career& c, Random& rng, std::int32_t& rises, Changes& changed) {
   const int level = rises;
-  if (level == 1) return succeed(c, rises, kLevelOneHint, changed);
+  if (level == 1) return succeed(c, rises, text::original("training.levelOneHint"), changed);
   if (level < 2 || level > 9) return {};
   const std::int64_t sum = total(c);
   const int r = rng.wholeNumber(divisor(level));
@@ -105,17 +106,21 @@ Player applied(const Player& p, const Order& order, int rises) {
   return out;
 }
 
-std::string summary(const Player& p, const Order& order, int rises) {
+std::string summary(const Player& p, const Order& order, int rises, text::Edition e) {
   const int s = risesOf(rises);
-  std::string text = p.namea + "的";
+  // The original edition ends every rise with its gap; the others put the
+  // gap between two rises only.
+  const std::string gap = text::get(e, "training.riseGap");
+  std::string risen;
   for (int i = 0; i < s; ++i) {
-    text += labelOf(order[static_cast<std::size_t>(i)]);
-    text += "Attribute,";
+    if (i > 0 && e != text::Edition::Original) risen += gap;
+    risen += labelOf(e, order[static_cast<std::size_t>(i)]);
+    if (e == text::Edition::Original) risen += gap;
   }
-  text += "Improved,";
-  text += labelOf(order[static_cast<std::size_t>(s)]);
-  text += "Attributes are reduced.";
-  return text;
+  return text::get(e, "training.summary",
+                   {{"name", p.namea},
+                    {"rises", risen},
+                    {"drop", labelOf(e, order[static_cast<std::size_t>(s)])}});
 }
 
 bool apply(Career& c, int slot, Player trained, Changes& changed) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/Texts.h"
 #include "rules/career/Career.h"
 #include "rules/career/Random.h"
 
@@ -39,7 +40,7 @@ enum class Result {
 
 struct Attempt {
   Result result = Result::NoDraw;
-  std::string hint;     // the success-rate line to show; empty when it stays
+  std::string hint;  // the success-rate line to show, in the original edition; empty when it stays
   bool remind = false;  // the first success of the career: the reminder is due
 };
 
@@ -53,8 +54,9 @@ int risesOf(std::int32_t rises);
 // A copy of the record with the card applied: the first `rises` attributes of
 // the order +1, the next one -1. Nothing bounds the values but their type.
 Player applied(const Player& p, const Order& order, int rises);
-// The summary of an applied card.
-std::string summary(const Player& p, const Order& order, int rises);
+// The summary of an applied card, in an edition: the rises one after another, then the drop.
+std::string summary(const Player& p, const Order& order, int rises,
+                    text::Edition e = text::Edition::Original);
 // Puts the trained record in its squad slot (1 to 5) and notes the squad.
 // Returns false, and changes nothing, for a slot outside the squad.
 bool apply(Career& c, int slot, Player trained, Changes& changed);

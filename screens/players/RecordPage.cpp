@@ -105,7 +105,7 @@ void RecordPage::sjxsFun() {
   d0->text = std::to_string(pzz);
   d1->text = namea;
   d2->text = zd;
-  d3->text = gj;
+  d3->text = text::translate(edition, gj);  // the nationality, as the row keeps it
   d4->text = text::get(edition, "record.money", {{"amount", num(yux)}});
   d5->text = text::get(edition, "record.money", {{"amount", num(zhf)}});
   std::string heroes;

@@ -51,15 +51,14 @@ void CardListCell::show(const std::string& text, int markerFrame) {
   wz.color = drop ? look::kFailure : look::kText;
 }
 
-CardList::CardList() : Node(kNode, kNode) {
+CardList::CardList(text::Edition e) : Node(kNode, kNode), edition(e) {
   panel = look::kSheetLook;
   x = DrawPanel::kX;
   y = DrawPanel::kY;
   w = DrawPanel::kWidth;
   h = DrawPanel::kHeight;
-  auto& hint = rt::addText(
-      *this, "hint", "Your upgrade card. Tap a player card above to look at him and upgrade him.",
-      kLeft, 12, w - 2 * kLeft, 24, look::kBody);
+  auto& hint = rt::addText(*this, "hint", text::get(e, "training.listHint"), kLeft, 12,
+                           w - 2 * kLeft, 24, look::kBody);
   hint.color = look::kSecondary;
   hint.wrap = false;
   for (int i = 0; i < 9; ++i) {
@@ -75,9 +74,11 @@ void CardList::fill(const std::vector<std::string>& rises, const std::string& dr
     CardListCell& cell = *cells[i];
     cell.visible = true;
     if (i < rises.size()) {
-      cell.show(rises[i] + "+1", 1);
+      cell.show(
+          text::get(edition, "training.rise", {{"label", text::translate(edition, rises[i])}}), 1);
     } else if (i == rises.size()) {
-      cell.show(drop + "-1", 2);
+      cell.show(text::get(edition, "training.drop", {{"label", text::translate(edition, drop)}}),
+                2);
     } else {
       cell.visible = false;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Texts.h"
 #include "platform/runtime/Node.h"
 
 namespace fs {
@@ -25,14 +26,17 @@ class CardListCell : public rt::Node {
 class CardList : public rt::Node {
  public:
   static constexpr const char* kNode = "SJCK";  // its node name in the driver
-  CardList();
+  // Its texts are written in the edition given.
+  explicit CardList(text::Edition edition);
   std::array<CardListCell*, 9> cells{};  // t1..t9 in reading order
 
   // Fills the grid for a card whose rises are `rises` (in card order) and
   // whose drop is `drop`: cell i shows the i-th rise, the cell after the last
   // rise the drop, the rest are hidden. Only nine cells exist, so a card of
   // nine or ten rises lists its first nine rises and no drop.
+  // The labels are the attributes' labels as the record keeps them.
   void fill(const std::vector<std::string>& rises, const std::string& drop);
+  text::Edition edition;  // the edition of its texts
 };
 
 }  // namespace fs

@@ -1,15 +1,10 @@
 #include "screens/squad/GradeUpgradeScreen.h"
 
-#include "platform/Cat.h"
 #include "rules/squad/Market.h"
 
 namespace fs {
 
 namespace {
-
-constexpr const char* kOdds =
-    "Upgrading probability：Copper->Silver，100%。Silver->Gold，50%。Gold->Titanium，25%。"
-    "Titanium->Diamonds，10%。Failure does not decrease。";
 
 constexpr float kCardTop = 28, kCardGap = 12, kCardSide = 48;
 constexpr float kPictureSize = 132, kPictureTop = 276;
@@ -20,6 +15,7 @@ GradeUpgradeScreen::GradeUpgradeScreen(App& app) : Screen(app, kNode), ggb(notic
   // The player's two cards along the top; they only show him and take no taps.
   auto card = [this](const char* name) {
     auto& c = make<PlayerCard>(name, app_.rt, app_.rng);
+    c.edition = app_.edition;
     c.y = kCardTop;
     c.visible = false;
     c.mouseEnabled = false;
@@ -40,12 +36,12 @@ GradeUpgradeScreen::GradeUpgradeScreen(App& app) : Screen(app, kNode), ggb(notic
   outcome = &text("outcome", "", 80, kPictureTop + kPictureSize + 4, rt::kStageWidth - 160, 28,
                   look::kHeading, rt::Align::Center);
   outcome->visible = false;
-  done = &button("done", "Done", (rt::kStageWidth - look::kActionW) / 2,
+  done = &button("done", tr("upgrade.done"), (rt::kStageWidth - look::kActionW) / 2,
                  kPictureTop + kPictureSize + 36, look::kActionW, look::kButtonH);
   done->visible = false;
   done->bind([this] { doneFun(); });
 
-  ggb.notice(kOdds, "Ok", [this] { startFun(); });
+  ggb.notice(tr("upgrade.odds"), tr("ui.ok"), [this] { startFun(); });
 }
 
 void GradeUpgradeScreen::startFun() {
@@ -82,20 +78,22 @@ void GradeUpgradeScreen::startFun() {
   switch (result_.payment) {
     case market::Pay::CanPay:
       if (result_.success) {
-        outcome->text = cat(result_.before, "->", result_.after, ": every attribute +",
-                            result_.bonus, ", transfer value +", num(grade::kValueStep), "  K.");
+        outcome->text = tr("market.stepped", {{"before", shown(result_.before)},
+                                              {"after", shown(result_.after)},
+                                              {"bonus", std::to_string(result_.bonus)},
+                                              {"value", num(grade::kValueStep)}});
       } else {
-        outcome->text = "The card stays " + result_.before + ": nothing changed.";
+        outcome->text = tr("market.stays", {{"grade", shown(result_.before)}});
       }
       break;
     case market::Pay::NotEnough:
-      outcome->text = "Your money can not buy this card.";
+      outcome->text = tr("market.cannotBuyCard");
       break;
     case market::Pay::TopGrade:
-      outcome->text = "The card keeps its grade: nothing changed.";
+      outcome->text = tr("upgrade.keeps");
       break;
     case market::Pay::NoPlayer:
-      outcome->text = "No player in this slot: nothing changed.";
+      outcome->text = tr("upgrade.noPlayer");
       break;
   }
   outcome->visible = true;

@@ -16,48 +16,31 @@ constexpr float kCardTop = 140, kCardGap = 20;
 constexpr float kListScale = 0.85f, kListTop = 52, kListGap = 16;
 constexpr float kBackW = 120, kBackH = 44;  // "Back", smaller than a screen's button
 
-constexpr const char* kChoice =
-    "You can buy a card for players to upgrade, also can buy a new teammate, a but must sell "
-    "side. Please choose your way now.";
-constexpr const char* kCannotBuyCard = "Your money can not buy this card.";
-constexpr const char* kSureToSell = "Are you sure to sell this card?";
-constexpr const char* kBuyNew = "Buy a new player!";
-constexpr const char* kCannotBuyPlayer =
-    "Your money or your salary was not enough to buy the player.";
-constexpr const char* kCannotStepUp = "This card's grade cannot be upgraded. Nothing was paid.";
-constexpr const char* kUpgradeHint = "Tap a player to pay for an upgrade of his card.";
-constexpr const char* kSellHint = "Tap the player you want to sell.";
-
 constexpr rt::Color kRise = look::kSuccess;
 constexpr rt::Color kDrop = look::kFailure;
 constexpr rt::Color kWarn = look::kWarning;
 
-// The grade a new player gives up against the one he replaces; nothing when
-// that one was "Copper" too.
-std::string gradeLoss(const market::Sale& sale) {
-  if (sale.grade == kCopper) return {};
-  return cat(" His ", sale.grade, " card went with him: ", sale.grade, "->", kCopper, ".");
-}
-
-// The notice of an upgrade that cannot succeed: the card is at the top grade.
-std::string topGradeNotice(const std::string& grade) {
-  if (grade != kTopGrade) return kCannotStepUp;
-  return cat("This card is already ", grade,
-             ", the top grade: it cannot be upgraded. Nothing was "
-             "paid.");
-}
-
 }  // namespace
+
+std::string MarketScreen::gradeLoss(const market::Sale& sale) const {
+  if (sale.grade == kCopper) return {};
+  return tr("market.gradeLoss", {{"grade", shown(sale.grade)}, {"copper", shown(kCopper)}});
+}
+
+std::string MarketScreen::topGradeNotice(const std::string& grade) const {
+  if (grade != kTopGrade) return tr("market.cannotStepUp");
+  return tr("market.topGrade", {{"grade", shown(grade)}});
+}
 
 MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   // The heading, the money lines and "Back" along the top; the money shows
   // with the squad, once a branch is chosen.
-  text("title", "Transfer market", look::kMargin, 10, 260, 40, look::kTitle);
+  text("title", tr("hub.market"), look::kMargin, 10, 260, 40, look::kTitle);
   zhsx = &text("zhsx", "", 300, 18, 250, 28, look::kHeading);
   gzsx = &text("gzsx", "", 560, 18, 240, 28, look::kHeading);
   zhsx->visible = false;
   gzsx->visible = false;
-  clo = &button("clo", "Back", rt::kStageWidth - look::kMargin - kBackW, 10, kBackW, kBackH);
+  clo = &button("clo", tr("ui.back"), rt::kStageWidth - look::kMargin - kBackW, 10, kBackW, kBackH);
   clo->bind([this] { cloFun(); });
 
   // What a tap on a card does, over the squad's cards with their moods.
@@ -76,10 +59,11 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   // The record panel over its veil: the three actions of the branches share
   // one spot, and opening the panel shows the one it is for.
   xuans = &RecordPanel::add(*this, "XUANS", "veil",
-                            {{"upgrade", "Upgrade", [this] { upgradeFun(); }},
-                             {"sell", "Sell out", [this] { sellFun(); }, true},
-                             {"buy", "Buy", [this] { buyFun(); }, true},
-                             {"close", "Close", [this] { closePanel(); }}});
+                            {{"upgrade", tr("training.upgrade"), [this] { upgradeFun(); }},
+                             {"sell", tr("market.sellOut"), [this] { sellFun(); }, true},
+                             {"buy", tr("draft.buy"), [this] { buyFun(); }, true},
+                             {"close", tr("ui.close"), [this] { closePanel(); }}});
+  xuans->showIn(app_.edition);
   // Under the values, left of the buttons: what changed, or what a purchase would do.
   const float buttonsX = xuans->button("upgrade")->x;
   change = &rt::addText(*xuans, "change", "", look::kMargin, RecordPage::kButtonRow - 4,
@@ -99,7 +83,8 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   // The buy list's page buttons, shown once the list is.
   pages_.emplace(
       *this, app_, CandidatePages::Layout{kListScale, kListTop, kListGap},
-      CandidatePages::PageButton{"left", "Left"}, CandidatePages::PageButton{"right", "Right"},
+      CandidatePages::PageButton{"left", tr("market.left")},
+      CandidatePages::PageButton{"right", tr("market.right")},
       [this](const PlayerCard& card) { listFun(card); },
       [this](const PlayerCard& card) { return markCard(card); });
   left = &pages_->backButton();
@@ -108,8 +93,8 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
   frameFun();
   // The choice slides in from the left.
   ggb.ask(
-      kChoice, "Upgrade card", [this] { chooseFun(State::Upgrade); }, "new players",
-      [this] { chooseFun(State::Selling); });
+      tr("market.choice"), tr("market.upgradeCard"), [this] { chooseFun(State::Upgrade); },
+      tr("market.newPlayers"), [this] { chooseFun(State::Selling); });
   const float home = ggb.box.x;
   ggb.box.x = -ggb.box.w;
   app_.rt.tween(ggb.box, rt::TweenProp::X, home, kSlideMs);
@@ -117,17 +102,18 @@ MarketScreen::MarketScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
 }
 
 void MarketScreen::frameFun() {
-  setText(*zhsx, "Transfer：" + num(career_.zhiji) + "  K");
-  setText(*gzsx, "Wage：" + num(career_.gongzi) + "  K");
+  setText(*zhsx, tr("draft.funds", {{"funds", num(career_.zhiji)}}));
+  setText(*gzsx, tr("draft.wages", {{"wages", num(career_.gongzi)}}));
+  // The moods are kept as the original edition writes them.
   for (std::size_t k = 0; k < moods.size(); ++k) {
-    if (moods[k] != nullptr) setText(moods[k]->wz, career_.dyzt[k]);
+    if (moods[k] != nullptr) setText(moods[k]->wz, shown(career_.dyzt[k]));
   }
 }
 
 void MarketScreen::chooseFun(State branch) {
   if (state_ != State::Choice) return;
   state_ = branch;
-  hint->text = branch == State::Upgrade ? kUpgradeHint : kSellHint;
+  hint->text = tr(branch == State::Upgrade ? "market.upgradeHint" : "market.sellHint");
   showSquad();
 }
 
@@ -174,7 +160,7 @@ void MarketScreen::openPanel(Panel use) {
   xuans->button("sell")->visible = use == Panel::Sale;
   xuans->button("buy")->visible = use == Panel::Purchase && !market::inSquad(career_, lsNum);
   if (use == Panel::Upgrade) {
-    upgrade.setLabel("Upgrade" + openedGrade_);
+    upgrade.setLabel(tr("market.upgradeGrade", {{"grade", shown(openedGrade_)}}));
     change->text = priceLine();
   }
   sellArmed_ = use == Panel::Sale;
@@ -211,14 +197,15 @@ std::string MarketScreen::priceLine() const {
   const market::Payment quote = market::upgradePrice(career_, app_.cls.huan);
   switch (quote.outcome) {
     case market::Pay::CanPay:
-      return cat("An attempt costs ", num(quote.price), "  K of your ", num(career_.zhiji),
-                 "  K; chance ", 100 / grade::odds(quote.grade), "%.");
+      return tr("market.priceCanPay", {{"price", num(quote.price)},
+                                       {"funds", num(career_.zhiji)},
+                                       {"chance", std::to_string(100 / grade::odds(quote.grade))}});
     case market::Pay::NotEnough:
-      return cat("An attempt costs ", num(quote.price), "  K; you have only ", num(career_.zhiji),
-                 "  K.");
+      return tr("market.priceNotEnough",
+                {{"price", num(quote.price)}, {"funds", num(career_.zhiji)}});
     case market::Pay::TopGrade:
-      if (quote.grade == kTopGrade) return cat(quote.grade, " is the top grade: no upgrade left.");
-      return "This card's grade cannot be upgraded.";
+      if (quote.grade == kTopGrade) return tr("market.priceTop", {{"grade", shown(quote.grade)}});
+      return tr("market.priceNoStep");
     case market::Pay::NoPlayer:
       break;
   }
@@ -238,10 +225,10 @@ void MarketScreen::upgradeFun() {
       return;
     }
     case market::Pay::NotEnough:
-      ggb.notice(kCannotBuyCard, "关闭");
+      ggb.notice(tr("market.cannotBuyCard"), tr("ui.closeZh"));
       return;
     case market::Pay::TopGrade:
-      ggb.notice(topGradeNotice(quote.grade), "Ok");
+      ggb.notice(topGradeNotice(quote.grade), tr("ui.ok"));
       return;
     case market::Pay::NoPlayer:
       return;
@@ -264,16 +251,19 @@ void MarketScreen::upgradedFun(const grade::Result& result) {
   GEIZIz(*xuans, now);
   xuans->xianshi();
   const std::string grade = market::gradeOf(career_, index);
-  xuans->button("upgrade")->setLabel("Upgrade" + grade);
+  xuans->button("upgrade")->setLabel(tr("market.upgradeGrade", {{"grade", shown(grade)}}));
   // Under what the attempts changed, the price of the next one.
   if (now == opened_) {
-    showChanges(opened_, now, "The card stays " + grade + ": nothing changed.\n" + priceLine());
+    showChanges(opened_, now, tr("market.stays", {{"grade", shown(grade)}}) + "\n" + priceLine());
     return;
   }
-  showChanges(opened_, now,
-              cat(openedGrade_, "->", grade, ": every attribute +",
-                  static_cast<std::int64_t>(now.gank) - opened_.gank, ", transfer value +",
-                  num(money::minus(now.zhf, opened_.zhf)), "  K.\n", priceLine()));
+  showChanges(
+      opened_, now,
+      tr("market.stepped", {{"before", shown(openedGrade_)},
+                            {"after", shown(grade)},
+                            {"bonus", cat(static_cast<std::int64_t>(now.gank) - opened_.gank)},
+                            {"value", num(money::minus(now.zhf, opened_.zhf))}}) +
+          "\n" + priceLine());
 }
 
 // ---- New-players branch ----
@@ -281,7 +271,7 @@ void MarketScreen::upgradedFun(const grade::Result& result) {
 void MarketScreen::sellFun() {
   if (panel_ != Panel::Sale || !sellArmed_) return;
   sellArmed_ = false;
-  ggb.ask(kSureToSell, "Yew", [this] { yewFun(); }, "No", {});
+  ggb.ask(tr("market.sureToSell"), tr("market.yew"), [this] { yewFun(); }, tr("market.no"), {});
 }
 
 void MarketScreen::yewFun() {
@@ -299,7 +289,7 @@ void MarketScreen::yewFun() {
   }
   hint->visible = false;
   buildList();
-  ggb.notice(kBuyNew, "Yes");
+  ggb.notice(tr("market.buyNew"), tr("ui.yes"));
 }
 
 void MarketScreen::buildList() {
@@ -308,8 +298,8 @@ void MarketScreen::buildList() {
 }
 
 std::string MarketScreen::markCard(const PlayerCard& card) const {
-  if (market::inSquad(career_, card.dh)) return "In your squad";
-  return buylist::shortfallText(market::shortfall(career_, card.record()));
+  if (market::inSquad(career_, card.dh)) return tr("market.inSquad");
+  return shown(buylist::shortfallText(market::shortfall(career_, card.record())));
 }
 
 void MarketScreen::listFun(const PlayerCard& card) {
@@ -322,12 +312,14 @@ void MarketScreen::listFun(const PlayerCard& card) {
   // Against the player he would replace.
   std::string line;
   if (market::inSquad(career_, lsNum)) {
-    line = "Already in your squad.";
+    line = tr("market.alreadyInSquad");
   } else {
-    line = "Replaces " + sale_->sold.namea + "." + gradeLoss(*sale_);
     const market::Shortfall lack = market::shortfall(career_, xuans->record());
-    if (lack.funds > 0) line += " Transfer short " + num(lack.funds) + "  K.";
-    if (lack.wages > 0) line += " Wage short " + num(lack.wages) + "  K.";
+    std::string lacks;
+    if (lack.funds > 0) lacks += tr("market.fundsShort", {{"funds", num(lack.funds)}});
+    if (lack.wages > 0) lacks += tr("market.wagesShort", {{"wages", num(lack.wages)}});
+    line = tr("market.replaces",
+              {{"name", sale_->sold.namea}, {"loss", gradeLoss(*sale_)}, {"lack", lacks}});
   }
   showChanges(sale_->sold, xuans->record(), line);
 }
@@ -354,13 +346,14 @@ void MarketScreen::buyFun() {
       xuans->xianshi();
       xuans->button("buy")->visible = false;
       xuans->button("close")->visible = false;
-      showChanges(sale_->sold, bought.joined,
-                  "Joined in place of " + sale_->sold.namea + "." + gradeLoss(*sale_));
-      ggb.notice("Ok," + bought.joined.namea + "has joined the club.", "Ok",
+      showChanges(
+          sale_->sold, bought.joined,
+          tr("market.joinedInPlace", {{"name", sale_->sold.namea}, {"loss", gradeLoss(*sale_)}}));
+      ggb.notice(tr("market.joined", {{"name", bought.joined.namea}}), tr("ui.ok"),
                  [this] { closeScreen(); });
       return;
     case market::Buy::NotEnough:
-      ggb.notice(kCannotBuyPlayer, "Ok");
+      ggb.notice(tr("market.cannotBuyPlayer"), tr("ui.ok"));
       return;
     case market::Buy::InSquad:
     case market::Buy::NoSale:

@@ -38,8 +38,8 @@ class MarketScreen : public Screen {
   State state() const { return state_; }
 
   Button* clo = nullptr;  // "Back": leaves the market, except between a sale and its purchase
-  rt::TextField* zhsx = nullptr;      // "Transfer：" + transfer funds + "  K"
-  rt::TextField* gzsx = nullptr;      // "Wage：" + wage budget + "  K"
+  rt::TextField* zhsx = nullptr;      // the transfer funds ("Transfer：25  K")
+  rt::TextField* gzsx = nullptr;      // the wage budget ("Wage：5  K")
   rt::TextField* hint = nullptr;      // what a tap on a squad card does in the branch chosen
   SquadRow cards{};                   // A1..A5: the squad in slot order, money view
   std::array<MoodLabel*, 5> moods{};  // the mood label on each card: dyzt1 on A1 ... dyzt5 on A5
@@ -87,6 +87,11 @@ class MarketScreen : public Screen {
   // The +N and -N beside each value of the panel against `before`, and the line under them.
   void showChanges(const Player& before, const Player& now, const std::string& line);
   void hideChanges();
+  // The grade a new player gives up against the one he replaces; nothing
+  // when that one was "Copper" too.
+  std::string gradeLoss(const market::Sale& sale) const;
+  // The notice of an upgrade that cannot succeed: the card is at the top grade.
+  std::string topGradeNotice(const std::string& grade) const;
 
   State state_ = State::Choice;
   Panel panel_ = Panel::None;

@@ -37,8 +37,9 @@ SquadPanel::SquadPanel(App& app) : Screen(app, kNode, false) {
   }
 
   // The record panel of a tapped player; its veil keeps the hub out of reach.
-  xuans =
-      &RecordPanel::add(*this, "XUANS", "veil", {{"close", "Close", [this] { xuans->hide(); }}});
+  xuans = &RecordPanel::add(*this, "XUANS", "veil",
+                            {{"close", tr("ui.close"), [this] { xuans->hide(); }}});
+  xuans->showIn(app_.edition);
   xuans->addSeasonPage(app_);
 
   refill();
@@ -62,7 +63,8 @@ void SquadPanel::refill() {
 }
 
 void SquadPanel::frameFun() {
-  for (int k = 1; k <= 5; ++k) setText(moods[k - 1]->wz, career_.dyzt[k - 1]);
+  // The moods are kept as the original edition writes them.
+  for (int k = 1; k <= 5; ++k) setText(moods[k - 1]->wz, shown(career_.dyzt[k - 1]));
   auto& cls = app_.cls;
   if (cls.ndy == 1) {
     cls.ndy = 0;

@@ -13,6 +13,7 @@ SquadRow addSquadRow(rt::Node& screen, App& app, float top, float gap,
   const float left = (rt::kStageWidth - count * PlayerCard::kWidth - (count - 1) * gap) / 2;
   for (int k = 1; k <= static_cast<int>(row.size()); ++k) {
     auto& card = screen.make<PlayerCard>(cat("A", k), app.rt, app.rng);
+    card.edition = app.edition;
     card.x = left + static_cast<float>(k - 1) * (PlayerCard::kWidth + gap);
     card.y = top;
     card.onTap([tapped, k] { tapped(k); });

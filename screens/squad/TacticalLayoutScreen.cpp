@@ -11,19 +11,9 @@
 namespace fs {
 
 namespace {
-constexpr const char* kIntro =
-    "In order to choose the 1-5 players, giving them a suitable location";
-constexpr const char* kPromptFirst = "Position\n1\n";
 // The line a placed card shows above its rating, by position.
-constexpr std::array<const char*, 5> kOrdinal = {"The first:", "The second", "The third",
-                                                 "The fourth", "The fifth"};
-constexpr const char* kHintPlacing =
-    "Tap a player to see his record, then Ok puts him on the position shown.";
-constexpr const char* kHintDone = "The match seats each player on the position shown on his card.";
-constexpr const char* kHintMissing =
-    "A player of this layout has left the team. Tap Reset to place the team again.";
-constexpr const char* kHintShort =
-    "This layout does not place all five positions. Tap Reset to place the team again.";
+constexpr std::array<const char*, 5> kOrdinal = {"layout.first", "layout.second", "layout.third",
+                                                 "layout.fourth", "layout.fifth"};
 
 constexpr float kCardTop = 140, kCardGap = 12;
 // Where the centred card row starts; the heading and the prompt line up with it.
@@ -34,20 +24,22 @@ constexpr float kBestW = 180, kBestX = rt::kStageWidth - kCardLeft - kBestW;
 }  // namespace
 
 TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) {
-  text("title", "Tactical layout", kCardLeft, 18, 560, 40, look::kTitle);
+  text("title", tr("hub.layout"), kCardLeft, 18, 560, 40, look::kTitle);
   hint = &text("hint", "", kCardLeft, 64, 700, 48, look::kBody);
   hint->color = look::kSecondary;
   wzkp = &make<PositionPrompt>("WZKP");
   wzkp->x = rt::kStageWidth - kCardLeft - PositionPrompt::kWidth;
   wzkp->y = 14;
+  wzkp->wz.text = tr("layout.promptFirst");
 
   // The squad's cards in slot order, left to right.
   cards = addSquadRow(*this, app_, kCardTop, kCardGap, [this](int slot) { cardFun(slot); });
 
   // Under the finished or saved layout.
-  layoutReset = &button("reset", "Reset", rt::kStageWidth / 2 - kButtonW - 16, kButtonTop, kButtonW,
-                        kButtonH);
-  layoutClose = &button("close", "Close", rt::kStageWidth / 2 + 16, kButtonTop, kButtonW, kButtonH);
+  layoutReset = &button("reset", tr("draft.reset"), rt::kStageWidth / 2 - kButtonW - 16, kButtonTop,
+                        kButtonW, kButtonH);
+  layoutClose =
+      &button("close", tr("ui.close"), rt::kStageWidth / 2 + 16, kButtonTop, kButtonW, kButtonH);
   layoutReset->bind([this] { resetFun(); });
   layoutClose->bind([this] { closeScreen(); });
 
@@ -63,9 +55,10 @@ TacticalLayoutScreen::TacticalLayoutScreen(App& app) : Screen(app, kNode), ggb(n
   best->visible = useBest->visible = backFromBest->visible = false;
 
   // The record panel of a tapped player: "Ok" puts him on the position shown.
-  xuans = &RecordPanel::add(
-      *this, "XUANS", "veil",
-      {{"ok", "Ok", [this] { okFun(); }}, {"close", "Close", [this] { xuans->hide(); }}});
+  xuans = &RecordPanel::add(*this, "XUANS", "veil",
+                            {{"ok", tr("ui.ok"), [this] { okFun(); }},
+                             {"close", tr("ui.close"), [this] { xuans->hide(); }}});
+  xuans->showIn(app_.edition);
   xuans->addSeasonPage(app_);
 
   // A card that was tapped takes taps again half a second later; once the
@@ -97,7 +90,7 @@ void TacticalLayoutScreen::freshLayout() {
   career_.zrArr.clear();
   showLayoutButtons(false);
   wzkp->visible = false;
-  hint->text = kHintPlacing;
+  hint->text = tr("layout.hintPlacing");
   for (int k = 1; k <= 5; ++k) {
     PlayerCard& card = *cards[k - 1];
     card.alpha = 1;
@@ -115,7 +108,7 @@ void TacticalLayoutScreen::freshLayout() {
       placed_[k - 1] = true;
     }
   }
-  ggb.notice(kIntro, "Ok", [this] {
+  ggb.notice(tr("layout.intro"), tr("ui.ok"), [this] {
     state_ = State::Placing;
     wzkp->visible = true;
     offerBest(true);
@@ -125,7 +118,7 @@ void TacticalLayoutScreen::freshLayout() {
 void TacticalLayoutScreen::savedLayout() {
   state_ = State::Saved;
   wzkp->visible = false;
-  hint->text = kHintDone;
+  hint->text = tr("layout.hintDone");
   showLayout(career_.zrArr);
   showLayoutButtons(true);
   offerBest(true);
@@ -165,10 +158,11 @@ void TacticalLayoutScreen::showLayout(const std::vector<std::string>& layout) {
       card.alpha = 0.5f;
       // A name that no squad player carries means he left; a layout that is
       // only shorter than five has places nobody was put on.
+      const std::string missing = tr("layout.hintMissing");
       if (k <= static_cast<int>(layout.size())) {
-        hint->text = kHintMissing;
-      } else if (hint->text != kHintMissing) {
-        hint->text = kHintShort;
+        hint->text = missing;
+      } else if (hint->text != missing) {
+        hint->text = tr("layout.hintShort");
       }
     }
   }
@@ -210,7 +204,7 @@ void TacticalLayoutScreen::okFun() {
     for (int k = 1; k <= 5; ++k) {
       if (!placed_[k - 1]) cards[k - 1]->positionView(wzwc);
     }
-    wzkp->wz.text = cat("\nPosition\n", wzwc, "\n");
+    wzkp->wz.text = tr("layout.prompt", {{"position", std::to_string(wzwc)}});
   } else {
     finish();
   }
@@ -224,14 +218,15 @@ void TacticalLayoutScreen::finish() {
     card.mouseEnabled = false;
   }
   wzkp->visible = false;
-  hint->text = kHintDone;
+  hint->text = tr("layout.hintDone");
   showLayoutButtons(true);
   offerBest(true);
 }
 
 void TacticalLayoutScreen::placedTexts(PlayerCard& card, int position, const Player& p) {
-  card.zhtext.text = kOrdinal[static_cast<std::size_t>(position - 1)];
-  card.gztext.text = cat("Position ", position, ":", match::positionValue(p, position));
+  card.zhtext.text = tr(kOrdinal[static_cast<std::size_t>(position - 1)]);
+  card.gztext.text = tr("layout.rating", {{"position", std::to_string(position)},
+                                          {"rating", num(match::positionValue(p, position))}});
   card.nltext.text.clear();
 }
 
@@ -279,7 +274,7 @@ void TacticalLayoutScreen::backFun() {
   }
   state_ = State::Placing;
   wzkp->visible = true;
-  hint->text = kHintPlacing;
+  hint->text = tr("layout.hintPlacing");
   offerBest(true);
 }
 
@@ -315,7 +310,7 @@ void TacticalLayoutScreen::placingView() {
 
 void TacticalLayoutScreen::resetFun() {
   wzwc = 1;
-  wzkp->wz.text = kPromptFirst;
+  wzkp->wz.text = tr("layout.promptFirst");
   career_.zrArr.clear();
   save(career_, {}, {Field::zrArr});
   freshLayout();

@@ -13,18 +13,6 @@ constexpr double kAttemptMs = 2000;
 constexpr double kSlideMs = 500;
 constexpr float kCardTop = 12, kCardGap = 20;
 
-constexpr const char* kFirstHint = "Upgrade the success rate of 100%";
-constexpr const char* kReminderHead =
-    "The upgrade was successful, and now this card can upgrade a player";
-constexpr const char* kReminderTail =
-    "Ability.\n\nRemind: to upgrade the risk, the probability of success has been reduced,";
-constexpr const char* kFailed =
-    "Upgrade failed, the training results in vain, who also have no ability to get promoted.";
-constexpr const char* kComplete =
-    "You can see the upgraded project now, please choose to upgrade. His ability will be "
-    "promoted.";
-constexpr const char* kNoticeButton = "Ok";
-
 const char* labelOf(int number) { return attributes()[static_cast<std::size_t>(number - 1)].label; }
 
 }  // namespace
@@ -45,8 +33,7 @@ TrainingScreen::TrainingScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) 
   }
 
   // The draw panel slides in from the left.
-  sjkp = &make<DrawPanel>(app.rt);
-  sjkp->sjts.text = kFirstHint;
+  sjkp = &make<DrawPanel>(app.rt, app_.edition);
   sjkp->counts(app_.cls.sjInt, app_.cls.jjInt);
   sjkp->sjan.onTap([this] { sjanFun(); });
   sjkp->fqan.onTap([this] { fqanFun(); });
@@ -55,8 +42,9 @@ TrainingScreen::TrainingScreen(App& app) : Screen(app, kNode), ggb(noticeBox()) 
 
   // The record panel of a tapped player: "Upgrade" applies the card to him.
   nxuan = &RecordPanel::add(*this, "nxuan", "nxuanveil",
-                            {{"upgrade", "Upgrade", [this] { upgradeFun(); }},
-                             {"close", "Close", [this] { closeFun(); }}});
+                            {{"upgrade", tr("training.upgrade"), [this] { upgradeFun(); }},
+                             {"close", tr("ui.close"), [this] { closeFun(); }}});
+  nxuan->showIn(app_.edition);
 
   watch([this] { frameFun(); });
 }
@@ -104,7 +92,7 @@ void TrainingScreen::frameFun() {
 }
 
 void TrainingScreen::showNotice(const std::string& text, std::function<void()> followUp) {
-  ggb.notice(text, kNoticeButton, std::move(followUp));
+  ggb.notice(text, tr("ui.ok"), std::move(followUp));
   const float home = (rt::kStageWidth - ggb.box.w) / 2;
   ggb.box.x = -ggb.box.w;
   app_.rt.tween(ggb.box, rt::TweenProp::X, home, kSlideMs);
@@ -129,16 +117,16 @@ void TrainingScreen::resolve() {
   Changes changed;
   const training::Attempt tried = training::attempt(career_, app_.rng, app_.cls.sjInt, changed);
   save(career_, changed);
-  if (!tried.hint.empty()) sjkp->sjts.text = tried.hint;
+  if (!tried.hint.empty()) sjkp->sjts.text = shown(tried.hint);
   switch (tried.result) {
     case training::Result::Success:
       if (tried.remind) {
-        showNotice(kReminderHead + std::to_string(app_.cls.sjInt) + kReminderTail, {});
+        showNotice(tr("training.reminder", {{"n", std::to_string(app_.cls.sjInt)}}), {});
       }
       sjkp->fqan.visible = true;
       return;
     case training::Result::Failure:
-      showNotice(kFailed, [this] { lostFun(); });
+      showNotice(tr("training.failed"), [this] { lostFun(); });
       return;
     case training::Result::NoDraw:
       return;
@@ -147,12 +135,12 @@ void TrainingScreen::resolve() {
 
 void TrainingScreen::fqanFun() {
   if (attempting_ || applied_ || weekEnded_) return;
-  showNotice(kComplete, [this] { openGrid(); });
+  showNotice(tr("training.completeNotice"), [this] { openGrid(); });
 }
 
 void TrainingScreen::openGrid() {
   sjkp->visible = false;
-  if (sjck == nullptr) sjck = &make<CardList>();
+  if (sjck == nullptr) sjck = &make<CardList>(app_.edition);
   const int s = rises();
   std::vector<std::string> up;
   for (int i = 0; i < s; ++i) up.emplace_back(labelOf(order[static_cast<std::size_t>(i)]));
@@ -189,7 +177,7 @@ void TrainingScreen::upgradeFun() {
   applied_ = true;
   closeFun();
   showCard(slot);
-  summary = training::summary(trained, order, app_.cls.sjInt);
+  summary = training::summary(trained, order, app_.cls.sjInt, app_.edition);
   showNotice(summary, [this] { leave(); });
 }
 

@@ -85,8 +85,9 @@ inline bool inTable(text::Edition e, std::string_view shown) {
   const auto r = text::read(e, shown);
   if (!r) return false;
   const std::string_view own = r->entry->in(e);
+  const std::vector<std::string> names = text::placeholders(own);  // the args point into these
   std::vector<text::Arg> empty;
-  for (const auto& name : text::placeholders(own)) empty.push_back({name, ""});
+  for (const auto& name : names) empty.push_back({name, ""});
   return !text::fill(own, empty).empty();
 }
 

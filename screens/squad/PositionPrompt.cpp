@@ -6,8 +6,8 @@ namespace fs {
 
 PositionPrompt::PositionPrompt(std::string n)
     : Node(std::move(n), kNode),
-      // The prompt's own text before any placement or reset sets it.
-      wz(rt::addText(*this, "wz", "Position\n1\n", 4, 8, kWidth - 8, kHeight - 12, look::kHeading,
+      // The layout that shows the prompt writes its text, in its edition.
+      wz(rt::addText(*this, "wz", "", 4, 8, kWidth - 8, kHeight - 12, look::kHeading,
                      rt::Align::Center)) {
   w = kWidth;
   h = kHeight;

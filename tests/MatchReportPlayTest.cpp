@@ -120,6 +120,35 @@ TEST_F(MatchReportPlay, APlayedDayOfTheScheduleOpensItsReport) {
   EXPECT_TRUE(shown(schedule));
 }
 
+TEST_F(MatchReportPlay, TheNextSeasonsScheduleOpensLastSeasonsReport) {
+  playWeekTwo();
+  run("press Continue");
+  run("tick 2");
+  if (shown("ads/interstitial")) run("tap ads/interstitial/close");
+  run("tap index/GAME/BLDZA");
+  // The same career a season later, its week 2 not played yet.
+  openHub({{"season", 2}, {"dqz", 3}});
+  run("press Schedule");
+  const std::string schedule = "index/GAME/CKSC";
+  run("tap " + schedule + "/RIQI2");
+  run("wait 600");
+  EXPECT_FALSE(shown(schedule + "/RIZHI/report")) << "no report of this season's week 2 yet";
+  ASSERT_TRUE(shown(schedule + "/RIZHI/lastSeason"));
+  EXPECT_EQ(node(schedule + "/RIZHI/lastSeason")["bounds"][0],
+            node(schedule + "/RIZHI/report")["bounds"][0])
+      << "alone, it stands where the report's button would";
+  run("tap " + schedule + "/RIZHI/lastSeason");
+  ASSERT_TRUE(shown(schedule + "/BSBG"));
+  EXPECT_EQ(text(schedule + "/BSBG/head"), "Season 1, week 2: Morvane Cup");
+  run("press Close");
+  run("tick");
+  // A week that was not played last season offers nothing.
+  run("tap " + schedule + "/RIZHI");
+  run("tap " + schedule + "/RIQI4");
+  run("wait 600");
+  EXPECT_FALSE(shown(schedule + "/RIZHI/lastSeason"));
+}
+
 TEST_F(MatchReportPlay, TheRunningCommentaryScrollsBackToTheStart) {
   // With this seed the match tells more than a dozen lines.
   drive.reset();

@@ -43,16 +43,29 @@ DayPopup::DayPopup(text::Edition edition) : Node(kNode, kNode), edition_(edition
   report = &make<Button>("report", "", look::kActionW, look::kButtonH);
   report->place(kTextX, kHeight - kPad + 4);
   report->visible = false;
+  lastSeason = &make<Button>("lastSeason", "", look::kActionW, look::kButtonH);
+  lastSeason->place(kTextX + look::kActionW + 12, kHeight - kPad + 4);
+  lastSeason->visible = false;
 }
 
 void DayPopup::offerReport(const std::string& label, std::function<void()> open) {
   report->visible = static_cast<bool>(open);
   report->setLabel(label);
   if (open) report->bind(std::move(open));
-  layOut(report->visible ? kReportHeight : kHeight);
+  layOut();
 }
 
-void DayPopup::layOut(float height) {
+void DayPopup::offerLastSeason(const std::string& label, std::function<void()> open) {
+  lastSeason->visible = static_cast<bool>(open);
+  lastSeason->setLabel(label);
+  if (open) lastSeason->bind(std::move(open));
+  layOut();
+}
+
+void DayPopup::layOut() {
+  // "Last season" alone stands where "Match report" would.
+  if (lastSeason->visible) lastSeason->x = report->visible ? kTextX + look::kActionW + 12 : kTextX;
+  const float height = report->visible || lastSeason->visible ? kReportHeight : kHeight;
   h = height;
   for (int k = 3; k >= 1; --k) {
     const float grow = 4.0f * k;

@@ -19,8 +19,10 @@ class DayPopup : public rt::Node {
   rt::Node* xx = nullptr;       // the day picture: frame 1 training, frame 2 match
   rt::TextField* a1 = nullptr;  // the heading: the kind of day
   rt::TextField* a2 = nullptr;  // the text about the day
-  // "Match report" under the text, shown for a day whose match has a report.
+  // "Match report" under the text, shown for a day whose match has a report;
+  // beside it "Last season", the same week's report of the season before.
   Button* report = nullptr;
+  Button* lastSeason = nullptr;
 
   // Fills the popup for a week.
   void fill(int week, const std::string& heading, const std::string& body, int frame);
@@ -28,6 +30,8 @@ class DayPopup : public rt::Node {
   // it), with its label and what a tap on it opens; an empty reaction takes
   // the offer away again.
   void offerReport(const std::string& label, std::function<void()> open);
+  // The same for the week's report of the season before, beside it.
+  void offerLastSeason(const std::string& label, std::function<void()> open);
 
   static constexpr float kWidth = 600;
   static constexpr float kHeight = 224;
@@ -37,7 +41,7 @@ class DayPopup : public rt::Node {
   rt::TextField* day_ = nullptr;   // the week label in the picture's top band
   rt::TextField* kind_ = nullptr;  // "Training" or "Match" in the picture's lower band
   text::Edition edition_;          // the edition of its texts
-  void layOut(float height);       // the popup at a height: its panel, shadow and hint
+  void layOut();                   // the popup at its height: its panel, shadow and hint
 };
 
 }  // namespace fs

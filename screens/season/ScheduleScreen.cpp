@@ -110,6 +110,13 @@ void ScheduleScreen::dayFun(const ScheduleDay& cell) {
   } else {
     rizhi_->offerReport({}, nullptr);
   }
+  // The same week of the season before, whose reports are kept too.
+  if (auto earlier = match::reportOf(career_, career_.season - 1, n)) {
+    rizhi_->offerLastSeason(app_.tr("report.lastSeason"),
+                            [this, r = std::move(*earlier)] { make<MatchReportScreen>(app_, r); });
+  } else {
+    rizhi_->offerLastSeason({}, nullptr);
+  }
   // On top of the viewer, sliding in from the right.
   if (spareRizhi_) addChild(std::move(spareRizhi_));
   rizhi_->x = rt::kStageWidth;

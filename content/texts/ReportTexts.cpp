@@ -6,7 +6,7 @@ std::span<const Entry> reports() {
   // id, {Original, English, 中文}
   static constexpr Entry entries[] = {
       {"report.open", {"Match report", "Match report", "比赛报告"}},
-      {"report.lastSeason", {"Last season", "Last season", "上赛季"}},
+      {"report.lastSeason", {"Last season", "Last season", "上赛季报告"}},
       {"report.title", {"Match report", "Match report", "比赛报告"}},
       {"report.close", {"Close", "Close", "关闭"}},
       {"report.heading",

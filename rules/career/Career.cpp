@@ -8,6 +8,7 @@
 #include "content/TeamTables.h"
 #include "platform/Cat.h"
 #include "platform/store/Store.h"
+#include "rules/career/StoredFields.h"
 
 namespace fs {
 
@@ -62,29 +63,17 @@ Value historyValue(const Career& c) {
   return out;
 }
 
-// A stored entry's whole number, or 0 when the field is missing, not a whole
-// number or outside 32 bits.
-std::int32_t storyInteger(const nlohmann::json& entry, const char* field) {
-  const auto it = entry.find(field);
-  if (it == entry.end()) return 0;
-  if (auto v = valueFromJson(*it, ValueType::Integer)) return std::get<std::int32_t>(*v);
-  return 0;
-}
-
 void loadHistory(Career& c, const Value& v) {
   c.seasonHistory.clear();
   for (const nlohmann::json& entry : std::get<Records>(v)) {
     SeasonStory s;
-    s.season = storyInteger(entry, "season");
-    s.week = storyInteger(entry, "week");
-    s.qualifier = storyInteger(entry, "qualifier");
-    s.group = storyInteger(entry, "group");
-    s.round = storyInteger(entry, "round");
-    s.roundWon = storyInteger(entry, "won");
-    const auto prize = entry.find("prize");
-    if (prize != entry.end() && prize->is_number() && std::isfinite(prize->get<double>())) {
-      s.prize = prize->get<double>();
-    }
+    s.season = wholeOr(entry, "season");
+    s.week = wholeOr(entry, "week");
+    s.qualifier = wholeOr(entry, "qualifier");
+    s.group = wholeOr(entry, "group");
+    s.round = wholeOr(entry, "round");
+    s.roundWon = wholeOr(entry, "won");
+    if (const auto prize = finiteNumber(entry, "prize")) s.prize = *prize;
     c.seasonHistory.push_back(s);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/career/StoredFields.h"
 #include "rules/season/Calendar.h"
 #include "rules/season/Competition.h"
 
@@ -18,20 +19,6 @@ constexpr std::int32_t kFirstRoundWeek = 44;  // the week of the playoffs' first
 
 // Readers of a stored report's fields: a field missing or of another type
 // makes the whole record unreadable.
-bool readInt(const json& j, const char* key, std::int32_t& out) {
-  const auto it = j.find(key);
-  if (it == j.end()) return false;
-  const auto v = valueFromJson(*it, ValueType::Integer);
-  if (!v) return false;
-  out = std::get<std::int32_t>(*v);
-  return true;
-}
-bool readText(const json& j, const char* key, std::string& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
 
 json lineupJson(const std::array<ReportPlayer, kLineup>& five) {
   json out = json::array();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "rules/career/StoredFields.h"
 #include "rules/match/MatchOutcome.h"
 #include "rules/match/MatchReport.h"
 #include "rules/season/Calendar.h"
@@ -18,26 +19,6 @@ using nlohmann::json;
 
 // Readers of a stored record's fields: a field missing or of another type
 // makes the whole record unreadable.
-bool readInt(const json& j, const char* key, std::int32_t& out) {
-  const auto it = j.find(key);
-  if (it == j.end()) return false;
-  const auto v = valueFromJson(*it, ValueType::Integer);
-  if (!v) return false;
-  out = std::get<std::int32_t>(*v);
-  return true;
-}
-bool readBool(const json& j, const char* key, bool& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_boolean()) return false;
-  out = it->get<bool>();
-  return true;
-}
-bool readText(const json& j, const char* key, std::string& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
 template <std::size_t N>
 bool readInts(const json& j, const char* key, std::array<std::int32_t, N>& out) {
   const auto it = j.find(key);

@@ -1,18 +1,8 @@
 #include "rules/match/PlayerStats.h"
 
+#include "rules/career/StoredFields.h"
+
 namespace fs::match {
-
-namespace {
-
-std::int32_t count(const nlohmann::json& j, const char* field) {
-  const auto it = j.find(field);
-  if (it == j.end() || !it->is_number_integer()) return 0;
-  const auto v = it->get<std::int64_t>();
-  if (v < 0 || v > INT32_MAX) return 0;
-  return static_cast<std::int32_t>(v);
-}
-
-}  // namespace
 
 nlohmann::json toJson(const PlayerNumbers& n) {
   return {{"name", n.name},     {"id", n.id},           {"played", n.played}, {"kills", n.kills},
@@ -25,12 +15,12 @@ std::optional<PlayerNumbers> numbersFromJson(const nlohmann::json& j) {
   if (name == j.end() || !name->is_string()) return std::nullopt;
   PlayerNumbers n;
   n.name = name->get<std::string>();
-  n.id = count(j, "id");
-  n.played = count(j, "played");
-  n.kills = count(j, "kills");
-  n.deaths = count(j, "deaths");
-  n.assists = count(j, "assists");
-  n.best = count(j, "best");
+  n.id = countOr(j, "id");
+  n.played = countOr(j, "played");
+  n.kills = countOr(j, "kills");
+  n.deaths = countOr(j, "deaths");
+  n.assists = countOr(j, "assists");
+  n.best = countOr(j, "best");
   return n;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "rules/career/StoredFields.h"
 #include "rules/season/Competition.h"
 #include "rules/season/League.h"
 #include "rules/season/LeagueRecord.h"
@@ -15,16 +16,6 @@ using nlohmann::json;
 
 constexpr std::int32_t kFirstMatchWeek = 2;  // no match is played before week 2
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
-
-// A whole number of a record's field, or `otherwise` when it is missing, not a
-// whole number in 32 bits or below 0.
-std::int32_t count(const json& j, const char* field, std::int32_t otherwise = 0) {
-  const auto it = j.find(field);
-  if (it == j.end()) return otherwise;
-  const auto v = valueFromJson(*it, ValueType::Integer);
-  if (!v || std::get<std::int32_t>(*v) < 0) return otherwise;
-  return std::get<std::int32_t>(*v);
-}
 
 void plusOne(std::int32_t& n) {
   if (n < kMost) ++n;
@@ -51,7 +42,7 @@ std::optional<SeasonTally> keptTally(const Career& c) {
   for (auto [field, out] :
        {std::pair{"won", &t.won}, std::pair{"lost", &t.lost}, std::pair{"run", &t.run},
         std::pair{"best", &t.best}, std::pair{"from", &t.from}}) {
-    const std::int32_t v = count(j, field, -1);
+    const std::int32_t v = countOr(j, field, -1);
     if (v < 0) return std::nullopt;
     *out = v;
   }
@@ -117,19 +108,16 @@ json toJson(const SeasonReview& r) {
 std::optional<SeasonReview> reviewFromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
   SeasonReview r;
-  r.season = count(j, "season");
-  r.qualifier = count(j, "qualifier");
-  r.group = count(j, "group");
-  r.round = count(j, "round");
-  r.roundWon = count(j, "roundWon");
-  const auto prize = j.find("prize");
-  if (prize != j.end() && prize->is_number() && std::isfinite(prize->get<double>())) {
-    r.prize = prize->get<double>();
-  }
-  r.won = count(j, "won");
-  r.lost = count(j, "lost");
-  r.bestRun = count(j, "bestRun");
-  r.countedFrom = count(j, "countedFrom");
+  r.season = countOr(j, "season");
+  r.qualifier = countOr(j, "qualifier");
+  r.group = countOr(j, "group");
+  r.round = countOr(j, "round");
+  r.roundWon = countOr(j, "roundWon");
+  if (const auto prize = finiteNumber(j, "prize")) r.prize = *prize;
+  r.won = countOr(j, "won");
+  r.lost = countOr(j, "lost");
+  r.bestRun = countOr(j, "bestRun");
+  r.countedFrom = countOr(j, "countedFrom");
   const auto players = j.find("players");
   if (players != j.end() && players->is_array()) {
     for (const json& p : *players) {
